@@ -142,7 +142,8 @@ TEST(Units, InstancesAndClonesShareOneList) {
     std::unique_ptr<Property> copy(inches.clone());
     auto* c = dynamic_cast<LengthUnit*>(copy.get());
     ASSERT_NE(nullptr, c);
-    EXPECT_EQ(typeid(LengthUnit), typeid(*copy));
+    const Property& cloned = *copy;
+    EXPECT_EQ(typeid(LengthUnit), typeid(cloned));
     EXPECT_EQ(4u, c->getSelectedIndex());
     EXPECT_EQ(UnitEnum::Length, c->getUnitType());
     EXPECT_EQ(inches.getItems(), c->getItems());
