@@ -275,7 +275,7 @@ TEST(SysFileRead, WholeLinesKeepEmptyLinesApartFromTheEnd) {
     EXPECT_EQ(line, "cd");
 }
 
-TEST(SysFileRead, LongLinesComeInPiecesOf4000) {
+TEST(SysFileRead, LongLinesComeInChunksOf4000) {
     TempDir tmp;
     SysFile f(tmp.write("long.txt", std::string(9000, 'z') + "\r\nnext\n").c_str());
     ASSERT_TRUE(f.open(0, 0));
