@@ -549,11 +549,10 @@ bool SysFile::removeDirectory() {
             platform::FileStatus st;
             if (platform::linkStatus(entry, st) != 0) continue;
             unsigned type = st.mode & platform::kTypeMask;
-            if (type == platform::kTypeSymlink) {
+            // Files and links go by their bare name as listed: a name holding
+            // a backslash must not be read as a path.
+            if (type == platform::kTypeSymlink || type == platform::kTypeRegular) {
                 platform::removeFile(entry);
-            } else if (type == platform::kTypeRegular) {
-                SysFile child(entry);
-                child.remove();
             } else if (type == platform::kTypeDirectory) {
                 SysFile child(entry);
                 child.removeDirectory();

@@ -9,12 +9,6 @@
 
 namespace {
 
-std::string cwd() {
-    std::string d;
-    platform::currentDirectory(d);
-    return d;
-}
-
 TEST(PathUtils, SeparatorsChangeOnlyWithinTheLength) {
     char path[] = "C:\\a\\b";
     toForwardSlashes(path, 7);
@@ -71,19 +65,19 @@ TEST(DirectoryScanner, ListsEntriesAndRestoresTheCurrentDirectory) {
     TempDir tmp;
     tmp.write("x.txt", "");
     tmp.mkdir("d");
-    std::string before = cwd();
+    std::string before = currentDir();
     EXPECT_EQ(scanAll(tmp.path()), (std::set<std::string>{".", "..", "x.txt", "d"}));
     EXPECT_EQ(scanAll(tmp.path(), "*.txt"), (std::set<std::string>{"x.txt"}));
-    EXPECT_EQ(cwd(), before);
+    EXPECT_EQ(currentDir(), before);
 }
 
 TEST(DirectoryScanner, ScansTheScannedDirectoryWhileOpen) {
     TempDir tmp;
     tmp.write("d/inner.txt", "");
-    std::string before = cwd();
+    std::string before = currentDir();
     DirectoryScanner outer;
     outer.open(tmp.path().c_str(), nullptr);
-    EXPECT_NE(cwd(), before);
+    EXPECT_NE(currentDir(), before);
     {
         DirectoryScanner inner;  // nested, by a name relative to the outer one
         inner.open("d", nullptr);
@@ -93,20 +87,20 @@ TEST(DirectoryScanner, ScansTheScannedDirectoryWhileOpen) {
     platform::FileStatus st;
     EXPECT_EQ(platform::status("d/inner.txt", st), 0);
     EXPECT_TRUE(outer.close());
-    EXPECT_EQ(cwd(), before);
+    EXPECT_EQ(currentDir(), before);
 }
 
 TEST(DirectoryScanner, FilesAndMissingPathsListNothing) {
     TempDir tmp;
     std::string file = tmp.write("f.txt", "");
-    std::string before = cwd();
+    std::string before = currentDir();
     for (const std::string& path : {file, tmp / "missing", std::string()}) {
         DirectoryScanner scanner;
         scanner.open(path.c_str(), nullptr);
         EXPECT_EQ(scanner.findFirst(), nullptr) << path;
         EXPECT_EQ(scanner.findNext(), nullptr) << path;
         EXPECT_TRUE(scanner.isEmpty()) << path;
-        EXPECT_EQ(cwd(), before);
+        EXPECT_EQ(currentDir(), before);
         EXPECT_TRUE(scanner.close());
     }
     DirectoryScanner empty;

@@ -15,14 +15,8 @@
 
 namespace {
 
-std::string cwd() {
-    std::string d;
-    platform::currentDirectory(d);
-    return d;
-}
-
 TEST(SysFilePaths, ConstructorSplitsAndNormalises) {
-    const std::string here = cwd();
+    const std::string here = currentDir();
     struct Row {
         const char* path;
         std::string directory, name, full;
@@ -114,7 +108,7 @@ TEST(SysFilePaths, HelpersJoinSplitAndRefuseOverflow) {
     EXPECT_STREQ(dir, "");
 
     ASSERT_TRUE(getCurrentDirectory(out));
-    EXPECT_EQ(std::string(out), cwd());
+    EXPECT_EQ(std::string(out), currentDir());
 }
 
 TEST(SysFilePaths, StatPathDropsOneTrailingSlash) {
@@ -566,24 +560,25 @@ TEST(SysFileRemoveDirectory, RemovesNestedAndHiddenEntriesAndRestoresCwd) {
     tmp.write("tree/.hidden", "h");
     tmp.write("tree/a/b/c/deep.txt", "d");
     tmp.write("tree/a/.cfg", "x");
-    std::string before = cwd();
+    tmp.write("tree/back\\slash", "a name, not a path");
+    std::string before = currentDir();
     SysFile t((root + "/").c_str());
     EXPECT_TRUE(t.removeDirectory());
     EXPECT_FALSE(std::filesystem::exists(root));
-    EXPECT_EQ(cwd(), before);
+    EXPECT_EQ(currentDir(), before);
     EXPECT_STREQ(t.getFullPath(), root.c_str());  // no trailing separator
 }
 
 TEST(SysFileRemoveDirectory, RefusesMissingPathsFilesAndTheWorkingDirectory) {
     TempDir tmp;
-    std::string before = cwd();
+    std::string before = currentDir();
     SysFile missing((tmp / "missing").c_str());
     EXPECT_FALSE(missing.removeDirectory());
     std::string file = tmp.write("f.txt", "f");
     SysFile f(file.c_str());
     EXPECT_FALSE(f.removeDirectory());
     EXPECT_EQ(readAll(file), "f");
-    EXPECT_EQ(cwd(), before);
+    EXPECT_EQ(currentDir(), before);
     SysFile unnamed(nullptr);
     EXPECT_FALSE(unnamed.removeDirectory());
     SysFile empty("");
