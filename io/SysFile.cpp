@@ -377,6 +377,7 @@ bool SysFile::putString(const char* text) {
 
 bool SysFile::printf(const char* format, ...) {
     if (!handle_ || !format) return false;
+    platform::ClassicNumberScope classic;
     va_list args;
     va_start(args, format);
     int n = std::vfprintf(handle_, format, args);

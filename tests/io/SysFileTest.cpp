@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <clocale>
 #include <memory>
 #include <vector>
 
@@ -663,6 +664,29 @@ TEST(SysFileCopyTo, AnUndeletableSourceStillCountsAsMoved) {
     EXPECT_TRUE(s.copyTo((tmp / "dst.txt").c_str()));
     EXPECT_EQ(readAll(tmp / "dst.txt"), "data");
     EXPECT_TRUE(std::filesystem::exists(src));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SysFileWrite, PrintfWritesNumbersInTheClassicLocale) {
+    const char* previous = std::setlocale(LC_NUMERIC, nullptr);
+    std::string saved = previous ? previous : "C";
+    bool comma = false;
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "nl_NL.UTF-8"})
+        if (std::setlocale(LC_NUMERIC, name)) {
+            comma = true;
+            break;
+        }
+    if (!comma) GTEST_SKIP() << "no locale with a decimal comma is installed";
+    TempDir tmp;
+    SysFile f((tmp / "n.txt").c_str());
+    ASSERT_TRUE(f.open(1, 1));
+    EXPECT_TRUE(f.printf("%.2f", 1.5));
+    f.close();
+    std::setlocale(LC_NUMERIC, saved.c_str());
+    EXPECT_EQ(readAll(tmp / "n.txt"), "1.50");
 }
 
 }  // namespace
