@@ -35,6 +35,7 @@ TEST_F(HostLocale, ToStringFormatsLikeAFreshClassicStream)
     EXPECT_EQ(toString(100000.0), "100000");
     EXPECT_EQ(toString(1e-5), "1e-05");
     EXPECT_EQ(toString(std::uint32_t{4294967295u}), "4294967295");
+    EXPECT_EQ(toString(4294967296UL), "4294967296");
     EXPECT_EQ(toString(std::int32_t{-5}), "-5");
     EXPECT_EQ(toString(std::int32_t{INT_MIN}), "-2147483648");
     EXPECT_EQ(toString(std::int32_t{1234567}), "1234567"); // no grouping
