@@ -8,7 +8,7 @@
 
 namespace {
 
-// A field of overlapping, touching and separate boxes like the pieces the
+// A field of overlapping, touching and separate boxes like the ones the
 // gridder compares.
 std::vector<QARDoubleBox> boxField(std::size_t n)
 {
