@@ -1,8 +1,11 @@
 #include "EnumTestSupport.h"
 
+#include "properties/enums/GeomTypeEnum.h"
 #include "properties/enums/GridCollapseSolarEnums.h"
+#include "properties/enums/HeatSinkStyleEnums.h"
 #include "properties/enums/ModelSetupEnums.h"
 #include "properties/enums/OccupancyExchangeEnums.h"
+#include "properties/enums/RotationBoundaryEnums.h"
 #include "properties/enums/SolverGridEnums.h"
 #include "properties/enums/SourceResistanceEnums.h"
 #include "properties/enums/ThermalAttributeEnums.h"
@@ -95,6 +98,12 @@ const std::vector<Maker>& allClasses() {
         {"Coupling", [] { return new CouplingTypeEnum(5); }, "solverOption", 1},
         {"Direction", [] { return new DirectionEnum(5); }, "direction", 0},
         {"GridVersion", [] { return new GridVersionEnum(5); }, "version", 0},
+        {"GeomType", [] { return new GeomTypeEnum(true); }, "geometryType", 0},
+        {"RotateAxis", [] { return new RotateAxisEnum("about", 145); }, "about", 0},
+        {"Boundary", [] { return new BoundaryEnum(152); }, "faces", 0},
+        {"HeatSinkFabrication", [] { return new HeatSinkFabricationEnum("fabrication", 149); }, "fabrication",
+         0},
+        {"HeatSinkFinStyle", [] { return new HeatSinkFinStyleEnum("finStyle", 159); }, "finStyle", 0},
     };
     return makers;
 }
