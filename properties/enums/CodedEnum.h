@@ -121,6 +121,15 @@ protected:
         return enums::codeToIndex(Derived::kCodes, static_cast<int>(code));
     }
 
+    // The host's tag of an item: a colon, the property name, an underscore
+    // and the keyword; empty for an index past the list.
+    void itemTag(std::string& text, unsigned index) const {
+        const std::vector<EnumValueItem>* items = this->getItems();
+        text.clear();
+        if (index < items->size())
+            text = ":" + getName() + "_" + (*items)[index].keyword;
+    }
+
     static Model indexToModelCode(unsigned index) {
         int code = 0;
         enums::indexToCode(Derived::kCodes, index, code);
