@@ -114,6 +114,8 @@ protected:
         : EnumValue(std::move(name), initialIndex, id, kEnumTypeCode) {}
 
     unsigned getIndex() const { return value; }
+    bool indexIs(unsigned index) const { return value == index; }
+    bool modelCodeIs(int code) const { return static_cast<int>(modelGetValue()) == code; }
 
     Out modelGetValue() const { return static_cast<Out>(indexToModelCode(value)); }
 
