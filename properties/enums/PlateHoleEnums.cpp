@@ -42,8 +42,7 @@ std::vector<EnumValueItem>* PerforatedPlateCoverageOptionEnum::getItems() const 
 }
 
 void PerforatedPlateCoverageOptionEnum::copyVariant(EnumValue* other) {
-    if (auto* o = dynamic_cast<PerforatedPlateCoverageOptionEnum*>(other))
-        selector = o->selector;
+    enums::copyMember(*this, other, &PerforatedPlateCoverageOptionEnum::selector);
 }
 
 const EnumListSpec PerforatedPlateHoleTypeEnum::kItems = {kHoleTypes, enumCount(kHoleTypes), nullptr, 0};
@@ -65,8 +64,7 @@ std::vector<EnumValueItem>* PerforatedPlateHoleTypeEnum::getItems() const {
 }
 
 void PerforatedPlateHoleTypeEnum::copyVariant(EnumValue* other) {
-    if (auto* o = dynamic_cast<PerforatedPlateHoleTypeEnum*>(other))
-        selector = o->selector;
+    enums::copyMember(*this, other, &PerforatedPlateHoleTypeEnum::selector);
 }
 
 const EnumListSpec PerforatedPlateResistanceTypeEnum::kItems = {kResistanceModels, enumCount(kResistanceModels),
@@ -81,8 +79,7 @@ std::vector<EnumValueItem>* PerforatedPlateResistanceTypeEnum::getItems() const 
 }
 
 void PerforatedPlateResistanceTypeEnum::copyVariant(EnumValue* other) {
-    if (auto* o = dynamic_cast<PerforatedPlateResistanceTypeEnum*>(other))
-        selector = o->selector;
+    enums::copyMember(*this, other, &PerforatedPlateResistanceTypeEnum::selector);
 }
 
 const EnumListSpec SourceSideEnum::kItems = {kSourceSides, enumCount(kSourceSides), nullptr, 0};

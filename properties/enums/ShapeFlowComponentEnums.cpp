@@ -30,8 +30,7 @@ std::vector<EnumValueItem>* EnclosureWallModelLevelEnum::getItems() const {
 }
 
 void EnclosureWallModelLevelEnum::copyVariant(EnumValue* other) {
-    if (auto* o = dynamic_cast<EnclosureWallModelLevelEnum*>(other))
-        selector = o->selector;
+    enums::copyMember(*this, other, &EnclosureWallModelLevelEnum::selector);
 }
 
 const EnumListSpec SizeTypeEnum::kItems = {kSizeTypes, enumCount(kSizeTypes), nullptr, 0};
