@@ -94,11 +94,7 @@ TEST_F(EnumTest, FanTypeExplainsTheRuledOutRectangle) {
     EXPECT_EQ(code, 4);
 }
 
-class SwirlModel : public ::testing::TestWithParam<bool> {
-protected:
-    void SetUp() override { qardata::testing::setThermalProduct(GetParam()); }
-    void TearDown() override { qardata::testing::resetEnumCaches(); }
-};
+using SwirlModel = enumtest::ProductTest;
 
 TEST_P(SwirlModel, ShortListHoldsTheProductsOwnSpeedModel) {
     const bool thermal = GetParam();
@@ -137,8 +133,7 @@ TEST_P(SwirlModel, TranslationDoesNotWaitForTheLists) {
     EXPECT_EQ(e.modelGetValue(), GetParam() ? 2 : 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Products, SwirlModel, ::testing::Values(true, false),
-                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Thermal" : "Other"; });
+INSTANTIATE_TEST_SUITE_P(Products, SwirlModel, ::testing::Values(true, false), enumtest::productName);
 
 TEST_F(EnumTest, RotationAxisKeepsItsOwnItems) {
     AxisEnum e("fanRotatedAbout", 156);
