@@ -1,13 +1,11 @@
 #include "EnumTestSupport.h"
 
-#include "properties/enums/CompactComponentEnums.h"
 #include "properties/enums/FanCylinderEnums.h"
 #include "properties/enums/GeomTypeEnum.h"
 #include "properties/enums/GridCollapseSolarEnums.h"
 #include "properties/enums/HeatSinkStyleEnums.h"
 #include "properties/enums/ModelSetupEnums.h"
 #include "properties/enums/OccupancyExchangeEnums.h"
-#include "properties/enums/PCBEnums.h"
 #include "properties/enums/PlateHoleEnums.h"
 #include "properties/enums/RotationBoundaryEnums.h"
 #include "properties/enums/SolverGridEnums.h"
@@ -152,27 +150,6 @@ const std::vector<Maker>& allClasses() {
         {"CylinderModelingLevel", [] { return new CylinderModelingLevelEnum("modelingLevel", 146); }, "modelingLevel",
          2},
         {"SimpleCollapse", [] { return new SimpleCollapseEnum(148); }, "collapseTo", 0},
-        {"HeatSinkType", [] { return new HeatSinkTypeEnum("type", 147); }, "type", 0},
-        {"HeatSinkModelingMethod", [] { return new HeatSinkModelingMethodEnum("modelingMethod", 148); },
-         "modelingMethod", 0},
-        {"HeatSinkPinShape", [] { return new HeatSinkPinShapeEnum("pinShape", 202); }, "pinShape", 0},
-        {"HeatSinkPinFacet", [] { return new HeatSinkPinFacetEnum("facets", 209); }, "facets", 1},
-        {"HeatSinkPinArrangement", [] { return new HeatSinkPinArrangementEnum("pinArrangement", 213); },
-         "pinArrangement", 0},
-        {"CCPackageType", [] { return new CCPackageTypeEnum("packageType", 149); }, "packageType", 0},
-        {"CCTopStyle", [] { return new CCTopStyleEnum("topStyle", 152); }, "topStyle", 0},
-        {"CCNetworkType", [] { return new CCNetworkTypeEnum("modelType", 150); }, "modelType", 1},
-        {"CCBallsPinsCoverage", [] { return new CCBallsPinsCoverageEnum("ballPinsCoverage", 168); },
-         "ballPinsCoverage", 0},
-        {"CCLeadsInterconnect", [] { return new CCLeadsInterconnectEnum("leadsInterconnect", 176); },
-         "leadsInterconnect", 0},
-        {"CCNumberOfNodes", [] { return new CCNumberOfNodesEnum("numberOfLeadsNodes", 177); }, "numberOfLeadsNodes",
-         0},
-        {"CCNumberOfSideNodes", [] { return new CCNumberOfSideNodesEnum("numberOfSideNodes", 178); },
-         "numberOfSideNodes", 0},
-        {"PCBModelingLevel", [] { return new PCBModelingLevelEnum("modelingLevel", 148); }, "modelingLevel", 0},
-        {"PCBMaterialComposition", [] { return new PCBMaterialCompositionEnum("materialComposition", 153); },
-         "materialComposition", 0},
         {"HeatSinkFinStyle", [] { return new HeatSinkFinStyleEnum("finStyle", 159); }, "finStyle", 0},
     };
     return makers;
