@@ -49,6 +49,10 @@ std::vector<EnumValueItem>* CCLeadsInterconnectEnum::getItems() const {
     return enums::sharedList(spec);
 }
 
+void CCLeadsInterconnectEnum::copyVariant(EnumValue* other) {
+    enums::copyMember(*this, other, &CCLeadsInterconnectEnum::selector);
+}
+
 int CCLeadsInterconnectEnum::getLeadsKind(bool raisedCore) const {
     const unsigned* kinds = kKindIndices[raisedCore ? 1 : 0];
     if (getIndex() == kinds[0])
@@ -61,9 +65,14 @@ int CCLeadsInterconnectEnum::getLeadsKind(bool raisedCore) const {
 const EnumListSpec CCNumberOfNodesEnum::kItems = {kNodeCounts, enumCount(kNodeCounts), nullptr, 0};
 const EnumListSpec CCNumberOfNodesEnum::kUpToTwoItems = {kNodeCounts, 2, nullptr, 0};
 const EnumListSpec CCNumberOfNodesEnum::kOneItem = {kNodeCounts, 1, nullptr, 0};
-// A count other than 1, 2 or 4 reads as one node; an index past the list
-// as no count at all.
-const EnumCodeSpec CCNumberOfNodesEnum::kCodes = {kNodeRows, enumCount(kNodeRows), 0, 0, true};
+// A count other than 1, 2 or 4 reads as one node. An index past the list
+// names no count: direct readers get 0, but it is never applied, since a
+// network of no nodes cannot be built.
+const EnumCodeSpec CCNumberOfNodesEnum::kCodes = {kNodeRows, enumCount(kNodeRows), 0, 0, false};
+
+void CCNumberOfNodesEnum::copyVariant(EnumValue* other) {
+    enums::copyMember(*this, other, &CCNumberOfNodesEnum::selector);
+}
 
 std::vector<EnumValueItem>* CCNumberOfNodesEnum::getItems() const {
     switch (selector) {
@@ -78,7 +87,12 @@ std::vector<EnumValueItem>* CCNumberOfNodesEnum::getItems() const {
 
 const EnumListSpec CCNumberOfSideNodesEnum::kItems = {kNodeCounts, 2, nullptr, 0};
 const EnumListSpec CCNumberOfSideNodesEnum::kOneItem = {kNodeCounts, 1, nullptr, 0};
-const EnumCodeSpec CCNumberOfSideNodesEnum::kCodes = {kSideNodeRows, enumCount(kSideNodeRows), 0, 0, true};
+// As for the lead nodes, an index past the list is no count to apply.
+const EnumCodeSpec CCNumberOfSideNodesEnum::kCodes = {kSideNodeRows, enumCount(kSideNodeRows), 0, 0, false};
+
+void CCNumberOfSideNodesEnum::copyVariant(EnumValue* other) {
+    enums::copyMember(*this, other, &CCNumberOfSideNodesEnum::selector);
+}
 
 std::vector<EnumValueItem>* CCNumberOfSideNodesEnum::getItems() const {
     return enums::sharedList(selector == 1 ? kItems : kOneItem);

@@ -5,42 +5,26 @@
 
 namespace qardata {
 
-// A choice whose list is picked by a selector that the sheet sets from its
-// other choices. Copies and clones keep the selector, and copyVariant takes
-// it from another object of the class; the stored index is never touched.
-template <class Derived>
-class SelectedListEnum : public CodedEnum<Derived> {
-public:
-    void copyVariant(EnumValue* other) override {
-        if (auto* o = dynamic_cast<Derived*>(other))
-            selector = o->selector;
-    }
-
-protected:
-    SelectedListEnum(std::string name, unsigned id, unsigned initialSelector)
-        : CodedEnum<Derived>(std::move(name), 0, id), selector(initialSelector) {}
-
-    unsigned selector;
-};
-
 // The leads of a compact component: on four, two or one side of the
 // package, leaving the body at half or at full height. The sheet narrows
 // what is offered from the node count and, for a peripheral package with a
 // raised core, rules out full-height leads; a ruled-out item stays in the
 // list at its index, disabled. Index and model code are the same number.
-class CCLeadsInterconnectEnum : public SelectedListEnum<CCLeadsInterconnectEnum> {
+class CCLeadsInterconnectEnum : public CodedEnum<CCLeadsInterconnectEnum> {
 public:
-    CCLeadsInterconnectEnum(std::string name, unsigned id) : SelectedListEnum(std::move(name), id, 5) {}
+    CCLeadsInterconnectEnum(std::string name, unsigned id) : CodedEnum(std::move(name), 0, id) {}
 
     // The list of the object's selector; a new choice offers every item.
     std::vector<EnumValueItem>* getItems() const override;
+    // Copies the selector; the stored index stays.
+    void copyVariant(EnumValue* other) override;
 
-    using SelectedListEnum::getIndex;
-    using SelectedListEnum::modelCodeToIndex;
+    using CodedEnum::getIndex;
+    using CodedEnum::modelCodeToIndex;
 
-    bool isQuad() const { return getIndex() == 0 || getIndex() == 1; }
-    bool isDual() const { return getIndex() == 2 || getIndex() == 3; }
-    bool isMono() const { return getIndex() == 4 || getIndex() == 5; }
+    bool isQuad() const { return indexIs(0) || indexIs(1); }
+    bool isDual() const { return indexIs(2) || indexIs(3); }
+    bool isMono() const { return indexIs(4) || indexIs(5); }
 
     // 0 for quad and 1 for dual leads at the height that matters (full
     // height on a flat package, half height under a raised core), 2 for
@@ -56,23 +40,29 @@ public:
 
     static const EnumListSpec kItems;
     static const EnumCodeSpec kCodes;
+
+private:
+    unsigned selector = 5;
 };
 
 // How many nodes model the leads: 1, 2 or 4. The sheet offers fewer as the
-// leads go round fewer sides; the shorter lists drop items from the end.
-class CCNumberOfNodesEnum : public SelectedListEnum<CCNumberOfNodesEnum> {
+// leads go round fewer sides; the shorter lists drop items from the end,
+// and a count stored before the list was shortened stays stored.
+class CCNumberOfNodesEnum : public CodedEnum<CCNumberOfNodesEnum> {
 public:
-    CCNumberOfNodesEnum(std::string name, unsigned id) : SelectedListEnum(std::move(name), id, 0) {}
+    CCNumberOfNodesEnum(std::string name, unsigned id) : CodedEnum(std::move(name), 0, id) {}
 
     std::vector<EnumValueItem>* getItems() const override;
+    // Copies the selector; the stored index stays.
+    void copyVariant(EnumValue* other) override;
 
-    using SelectedListEnum::getIndex;
-    using SelectedListEnum::indexToModelCode;
-    using SelectedListEnum::modelCodeToIndex;
+    using CodedEnum::getIndex;
+    using CodedEnum::indexToModelCode;
+    using CodedEnum::modelCodeToIndex;
 
-    bool isOne() const { return getIndex() == 0; }
-    bool isTwo() const { return getIndex() == 1; }
-    bool isFour() const { return getIndex() == 2; }
+    bool isOne() const { return indexIs(0); }
+    bool isTwo() const { return indexIs(1); }
+    bool isFour() const { return indexIs(2); }
 
     void setVariantFour() { selector = 0; }
     void setVariantTwo() { selector = 1; }
@@ -82,19 +72,24 @@ public:
     static const EnumListSpec kUpToTwoItems;
     static const EnumListSpec kOneItem;
     static const EnumCodeSpec kCodes;
+
+private:
+    unsigned selector = 0;
 };
 
 // How many nodes model each side of the package: 1 or 2. Two side nodes
 // are offered unless the leads are dual.
-class CCNumberOfSideNodesEnum : public SelectedListEnum<CCNumberOfSideNodesEnum> {
+class CCNumberOfSideNodesEnum : public CodedEnum<CCNumberOfSideNodesEnum> {
 public:
-    CCNumberOfSideNodesEnum(std::string name, unsigned id) : SelectedListEnum(std::move(name), id, 1) {}
+    CCNumberOfSideNodesEnum(std::string name, unsigned id) : CodedEnum(std::move(name), 0, id) {}
 
     std::vector<EnumValueItem>* getItems() const override;
+    // Copies the selector; the stored index stays.
+    void copyVariant(EnumValue* other) override;
 
-    using SelectedListEnum::getIndex;
-    using SelectedListEnum::indexToModelCode;
-    using SelectedListEnum::modelCodeToIndex;
+    using CodedEnum::getIndex;
+    using CodedEnum::indexToModelCode;
+    using CodedEnum::modelCodeToIndex;
 
     // Takes the leads kind of the leads choice (see getLeadsKind).
     void setVariant(int leadsKind) { selector = leadsKind == 1 ? 0 : 1; }
@@ -102,6 +97,9 @@ public:
     static const EnumListSpec kItems;
     static const EnumListSpec kOneItem;
     static const EnumCodeSpec kCodes;
+
+private:
+    unsigned selector = 1;
 };
 
 } // namespace qardata

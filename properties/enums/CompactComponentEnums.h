@@ -45,10 +45,10 @@ public:
     using CodedEnum::indexToModelCode;
     using CodedEnum::modelCodeToIndex;
 
-    bool isFullCoverage() const { return getIndex() == 0; }
-    bool isPeripheralCoverage() const { return getIndex() == 1; }
-    bool isInnerCoverage() const { return getIndex() == 2; }
-    bool isBothCoverage() const { return getIndex() == 3; }
+    bool isFullCoverage() const { return indexIs(0); }
+    bool isPeripheralCoverage() const { return indexIs(1); }
+    bool isInnerCoverage() const { return indexIs(2); }
+    bool isBothCoverage() const { return indexIs(3); }
 
     static const EnumListSpec kItems;
     static const EnumCodeSpec kCodes;

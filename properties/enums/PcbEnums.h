@@ -31,9 +31,9 @@ public:
     // The code of every index, built from the translation on first use.
     static const std::map<unsigned, int>& getModelCodeMap();
 
-    bool isPercentageConductor() const { return getIndex() == 0; }
-    bool isBoardMass() const { return getIndex() == 1; }
-    bool isLayerDefinition() const { return getIndex() == 2; }
+    bool isPercentageConductor() const { return indexIs(0); }
+    bool isBoardMass() const { return indexIs(1); }
+    bool isLayerDefinition() const { return indexIs(2); }
 
     static const EnumListSpec kItems;
     static const EnumCodeSpec kCodes;

@@ -162,13 +162,24 @@ TEST_F(EnumTest, NodeCountsTranslateToTheirItems) {
         e.modelSetValue(fill.count);
         EXPECT_EQ(keywordOf(e), fill.keyword) << fill.count;
     }
-    const int codes[] = {1, 2, 4, 0};
-    for (unsigned index = 0; index < 4; ++index) {
+    const int codes[] = {1, 2, 4};
+    for (unsigned index = 0; index < 3; ++index) {
         int code = 42;
         EXPECT_TRUE(codeForIndex(nodes(), index, code));
         EXPECT_EQ(code, codes[index]) << index;
         EXPECT_EQ(CCNumberOfNodesEnum::indexToModelCode(index), codes[index]);
     }
+}
+
+// An index past the list names no count; handing the model 0 nodes would
+// leave it a network it cannot build, so the edit is not applied at all.
+TEST_F(EnumTest, NodeCountIndexPastTheListIsNotApplied) {
+    int code = 42;
+    EXPECT_FALSE(codeForIndex(nodes(), 3, code));
+    EXPECT_FALSE(codeForIndex(sideNodes(), 2, code));
+    EXPECT_EQ(code, 42);
+    EXPECT_EQ(CCNumberOfNodesEnum::indexToModelCode(3), 0) << "direct readers still get the default";
+    EXPECT_EQ(CCNumberOfSideNodesEnum::indexToModelCode(2), 0);
 }
 
 // The model writes the count it held before into the old sheet, which must
@@ -265,8 +276,8 @@ TEST_F(EnumTest, SideNodeCounts) {
     } fills[] = {{1, "one"}, {2, "two"}, {0, "one"}, {4, "one"}};
     for (const auto& fill : fills)
         EXPECT_EQ(keywordForCode(sideNodes(), fill.count), fill.keyword) << fill.count;
-    const int codes[] = {1, 2, 0};
-    for (unsigned index = 0; index < 3; ++index) {
+    const int codes[] = {1, 2};
+    for (unsigned index = 0; index < 2; ++index) {
         int code = 42;
         EXPECT_TRUE(codeForIndex(sideNodes(), index, code));
         EXPECT_EQ(code, codes[index]) << index;
