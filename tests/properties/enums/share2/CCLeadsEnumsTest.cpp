@@ -1,8 +1,7 @@
 #include "../EnumTestSupport.h"
 #include "PredicateChecks.h"
 
-#include "properties/enums/CCJunctionPowerRow.h"
-#include "properties/enums/CCLeadsEnums.h"
+#include "properties/enums/CompactComponentEnums.h"
 
 #include <functional>
 #include <limits>

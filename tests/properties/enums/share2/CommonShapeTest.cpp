@@ -2,10 +2,9 @@
 // shares with the rest of the library's choices.
 #include "../EnumTestSupport.h"
 
-#include "properties/enums/CCLeadsEnums.h"
 #include "properties/enums/CompactComponentEnums.h"
 #include "properties/enums/HeatSinkEnums.h"
-#include "properties/enums/PcbEnums.h"
+#include "properties/enums/PCBEnums.h"
 
 #include <functional>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "properties/enums/PcbEnums.h"
+#include "properties/enums/PCBEnums.h"
 
 namespace qardata {
 namespace {

@@ -1,7 +1,7 @@
 #include "../EnumTestSupport.h"
 #include "PredicateChecks.h"
 
-#include "properties/enums/PcbEnums.h"
+#include "properties/enums/PCBEnums.h"
 
 using namespace qardata;
 using enumtest::codeForIndex;
