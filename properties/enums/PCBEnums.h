@@ -7,7 +7,7 @@
 
 namespace qardata {
 
-// Whether a board conducts heat along its plane; the model keeps that flag.
+// Whether a board is modelled as conducting heat; the model keeps the flag.
 class PCBModelingLevelEnum : public CodedEnum<PCBModelingLevelEnum, bool> {
 public:
     PCBModelingLevelEnum(std::string name, unsigned id) : CodedEnum(std::move(name), 0, id) {}

@@ -106,6 +106,10 @@ TEST_F(EnumTest, LeadsVariantFollowsCopies) {
     target.copyVariant(&source);
     EXPECT_EQ(target.getItems(), source.getItems());
     EXPECT_EQ(target.getIndex(), 2u) << "only the selector is copied";
+    CCNumberOfNodesEnum stranger("numberOfLeadsNodes", 177);
+    target.copyVariant(&stranger);
+    target.copyVariant(nullptr);
+    EXPECT_EQ(target.getItems(), source.getItems()) << "another class has no selector to give";
 
     std::unique_ptr<Property> copy(source.clone());
     EXPECT_EQ(static_cast<EnumValue&>(*copy).getItems(), source.getItems());
