@@ -186,7 +186,7 @@ public:
     static const EnumCodeSpec kCodes;
 };
 
-// The thermal specification of a recirculation device; the device fills it
+// The thermal description of a recirculation device; the device fills it
 // with its code directly, which is the index.
 class RecircThermalTypeEnum : public CodedEnum<RecircThermalTypeEnum, int, unsigned int> {
 public:
