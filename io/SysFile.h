@@ -112,7 +112,7 @@ public:
     bool copyDirectory(std::string destination, bool tree);
     // Removes the directory with everything inside it. Symbolic links are
     // removed as links and never followed, so nothing outside the tree is
-    // touched.
+    // touched. The root of the file system is refused.
     bool removeDirectory();
     // Moves the file: copies its bytes to a destination that is not an
     // existing file, then deletes the source. A failed copy keeps the source

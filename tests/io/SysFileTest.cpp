@@ -186,6 +186,15 @@ TEST(SysFileOpen, ModesFormatsAndRefusals) {
         EXPECT_FALSE(f.open(mode, 0)) << mode;
         EXPECT_EQ(f.getHandle(), nullptr);
     }
+    if (::geteuid() != 0) {  // permissions do not bind root
+        std::string secret = tmp.write("secret.txt", "s");
+        ::chmod(secret.c_str(), 0);
+        SysFile f(secret.c_str());
+        EXPECT_TRUE(f.exists());
+        EXPECT_FALSE(f.isReadable());
+        EXPECT_FALSE(f.open(0, 0));
+        EXPECT_FALSE(f.open(1, 0));
+    }
 }
 
 TEST(SysFileWrite, BinaryOnlyOperationsRefuseTextStreams) {
@@ -584,6 +593,25 @@ TEST(SysFileRemoveDirectory, RefusesMissingPathsFilesAndTheWorkingDirectory) {
     EXPECT_FALSE(unnamed.removeDirectory());
     SysFile empty("");
     EXPECT_FALSE(empty.removeDirectory());
+}
+
+// Run inside a chroot jail, so that a broken guard can only empty the jail.
+TEST(SysFileRemoveDirectory, TheRootIsNeverWiped) {
+    if (::geteuid() != 0) GTEST_SKIP() << "a jail for this test needs root";
+    TempDir tmp;
+    tmp.write("keep/me.txt", "k");
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        if (::chroot(tmp.path().c_str()) != 0 || ::chdir("/") != 0) ::_exit(2);
+        SysFile root("/");
+        SysFile again("/keep/..");
+        ::_exit(root.removeDirectory() || again.removeDirectory() ? 1 : 0);
+    }
+    int status = -1;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(readAll(tmp / "keep/me.txt"), "k");
 }
 
 TEST(SysFileRemoveDirectory, LinksAreRemovedNeverFollowed) {
