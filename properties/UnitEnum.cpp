@@ -126,8 +126,10 @@ void UnitEnum::buildUnitClassMap() {
         map.emplace(pair.unitType, pair.unitClass);
 }
 
+namespace detail {
 namespace testing {
 void resetUnitClassMap() { unitClassMap().clear(); }
 } // namespace testing
+} // namespace detail
 
 } // namespace qardata

@@ -105,10 +105,12 @@ private:
     unsigned unitType;
 };
 
+namespace detail {
 namespace testing {
 // Empties the process-wide unit-class map so that the next use rebuilds it.
 void resetUnitClassMap();
 } // namespace testing
+} // namespace detail
 
 } // namespace qardata
 
