@@ -124,7 +124,9 @@ template <typename T>
 bool NumericValue<T>::isLessThan(const Property& other) const {
     if constexpr (std::is_same_v<T, double>) {
         const auto* numeric = dynamic_cast<const NumericValue<double>*>(&other);
-        if (numeric != nullptr && isApproximatelyEqual(this->value, numeric->value))
+        // The other's tolerant equality is symmetric: it compares against the
+        // larger of the two magnitudes.
+        if (numeric != nullptr && numeric->isEqual(this->value))
             return false;
     }
     return Value<T>::isLessThan(other);

@@ -67,6 +67,8 @@ public:
     void setMaximum(T bound, unsigned mode, std::string messageKey);
 
     const NumericLimits<T>& getLimits() const { return limits; }
+    // Some data sets write bounds, modes and keys directly.
+    NumericLimits<T>& getLimits() { return limits; }
     UnitProxy* getUnitProxy() const { return unit; }
 
 protected:

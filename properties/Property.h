@@ -2,12 +2,13 @@
 #define QARCORE_PROPERTIES_PROPERTY_H
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qardata {
 
-// Who wrote a property last. The model fills (Set), a multiple selection
-// may find disagreement (StateDiffer), and the user's edits are told apart from
+// Who wrote a property last. The model fills (set), a multiple selection
+// may find disagreement (differ), and the user's edits are told apart from
 // the model's so that only they are applied back.
 enum PropertyState : unsigned {
     StateUnset = 0,
@@ -56,7 +57,8 @@ public:
     unsigned getState() const { return state; }
     const std::string& getName() const { return name; }
     const std::string& getSecondName() const { return secondName; }
-    void setSecondName(std::string text) { secondName = std::move(text); }
+    // The second string of the name record; this framework only carries it.
+    void setVariableName(std::string text) { secondName = std::move(text); }
     const std::string& getMessageKey() const { return messageKey; }
     void setMessageKey(std::string key) { messageKey = std::move(key); }
     bool isValid() const { return valid; }

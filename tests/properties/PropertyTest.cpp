@@ -94,7 +94,7 @@ TEST(Property, ExtraValueIsStoredAndReturned) {
 TEST(Property, CopyKeepsEveryField) {
     IntValue p("p", 3, 17, 0);
     p.setValue(5);
-    p.setSecondName("second");
+    p.setVariableName("second");
     p.setMessageKey("key");
     p.setEnabledState(1);
     p.setFlag(true);

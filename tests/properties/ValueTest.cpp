@@ -26,6 +26,10 @@ TEST(Value, ConstructorValueIsNotReadableUntilInitialised) {
     double out = -1;
     EXPECT_FALSE(v.getValue(out));
     EXPECT_EQ(-1, out);
+    std::string text;
+    unsigned occ = 0;
+    v.getDisplayString(text, occ); // shown whatever the state
+    EXPECT_EQ("2.5", text);
     EXPECT_TRUE(v.initialise(3.0));
     EXPECT_TRUE(v.getValue(out));
     EXPECT_EQ(3.0, out);
