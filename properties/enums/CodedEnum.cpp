@@ -11,8 +11,8 @@ namespace {
 // The shared lists, one per spec. The map lives until the process ends, so
 // every list is released at exit; pointers handed out stay valid until then
 // because each list has a storage of its own.
-std::map<const EnumListSpec*, std::unique_ptr<std::vector<EnumValueItem>>>& listCache() {
-    static std::map<const EnumListSpec*, std::unique_ptr<std::vector<EnumValueItem>>> cache;
+std::map<const void*, std::unique_ptr<std::vector<EnumValueItem>>>& listCache() {
+    static std::map<const void*, std::unique_ptr<std::vector<EnumValueItem>>> cache;
     return cache;
 }
 
@@ -48,8 +48,10 @@ bool indexToCode(const EnumCodeSpec& spec, unsigned index, int& code) {
     return false;
 }
 
-std::vector<EnumValueItem>* sharedList(const EnumListSpec& spec) {
-    std::unique_ptr<std::vector<EnumValueItem>>& slot = listCache()[&spec];
+std::vector<EnumValueItem>* sharedList(const EnumListSpec& spec) { return sharedList(&spec, spec); }
+
+std::vector<EnumValueItem>* sharedList(const void* key, const EnumListSpec& spec) {
+    std::unique_ptr<std::vector<EnumValueItem>>& slot = listCache()[key];
     if (!slot) {
         auto items = std::make_unique<std::vector<EnumValueItem>>(spec.count);
         for (unsigned i = 0; i < spec.count; ++i)

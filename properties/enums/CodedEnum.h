@@ -60,6 +60,9 @@ bool indexToCode(const EnumCodeSpec& spec, unsigned index, int& code);
 // The shared list of a spec, built on its first use and kept (unchanged)
 // until the process ends; every object of a class gets the same list.
 std::vector<EnumValueItem>* sharedList(const EnumListSpec& spec);
+// The same for a list whose content is decided when it is first built: the
+// slot names the list, spec says what to build it from if it is not built.
+std::vector<EnumValueItem>* sharedList(const void* slot, const EnumListSpec& spec);
 
 // Whether the thermal product runs, asked of the product configuration
 // once, when a choice first needs it, and kept for the rest of the run.
@@ -118,10 +121,92 @@ protected:
         return enums::codeToIndex(Derived::kCodes, static_cast<int>(code));
     }
 
+    // The host's tag of an item: a colon, the property name, an underscore
+    // and the keyword; empty for an index past the list.
+    void itemTag(std::string& text, unsigned index) const {
+        const std::vector<EnumValueItem>* items = this->getItems();
+        text.clear();
+        if (index < items->size())
+            text = ":" + getName() + "_" + (*items)[index].keyword;
+    }
+
     static Model indexToModelCode(unsigned index) {
         int code = 0;
         enums::indexToCode(Derived::kCodes, index, code);
         return static_cast<Model>(code);
+    }
+};
+
+// A choice whose shown list may leave out items of its full list (kItems)
+// while the value stored stays an index of the full list, so that it and
+// the model code always mean the same item. The user's side of the value
+// (picks, reads, comparisons) is translated by keyword between the two
+// lists; a stored item that the shown list leaves out has no shown position.
+template <class Derived, class Model = int, class Out = Model>
+class ShownListEnum : public CodedEnum<Derived, Model, Out> {
+public:
+    // A pick in the shown list: refused (false, nothing changed) when the
+    // shown list has no such item or a limit refuses it.
+    bool setValue(unsigned shownIndex) override {
+        const std::vector<EnumValueItem>* items = this->getItems();
+        unsigned stored = 0;
+        if (shownIndex >= items->size() || this->limits.check(shownIndex) != 0 ||
+            !fullIndexOf((*items)[shownIndex].keyword, stored))
+            return false;
+        this->value = stored;
+        this->markEdited();
+        return (*items)[shownIndex].enabled;
+    }
+
+    bool getValue(unsigned& shownIndex) const override {
+        if (!this->hasValue() || !this->isValid())
+            return false;
+        return shownIndexOfStored(shownIndex);
+    }
+
+    bool isDisplayedValueEqual(const unsigned& shownIndex) const override {
+        unsigned shown = 0;
+        return shownIndexOfStored(shown) && shown == shownIndex;
+    }
+
+    // The text forms name the stored item itself, shown or not.
+    void getDisplayString(std::string& text, unsigned&) const override { text = storedKeyword(); }
+    void getValueString(std::string& text, unsigned&) const override { text = storedKeyword(); }
+    void setFromValueString(const std::string& text, unsigned) override {
+        unsigned stored = 0;
+        if (fullIndexOf(text, stored))
+            this->value = stored;
+    }
+
+protected:
+    using CodedEnum<Derived, Model, Out>::CodedEnum;
+
+private:
+    static const std::vector<EnumValueItem>& fullList() { return *enums::sharedList(Derived::kItems); }
+
+    static bool fullIndexOf(const std::string& keyword, unsigned& index) {
+        const std::vector<EnumValueItem>& full = fullList();
+        for (unsigned i = 0; i < full.size(); ++i) {
+            if (full[i].keyword == keyword) {
+                index = i;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    bool shownIndexOfStored(unsigned& shownIndex) const {
+        const std::vector<EnumValueItem>& full = fullList();
+        unsigned shown = 0;
+        if (this->value >= full.size() || !this->stringToValue(shown, full[this->value].keyword))
+            return false;
+        shownIndex = shown;
+        return true;
+    }
+
+    std::string storedKeyword() const {
+        const std::vector<EnumValueItem>& full = fullList();
+        return this->value < full.size() ? full[this->value].keyword : "Invalid Index";
     }
 };
 

@@ -13,10 +13,6 @@ constexpr unsigned kPressureList = 0;
 constexpr unsigned kFiveItemList = 1;
 constexpr unsigned kFullList = 2;
 constexpr unsigned kPotentialList = 6;
-// In the potential list the shown "fixedValue" stands where the full list
-// has "linearSource".
-constexpr unsigned kShownFixedValue = 3;
-constexpr unsigned kStoredFixedValue = 4;
 
 constexpr const char* kOriginAxes[] = {"x0", "y0", "z0"};
 constexpr const char* kPlainAxes[] = {"x", "y", "z"};
@@ -54,50 +50,6 @@ std::vector<EnumValueItem>* SourceOptionEnum::getItems() const {
     default:
         return enums::sharedList(kFiveItems);
     }
-}
-
-unsigned SourceOptionEnum::shownIndex() const {
-    if (selector == kPotentialList && value == kStoredFixedValue)
-        return kShownFixedValue;
-    return value;
-}
-
-unsigned SourceOptionEnum::storedIndex(unsigned index) const {
-    return (selector == kPotentialList && index == kShownFixedValue) ? kStoredFixedValue : index;
-}
-
-bool SourceOptionEnum::setValue(unsigned index) {
-    const std::vector<EnumValueItem>* items = getItems();
-    if (index >= items->size() || limits.check(index) != 0)
-        return false;
-    value = storedIndex(index);
-    markEdited();
-    return (*items)[index].enabled;
-}
-
-bool SourceOptionEnum::getValue(unsigned& index) const {
-    if (!hasValue() || !isValid())
-        return false;
-    index = shownIndex();
-    return true;
-}
-
-bool SourceOptionEnum::isDisplayedValueEqual(const unsigned& index) const { return shownIndex() == index; }
-
-void SourceOptionEnum::getDisplayString(std::string& text, unsigned&) const {
-    valueToString(shownIndex(), text);
-}
-
-// The text forms go through the shown list too, so that a saved keyword
-// comes back as the same option.
-void SourceOptionEnum::getValueString(std::string& text, unsigned&) const {
-    valueToString(shownIndex(), text);
-}
-
-void SourceOptionEnum::setFromValueString(const std::string& text, unsigned) {
-    unsigned index = 0;
-    if (stringToValue(index, text))
-        value = storedIndex(index);
 }
 
 void SourceOptionEnum::copyVariant(EnumValue* other) {

@@ -8,29 +8,19 @@ namespace qardata {
 // How the source of one solver variable is given. Which options a variable
 // allows decides the list shown; the stored value is always an index of the
 // full list. The potential list has no linear source: its last shown item
-// is the full list's "fixedValue", so that one index is translated between
-// what is shown and what is stored.
-class SourceOptionEnum : public CodedEnum<SourceOptionEnum, int, unsigned int> {
+// is the full list's "fixedValue".
+class SourceOptionEnum : public ShownListEnum<SourceOptionEnum, int, unsigned int> {
 public:
-    SourceOptionEnum(std::string name, unsigned id) : CodedEnum(std::move(name), 0, id) {}
+    SourceOptionEnum(std::string name, unsigned id) : ShownListEnum(std::move(name), 0, id) {}
 
     std::vector<EnumValueItem>* getItems() const override;
-    // A user's pick in the shown list: refused (false, nothing changed)
-    // when the shown list has no such item.
-    bool setValue(unsigned shownIndex) override;
-    // The stored index as the shown list places it.
-    bool getValue(unsigned& shownIndex) const override;
-    bool isDisplayedValueEqual(const unsigned& shownIndex) const override;
-    void getDisplayString(std::string& text, unsigned& occurrence) const override;
-    void getValueString(std::string& text, unsigned& occurrence) const override;
-    void setFromValueString(const std::string& text, unsigned occurrence) override;
     void copyVariant(EnumValue* other) override;
 
     // Chooses the list by the solution-variable id of the source.
     void setVariableId(int variableId);
     unsigned getVariant() const { return selector; }
 
-    using CodedEnum::modelGetValue;
+    using ShownListEnum::modelGetValue;
 
     static const EnumListSpec kItems;
     static const EnumListSpec kFiveItems;
@@ -39,9 +29,6 @@ public:
     static const EnumCodeSpec kCodes;
 
 private:
-    unsigned shownIndex() const;
-    unsigned storedIndex(unsigned shownIndex) const;
-
     unsigned selector = 2;
 };
 

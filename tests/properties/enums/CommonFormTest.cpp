@@ -1,10 +1,14 @@
 #include "EnumTestSupport.h"
 
+#include "properties/enums/GeomTypeEnum.h"
 #include "properties/enums/GridCollapseSolarEnums.h"
+#include "properties/enums/HeatSinkStyleEnums.h"
 #include "properties/enums/ModelSetupEnums.h"
 #include "properties/enums/OccupancyExchangeEnums.h"
+#include "properties/enums/RotationBoundaryEnums.h"
 #include "properties/enums/SolverGridEnums.h"
 #include "properties/enums/SourceResistanceEnums.h"
+#include "properties/enums/SupplyRecircEnums.h"
 #include "properties/enums/ThermalAttributeEnums.h"
 #include "properties/enums/TransientMaterialGridEnums.h"
 #include "properties/enums/TransientTimeStepEnums.h"
@@ -95,6 +99,26 @@ const std::vector<Maker>& allClasses() {
         {"Coupling", [] { return new CouplingTypeEnum(5); }, "solverOption", 1},
         {"Direction", [] { return new DirectionEnum(5); }, "direction", 0},
         {"GridVersion", [] { return new GridVersionEnum(5); }, "version", 0},
+        {"GeomType", [] { return new GeomTypeEnum(true); }, "geometryType", 0},
+        {"RotateAxis", [] { return new RotateAxisEnum("about", 145); }, "about", 0},
+        {"Boundary", [] { return new BoundaryEnum(152); }, "faces", 0},
+        {"HeatSinkFabrication", [] { return new HeatSinkFabricationEnum("fabrication", 149); }, "fabrication",
+         0},
+        {"SupplyFlowDirection", [] { return new SupplyFlowDirectionEnum(147); }, "supplyDirection", 0},
+        {"ShearDirection", [] { return new ShearDirectionEnum(152); }, "shearDirection", 0},
+        {"MaxVelocityLocation", [] { return new MaxVelocityLocationEnum(153); }, "maxVelocityLocation", 0},
+        {"ShearModel", [] { return new ShearModelTypeEnum(154); }, "shearModel", 0},
+        {"CoolerFlowType", [] { return new CoolerFlowTypeEnum(163); }, "flowType", 0},
+        {"RackFlowType", [] { return new RackFlowTypeEnum(159); }, "flowType", 0},
+        {"RecircFlowType", [] { return new RecircFlowTypeEnum(148); }, "flowType", 0},
+        {"CapacityLimit", [] { return new CapacityLimitTypeEnum(175); }, "capacityLimit", 0},
+        {"CRACChildUnit", [] { return new CRACChildUnitTypeEnum(172); }, "temperatureSetPointLocation", 0},
+        {"RackInletTempPoint", [] { return new RackInletTempPointTypeEnum(168); }, "rackInletTemperature", 0},
+        {"RecircTemperatureSide", [] { return new RecircTemperatureSideEnum(182); }, "applyThermostatTo", 0},
+        {"HeatExchangerConfig", [] { return new HeatExchangerConfigTypeEnum(174); }, "configurationType", 0},
+        {"HeatExchangerModel", [] { return new HeatExchangerModelTypeEnum(166); }, "exchangerModel", 0},
+        {"RecircThermal", [] { return new RecircThermalTypeEnum(159); }, "thermalProperty", 0},
+        {"HeatSinkFinStyle", [] { return new HeatSinkFinStyleEnum("finStyle", 159); }, "finStyle", 0},
     };
     return makers;
 }
@@ -117,10 +141,10 @@ TEST_P(EveryClass, StartsUnsetAtItsInitialIndexWithItsName) {
     EXPECT_EQ(e->getType(), kEnumTypeCode);
     EXPECT_EQ(e->getState(), StateUnset);
     EXPECT_TRUE(e->isEnumeration());
-    EXPECT_FALSE(e->hasItemResources());
+    // Only the flow directions tag their items for the host.
     std::string tag = "unchanged";
     e->getItemResourceName(tag, 0);
-    EXPECT_EQ(tag, "");
+    EXPECT_EQ(tag, e->hasItemResources() ? ":" + e->getName() + "_" + (*e->getItems())[0].keyword : "");
     unsigned index = 99;
     EXPECT_FALSE(e->getValue(index)) << "an unset choice hands out nothing";
     EXPECT_EQ(index, 99u);

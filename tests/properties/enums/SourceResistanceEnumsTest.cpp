@@ -69,13 +69,17 @@ TEST_F(EnumTest, PotentialListValueTextRoundTrips) {
     EXPECT_EQ(restored.modelGetValue(), 3u);
 }
 
-TEST_F(EnumTest, PotentialListShowsALinearSourceAtItsOwnPosition) {
+// A stored option the shown list leaves out must not read as the shown
+// item at its position.
+TEST_F(EnumTest, PotentialListHasNoPlaceForALinearSource) {
     SourceOptionEnum e("option", 12);
     e.setVariableId(104);
     ASSERT_TRUE(e.modelInitialiseValue(4));
-    unsigned shown = 0;
-    ASSERT_TRUE(e.getValue(shown));
-    EXPECT_EQ(shown, 3u);
+    unsigned shown = 99;
+    EXPECT_FALSE(e.getValue(shown));
+    EXPECT_EQ(shown, 99u);
+    EXPECT_FALSE(e.isDisplayedValueEqual(3));
+    EXPECT_EQ(keywordOf(e), "linearSource");
 }
 
 // A pick beyond the shown list would store an index of no option at all.
