@@ -377,6 +377,7 @@ bool SysFile::putString(const char* text) {
 
 bool SysFile::printf(const char* format, ...) {
     if (!handle_ || !format) return false;
+    platform::ClassicNumberScope classic;
     va_list args;
     va_start(args, format);
     int n = std::vfprintf(handle_, format, args);
@@ -549,11 +550,10 @@ bool SysFile::removeDirectory() {
             platform::FileStatus st;
             if (platform::linkStatus(entry, st) != 0) continue;
             unsigned type = st.mode & platform::kTypeMask;
-            if (type == platform::kTypeSymlink) {
+            // Files and links go by their bare name as listed: a name holding
+            // a backslash must not be read as a path.
+            if (type == platform::kTypeSymlink || type == platform::kTypeRegular) {
                 platform::removeFile(entry);
-            } else if (type == platform::kTypeRegular) {
-                SysFile child(entry);
-                child.remove();
             } else if (type == platform::kTypeDirectory) {
                 SysFile child(entry);
                 child.removeDirectory();

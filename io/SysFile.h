@@ -80,6 +80,7 @@ public:
     bool writeNoFlush(const void* data, size_t count);
     bool putc(char c);
     bool putString(const char* text);
+    // Numbers are written in the classic "C" notation whatever the locale.
     bool printf(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
     // Positioning; seek, tell and truncate need a binary stream.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <clocale>
 #include <memory>
 #include <vector>
 
@@ -15,14 +16,8 @@
 
 namespace {
 
-std::string cwd() {
-    std::string d;
-    platform::currentDirectory(d);
-    return d;
-}
-
 TEST(SysFilePaths, ConstructorSplitsAndNormalises) {
-    const std::string here = cwd();
+    const std::string here = currentDir();
     struct Row {
         const char* path;
         std::string directory, name, full;
@@ -114,7 +109,7 @@ TEST(SysFilePaths, HelpersJoinSplitAndRefuseOverflow) {
     EXPECT_STREQ(dir, "");
 
     ASSERT_TRUE(getCurrentDirectory(out));
-    EXPECT_EQ(std::string(out), cwd());
+    EXPECT_EQ(std::string(out), currentDir());
 }
 
 TEST(SysFilePaths, StatPathDropsOneTrailingSlash) {
@@ -275,7 +270,7 @@ TEST(SysFileRead, WholeLinesKeepEmptyLinesApartFromTheEnd) {
     EXPECT_EQ(line, "cd");
 }
 
-TEST(SysFileRead, LongLinesComeInPiecesOf4000) {
+TEST(SysFileRead, LongLinesComeInChunksOf4000) {
     TempDir tmp;
     SysFile f(tmp.write("long.txt", std::string(9000, 'z') + "\r\nnext\n").c_str());
     ASSERT_TRUE(f.open(0, 0));
@@ -566,24 +561,25 @@ TEST(SysFileRemoveDirectory, RemovesNestedAndHiddenEntriesAndRestoresCwd) {
     tmp.write("tree/.hidden", "h");
     tmp.write("tree/a/b/c/deep.txt", "d");
     tmp.write("tree/a/.cfg", "x");
-    std::string before = cwd();
+    tmp.write("tree/back\\slash", "a name, not a path");
+    std::string before = currentDir();
     SysFile t((root + "/").c_str());
     EXPECT_TRUE(t.removeDirectory());
     EXPECT_FALSE(std::filesystem::exists(root));
-    EXPECT_EQ(cwd(), before);
+    EXPECT_EQ(currentDir(), before);
     EXPECT_STREQ(t.getFullPath(), root.c_str());  // no trailing separator
 }
 
 TEST(SysFileRemoveDirectory, RefusesMissingPathsFilesAndTheWorkingDirectory) {
     TempDir tmp;
-    std::string before = cwd();
+    std::string before = currentDir();
     SysFile missing((tmp / "missing").c_str());
     EXPECT_FALSE(missing.removeDirectory());
     std::string file = tmp.write("f.txt", "f");
     SysFile f(file.c_str());
     EXPECT_FALSE(f.removeDirectory());
     EXPECT_EQ(readAll(file), "f");
-    EXPECT_EQ(cwd(), before);
+    EXPECT_EQ(currentDir(), before);
     SysFile unnamed(nullptr);
     EXPECT_FALSE(unnamed.removeDirectory());
     SysFile empty("");
@@ -668,6 +664,29 @@ TEST(SysFileCopyTo, AnUndeletableSourceStillCountsAsMoved) {
     EXPECT_TRUE(s.copyTo((tmp / "dst.txt").c_str()));
     EXPECT_EQ(readAll(tmp / "dst.txt"), "data");
     EXPECT_TRUE(std::filesystem::exists(src));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SysFileWrite, PrintfWritesNumbersInTheClassicLocale) {
+    const char* previous = std::setlocale(LC_NUMERIC, nullptr);
+    std::string saved = previous ? previous : "C";
+    bool comma = false;
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "nl_NL.UTF-8"})
+        if (std::setlocale(LC_NUMERIC, name)) {
+            comma = true;
+            break;
+        }
+    if (!comma) GTEST_SKIP() << "no locale with a decimal comma is installed";
+    TempDir tmp;
+    SysFile f((tmp / "n.txt").c_str());
+    ASSERT_TRUE(f.open(1, 1));
+    EXPECT_TRUE(f.printf("%.2f", 1.5));
+    f.close();
+    std::setlocale(LC_NUMERIC, saved.c_str());
+    EXPECT_EQ(readAll(tmp / "n.txt"), "1.50");
 }
 
 }  // namespace

@@ -50,6 +50,11 @@ private:
     std::string path_;
 };
 
+inline std::string currentDir() {
+    std::error_code ec;
+    return std::filesystem::current_path(ec).string();
+}
+
 inline std::string readAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
