@@ -1216,6 +1216,38 @@ bool PRJTransfObj::getAttachedValue(double& value) const
 }
 
 // ---------------------------------------------------------------------------
+// Attachment states
+
+namespace {
+bool isOwnState(int state) { return state == 1 || state == 2; }
+} // namespace
+
+PRJProperty* PRJTransfObj::getOwnAttribute(int kind, int level, int& state) const
+{
+    PRJProperty* attribute = getAttribute(kind, level);
+    if (!attribute)
+        return nullptr;
+    state = getAttributeState(kind, level);
+    return isOwnState(state) ? attribute : nullptr;
+}
+
+PRJProperty* PRJTransfObj::getAttributeAndInheritance(int kind, bool& inherited) const
+{
+    PRJProperty* attribute = getAttribute(kind, 0);
+    // Only the material is handed down from containers.
+    inherited = kind == 2 && attribute && getAttributeState(kind, 0) == 4;
+    return attribute;
+}
+
+PRJProperty* PRJTransfObj::getAttributeWithState(int kind, int level, bool& inherited, int& state) const
+{
+    PRJProperty* attribute = getAttribute(kind, level);
+    state = getAttributeState(kind, level);
+    inherited = !isOwnState(state);
+    return attribute;
+}
+
+// ---------------------------------------------------------------------------
 // Property sheets
 
 void PRJTransfObj::getData(qardata::DataSet*) {}

@@ -303,6 +303,12 @@ public:
     int getGridReset() const { return gridReset; }
     void setGridSpaceSingleBoxFlags(const int flags[6]);
 
+    // An object's attributes with where they come from: states 1 and 2 are
+    // attached on the object itself, others (4) inherited from a container.
+    PRJProperty* getOwnAttribute(int kind, int level, int& state) const;
+    PRJProperty* getAttributeAndInheritance(int kind, bool& inherited) const;
+    PRJProperty* getAttributeWithState(int kind, int level, bool& inherited, int& state) const;
+
     // Names and small services.
     std::string getHierarchicalName() const;
     static std::string getHierarchicalName(const PRJTransfObj* object);

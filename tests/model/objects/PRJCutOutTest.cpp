@@ -263,3 +263,24 @@ TEST(PRJOverAll, AcceptNeedsTheProductOrAWillingVisitor)
     none.accept(plain);
     EXPECT_EQ(plain.overAlls, 1);
 }
+
+TEST(PRJCutOut, AttributeStatesThroughTheBaseHelpers)
+{
+    TypedAttribute all(9), own(9);
+    PRJCutOut c;
+    int state = -1;
+    EXPECT_EQ(c.getOwnAttribute(9, 3, state), nullptr);
+    EXPECT_EQ(state, -1); // no attribute, no state
+    c.attachAttribute(&all, 0);
+    EXPECT_EQ(c.getOwnAttribute(9, 3, state), &all);
+    EXPECT_EQ(state, 2);
+    c.attachAttribute(&own, 3);
+    bool inherited = true;
+    EXPECT_EQ(c.getAttributeWithState(9, 3, inherited, state), &own);
+    EXPECT_EQ(state, 1);
+    EXPECT_FALSE(inherited);
+    EXPECT_EQ(c.getAttributeWithState(5, 3, inherited, state), nullptr);
+    EXPECT_TRUE(inherited);
+    EXPECT_EQ(c.getAttributeAndInheritance(9, inherited), &all);
+    EXPECT_FALSE(inherited); // only a material counts as inherited
+}

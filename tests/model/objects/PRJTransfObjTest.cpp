@@ -3,6 +3,7 @@
 #include "model/objects/PRJTransfObjRecord.h"
 
 #include <climits>
+#include <cstring>
 #include <sstream>
 #include <string>
 
@@ -324,4 +325,25 @@ TEST(PRJTransfObj, LinksByNumber)
         EXPECT_EQ(PRJTransfObj::getLinkedObject(i, o), nullptr);
         EXPECT_FALSE(PRJTransfObj::hasLinkState(i, o));
     }
+}
+
+TEST(PRJTransfObj, HostileRecordIsReadWithinBounds)
+{
+    TestObject o;
+    PRJTransfObjRecord r;
+    o.getGeometryRecord(r, false);
+    // A name field without a terminating zero, running into the spare bytes.
+    std::memset(r.data() + 16, 'z', 36);
+    r.setInt32(PRJTransfObjRecord::CollapsedTo, 99);
+    std::string why;
+    EXPECT_FALSE(r.check(&why));
+    class Rebuilt : public PRJTransfObj {
+    public:
+        explicit Rebuilt(const PRJTransfObjRecord& rec) : PRJTransfObj(rec) {}
+        PRJTransfObj* clone() const override { return nullptr; }
+        int getObjectType() const override { return 1; }
+        QARDoubleBox getLocalBox() const override { return QARDoubleBox(0, 1, 0, 1, 0, 1, 0, 3); }
+    };
+    Rebuilt b(r);
+    EXPECT_EQ(std::string(b.getName()), std::string(32, 'z'));
 }
