@@ -16,8 +16,15 @@ std::map<const void*, std::unique_ptr<std::vector<EnumValueItem>>>& listCache() 
     return cache;
 }
 
-// 0 not asked yet, 1 thermal product, 2 another product.
-int productAnswer = 0;
+// 0 not asked yet, 1 yes, 2 no.
+int thermalAnswer = 0;
+int ventilationAnswer = 0;
+
+bool answer(int& cached, int (ProductConfig::*question)()) {
+    if (cached == 0)
+        cached = (ProductConfig::instance().*question)() != 0 ? 1 : 2;
+    return cached == 1;
+}
 
 } // namespace
 
@@ -68,11 +75,9 @@ std::vector<EnumValueItem>* sharedList(const void* key, const EnumListSpec& spec
     return slot.get();
 }
 
-bool isThermalProduct() {
-    if (productAnswer == 0)
-        productAnswer = ProductConfig::instance().isProductCalvane() != 0 ? 1 : 2;
-    return productAnswer == 1;
-}
+bool isThermalProduct() { return answer(thermalAnswer, &ProductConfig::isProductCalvane); }
+
+bool isVentilationProduct() { return answer(ventilationAnswer, &ProductConfig::isProductBrisane); }
 
 } // namespace enums
 
@@ -80,12 +85,20 @@ namespace testing {
 
 void resetEnumCaches() {
     listCache().clear();
-    productAnswer = 0;
+    thermalAnswer = 0;
+    ventilationAnswer = 0;
 }
 
 void setThermalProduct(bool thermal) {
     resetEnumCaches();
-    productAnswer = thermal ? 1 : 2;
+    thermalAnswer = thermal ? 1 : 2;
+    ventilationAnswer = 2;
+}
+
+void setVentilationProduct() {
+    resetEnumCaches();
+    thermalAnswer = 2;
+    ventilationAnswer = 1;
 }
 
 } // namespace testing

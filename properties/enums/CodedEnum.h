@@ -67,6 +67,16 @@ std::vector<EnumValueItem>* sharedList(const void* slot, const EnumListSpec& spe
 // Whether the thermal product runs, asked of the product configuration
 // once, when a choice first needs it, and kept for the rest of the run.
 bool isThermalProduct();
+// Whether the ventilation product runs, asked and kept the same way.
+bool isVentilationProduct();
+
+// The variant copy of a class whose variant is one member: copies it from
+// another object of the class, and ignores any other object.
+template <class Class, class Field>
+void copyMember(Class& self, EnumValue* other, Field Class::*field) {
+    if (auto* o = dynamic_cast<Class*>(other))
+        self.*field = o->*field;
+}
 
 } // namespace enums
 
@@ -75,6 +85,7 @@ namespace testing {
 // use builds them again (from the product given here, when one is).
 void resetEnumCaches();
 void setThermalProduct(bool thermal);
+void setVentilationProduct();
 } // namespace testing
 
 // The common form of a choice class with one model code per choice.
@@ -114,6 +125,8 @@ protected:
         : EnumValue(std::move(name), initialIndex, id, kEnumTypeCode) {}
 
     unsigned getIndex() const { return value; }
+    bool indexIs(unsigned index) const { return value == index; }
+    bool modelCodeIs(int code) const { return static_cast<int>(modelGetValue()) == code; }
 
     Out modelGetValue() const { return static_cast<Out>(indexToModelCode(value)); }
 
@@ -208,6 +221,48 @@ private:
         const std::vector<EnumValueItem>& full = fullList();
         return this->value < full.size() ? full[this->value].keyword : "Invalid Index";
     }
+};
+
+// A choice that may carry its own copy of the shared list, so that its
+// items can be disabled or explained for this object alone. Until either
+// setter is first called the shared list is in use.
+template <class Derived, class Model = int, class Out = Model>
+class OwnListEnum : public CodedEnum<Derived, Model, Out> {
+public:
+    std::vector<EnumValueItem>* getItems() const override {
+        return ownItems.empty() ? enums::sharedList(Derived::kItems) : &ownItems;
+    }
+
+    // Takes over the other object's own list (an empty one included).
+    void copyVariant(EnumValue* other) override {
+        auto* o = dynamic_cast<Derived*>(other);
+        if (o != nullptr && o != this)
+            ownItems = static_cast<const OwnListEnum&>(*o).ownItems;
+    }
+
+    void setItemsMessageKey(const std::string& key) {
+        for (EnumValueItem& item : ownList())
+            item.messageKey = key;
+    }
+
+protected:
+    using CodedEnum<Derived, Model, Out>::CodedEnum;
+
+    // Enables or disables every item from the first given one on.
+    void setItemsEnabledFrom(unsigned first, bool enabled) {
+        std::vector<EnumValueItem>& items = ownList();
+        for (unsigned i = first; i < items.size(); ++i)
+            items[i].setDisabled(!enabled);
+    }
+
+private:
+    std::vector<EnumValueItem>& ownList() {
+        if (ownItems.empty())
+            ownItems = *getItems();
+        return ownItems;
+    }
+
+    mutable std::vector<EnumValueItem> ownItems;
 };
 
 // Compile-time length of a keyword or row array, for the spec literals.
