@@ -303,6 +303,23 @@ public:
     int getGridReset() const { return gridReset; }
     void setGridSpaceSingleBoxFlags(const int flags[6]);
 
+    // The property-sheet exchange, part by part.
+    void fillAttachmentDataSet(qardata::AttachmentDataSet& sheet) const;
+    void applyAttachmentDataSet(qardata::AttachmentDataSet& newSheet, qardata::AttachmentDataSet& oldSheet,
+                                qardata::DataChangeRecord& record);
+    void getAttachmentProperty(int kind, qardata::AttachmentPropertyGroup& property) const;
+    bool setAttachmentProperty(int kind, qardata::AttachmentPropertyGroup& newProperty,
+                               qardata::AttachmentPropertyGroup& oldProperty);
+    void setAttachmentAllFaces(int kind, qardata::AttachmentPropertyGroup& property);
+    void fillGridConstraintProperty(qardata::GridConstraintProperty& property) const;
+    void applyGridConstraintProperty(qardata::GridConstraintProperty& newProperty,
+                                     qardata::GridConstraintProperty& oldProperty, qardata::DataChangeRecord& record,
+                                     AttributeNotifierInterface* notifier);
+    void applyGridConstraintDirection(qardata::GridConstraintProperty& newProperty,
+                                      qardata::GridConstraintProperty& oldProperty, PRJGridConstraintP* constraint,
+                                      int direction, AttributeNotifierInterface* notifier);
+    void dispatchAttach(PRJProperty* attribute, int kind, AttributeNotifierInterface* notifier, int level);
+
     // An object's attributes with where they come from: states 1 and 2 are
     // attached on the object itself, others (4) inherited from a container.
     PRJProperty* getOwnAttribute(int kind, int level, int& state) const;
