@@ -302,6 +302,12 @@ public:
     void* getOwningGridSpace() const { return owningGridSpace; }
     int getGridReset() const { return gridReset; }
     void setGridSpaceSingleBoxFlags(const int flags[6]);
+    // The grid that holds the object, and the smart part whose expansion
+    // made it; neither is owned.
+    void setGridLink(GeomGridInterface* grid) { gridLink = grid; }
+    GeomGridInterface* getGridLink() const { return gridLink; }
+    void setOwningSmartPart(PRJTransfObj* part) { owningSmartPart = part; }
+    PRJTransfObj* getOwningSmartPart() const { return owningSmartPart; }
 
     // The property-sheet exchange, part by part.
     void fillAttachmentDataSet(qardata::AttachmentDataSet& sheet) const;
@@ -377,6 +383,8 @@ protected:
     double rotationAngle = 0.0;
     std::int32_t rotationState = 0;
     QARDoubleBox cachedGlobalBox;
+    GeomGridInterface* gridLink = nullptr;
+    PRJTransfObj* owningSmartPart = nullptr;
 };
 
 #endif
