@@ -2,7 +2,9 @@
 #define QARCORE_TESTS_PROPERTIES_FAKERESOLVER_H
 
 #include "model/attributes/PRJProperty.h"
+#include "model/objects/PRJTransfObj.h"
 #include "properties/AttributeNotifierInterface.h"
+#include "properties/NodeListInterface.h"
 
 #include <map>
 #include <memory>
@@ -21,6 +23,17 @@ public:
     explicit NamedGroup(const char* name) { setName(name); }
 };
 
+// A placeable object of a given type code (13, a monitor point, unless
+// told otherwise).
+class NamedNode : public PRJTransfObj {
+public:
+    explicit NamedNode(const char* name, int type = 13) : type(type) { setName(name); }
+    PRJTransfObj* clone() const override { return new NamedNode(*this); }
+    int getObjectType() const override { return type; }
+    QARDoubleBox getLocalBox() const override { return QARDoubleBox(); }
+    int type;
+};
+
 // The host's resolver as a test sees it: it numbers what it offers from 1
 // up, finds by number, and forgets items that the test removes, as the
 // host does when the user deletes them. Every find is counted.
@@ -34,12 +47,17 @@ public:
         groups[kind].push_back(g);
         number(g);
     }
+    void offerNode(PRJTransfObj* n) {
+        nodes.push_back(n);
+        number(n);
+    }
     // The item is no longer offered nor found.
     void forget(const void* item) {
         for (auto& entry : attributes)
             erase(entry.second, item);
         for (auto& entry : groups)
             erase(entry.second, item);
+        erase(nodes, item);
         forgotten[item] = true;
     }
 
@@ -64,8 +82,14 @@ public:
         return nullptr;
     }
     unsigned getAttributeId(PRJProperty* a) override { return idOf(a); }
-    PRJTransfObj* findNode(unsigned, unsigned) override { return nullptr; }
-    unsigned getNodeId(PRJTransfObj*) override { return 0; }
+    PRJTransfObj* findNode(unsigned type, unsigned id) override {
+        ++finds;
+        for (PRJTransfObj* n : nodes)
+            if (numbers[n] == id && static_cast<unsigned>(n->getObjectType()) == type)
+                return n;
+        return nullptr;
+    }
+    unsigned getNodeId(PRJTransfObj* n) override { return idOf(n); }
 
     // Not used by properties.
     void calculateModifiedCurve(const qardata::GraphCurve*, qardata::GraphCurve*) override {}
@@ -120,8 +144,30 @@ public:
 private:
     std::map<unsigned, std::vector<PRJProperty*>> attributes;
     std::map<unsigned, std::vector<PRJEntity*>> groups;
+
+public:
+    std::vector<PRJTransfObj*> nodes;
+
+private:
     std::map<const void*, unsigned> numbers;
     std::map<const void*, bool> forgotten;
+};
+
+// The host's node provider: lists the resolver's nodes of a type.
+class FakeNodeList : public NodeListInterface {
+public:
+    explicit FakeNodeList(FakeResolver& resolver) : resolver(resolver) {}
+    void getNodesOfType(unsigned type, std::vector<PRJTransfObj*>& out) override {
+        for (PRJTransfObj* n : resolver.nodes)
+            if (static_cast<unsigned>(n->getObjectType()) == type)
+                out.push_back(n);
+        out.insert(out.end(), extra.begin(), extra.end());
+    }
+    PRJTransfObj* findNodeBySerial(const qarserial&) override { return nullptr; }
+    AttributeNotifierInterface* getResolver() override { return &resolver; }
+    FakeResolver& resolver;
+    // Listed after the resolver's nodes (a host may list nulls).
+    std::vector<PRJTransfObj*> extra;
 };
 
 #endif
