@@ -51,18 +51,19 @@ constexpr unsigned kEnumTypeCode = 6;
 
 namespace enums {
 
-unsigned codeToIndex(const EnumCodeSpec& spec, int code);
+unsigned codeToIndex(const EnumCodeSpec& table, int code);
 // Whether a row names the code.
-bool hasCode(const EnumCodeSpec& spec, int code);
+bool hasCode(const EnumCodeSpec& table, int code);
 // False when no row names the index; code then holds the default code.
-bool indexToCode(const EnumCodeSpec& spec, unsigned index, int& code);
+bool indexToCode(const EnumCodeSpec& table, unsigned index, int& code);
 
-// The shared list of a spec, built on its first use and kept (unchanged)
+// The shared list of a table, built on its first use and kept (unchanged)
 // until the process ends; every object of a class gets the same list.
-std::vector<EnumValueItem>* sharedList(const EnumListSpec& spec);
+std::vector<EnumValueItem>* sharedList(const EnumListSpec& table);
 // The same for a list whose content is decided when it is first built: the
-// slot names the list, spec says what to build it from if it is not built.
-std::vector<EnumValueItem>* sharedList(const void* slot, const EnumListSpec& spec);
+// slot names the list, the table says what to build it from if it is not
+// built yet.
+std::vector<EnumValueItem>* sharedList(const void* slot, const EnumListSpec& table);
 
 // Whether the thermal product runs, asked of the product configuration
 // once, when a choice first needs it, and kept for the rest of the run.
@@ -265,7 +266,7 @@ private:
     mutable std::vector<EnumValueItem> ownItems;
 };
 
-// Compile-time length of a keyword or row array, for the spec literals.
+// Compile-time length of a keyword or row array, for the table literals.
 template <class T, unsigned N>
 constexpr unsigned enumCount(const T (&)[N]) {
     return N;

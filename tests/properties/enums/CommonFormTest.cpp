@@ -281,6 +281,22 @@ TEST_F(EnumTest, NullTargetOfAnEditIsRefused) {
     c.modelSetValue(1, 1);
     unsigned axis = 0;
     EXPECT_FALSE(c.modelGetModifiedValue(&axis, nullptr));
+    RecircFlowTypeEnum flow(148);
+    flow.modelSetValue(2);
+    EXPECT_FALSE(flow.modelGetModifiedValue(nullptr));
+    FanSwirlModelEnum swirl("swirlModel", 174);
+    swirl.modelSetValue(2);
+    EXPECT_FALSE(swirl.modelGetModifiedValue(nullptr));
+    PCBCompModelingOptionEnum option("modelingOption", 152);
+    option.modelSetValue(1, true);
+    int code = 0;
+    EXPECT_FALSE(option.modelGetModifiedValue(&code, nullptr));
+    SlopingBlockDimensionEnum slope("defineUsing", 145);
+    slope.modelSetValue(1);
+    EXPECT_FALSE(slope.modelGetModifiedValue(nullptr));
+    VariableControlTypeEnum variable("variable", 3);
+    variable.setModifiedValue(4);
+    EXPECT_FALSE(variable.modelGetModifiedValue(nullptr));
 }
 
 TEST_F(EnumTest, DisplayTextFindsTheKeywordCaseSensitively) {
