@@ -337,3 +337,14 @@ TEST(TableProperty, ColumnReplacementAndModelSideRows) {
     EXPECT_TRUE(t.getColumns().empty());
     EXPECT_EQ(StateUnset, t.getState());
 }
+
+TEST(TableProperty, AFullTableRefusesAFurtherRow) {
+    auto t = nameAndTime(0);
+    t->setOptionB(true);
+    for (int i = 0; i < 100000; ++i)
+        t->addRow();
+    EXPECT_EQ(100000u, t->getNumberOfRows());
+    EXPECT_FALSE(t->canAppendRow());
+    t->deleteRow(99999);
+    EXPECT_TRUE(t->canAppendRow());
+}
