@@ -207,6 +207,20 @@ public:
         target.rewind();
     }
 
+    // Calls f with each element in list order, leaving cursor and at-end
+    // flag alone, so that a list handed in for reading stays as it was.
+    template <class F>
+    void forEach(F&& f) const
+    {
+        if (!head_)
+            return;
+        const Node* node = head_;
+        do {
+            f(static_cast<const T&>(*node->item));
+            node = node->next;
+        } while (node != head_);
+    }
+
     // --- reading one element after the other ------------------------------
 
     // Starts a reading at the first element; at end at once when empty.

@@ -240,3 +240,18 @@ TEST(ItemList, InsertAfterCursorKeepsTheCursor)
     list.append(std::make_unique<Tracked>(5));
     EXPECT_EQ(walk(list), (std::vector<int>{1, 2, 3, 4, 5}));
 }
+
+TEST(SerialList, ForEachReadsWithoutDisturbingAReading)
+{
+    Dlist<qarserial> list;
+    for (std::uint32_t i : {1u, 2u, 3u})
+        list.add(serial(i), 19);
+    list.rewind();
+    qarserial s;
+    list.next(s);
+    std::vector<std::uint32_t> seen;
+    list.forEach([&](const qarserial& each) { seen.push_back(each.index()); });
+    EXPECT_EQ(seen, (std::vector<std::uint32_t>{1, 2, 3}));
+    ASSERT_TRUE(list.next(s));
+    EXPECT_EQ(s, serial(2));
+}
