@@ -1,0 +1,107 @@
+#ifndef QARCORE_IO_OBJECTSTREAM_COREADER_H
+#define QARCORE_IO_OBJECTSTREAM_COREADER_H
+
+#include "io/objectstream/COToken.h"
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+class SysFile;
+
+// Limits of both forms of the object stream. Other programs of the product
+// read these files with buffers of this size, so the library neither reads
+// nor writes longer texts or deeper trees.
+namespace costream {
+constexpr std::size_t kMaxTextLength = 255;
+// The most composites an item may lie inside.
+constexpr int kMaxDepth = 127;
+}  // namespace costream
+
+// Bytes of a stream held in memory; the caller keeps them alive while the
+// reader lives.
+struct COMemoryInput {
+    const void* data;
+    std::size_t size;
+};
+
+// The reading side of an object stream: holds exactly one current token,
+// which the items' read operations test with isKind and consume with
+// advance.
+class COReader {
+public:
+    virtual ~COReader();
+
+    // True when the current token, as it stands, has the kind.
+    virtual bool isKind(int kind) const;
+    // The current token, read from the input first when none is held.
+    virtual const COToken* nextToken() = 0;
+    // Drops the current token and reads the next one.
+    virtual const COToken* advance();
+    // Reports a grammar error (4000, 1, 6, text).
+    virtual void error(const char* text);
+
+    // False once the input could not be opened or a read error was met.
+    bool isGood() const { return good_; }
+    // True once a grammar error was reported.
+    bool hadGrammarError() const { return grammarError_; }
+
+    // Ends the reading: a read error reported with the text.
+    void fail(const char* text);
+
+    // The number of composites open while reading.
+    void enterComposite() { ++depth_; }
+    void leaveComposite() { --depth_; }
+    int depth() const { return depth_; }
+
+protected:
+    // Takes the file object; null is reported (4000, 1, 9).
+    COReader(SysFile* file, bool binary);
+    explicit COReader(COMemoryInput input);
+
+    const COToken* current() const { return &current_; }
+    bool holdsToken() const { return current_.getKind() != COToken::Null; }
+    const COToken* setCurrent(int kind, std::string text = std::string());
+    void clearGood() { good_ = false; }
+
+    // The next byte (0..255), -1 at the end of input.
+    int getChar();
+    // Up to count bytes; the number read.
+    std::size_t readBytes(void* buffer, std::size_t count);
+
+private:
+    std::unique_ptr<SysFile> file_;
+    const unsigned char* data_ = nullptr;
+    std::size_t size_ = 0;
+    std::size_t pos_ = 0;
+    COToken current_{"", COToken::Null};
+    bool good_ = true;
+    bool grammarError_ = false;
+    // Once the input is broken (read error, or an error token that nothing
+    // can follow), every enclosing item would report again; one message is
+    // enough.
+    bool stopReported_ = false;
+    int depth_ = 0;
+};
+
+// The text form: white-space separated words and double-quoted texts.
+class COAsciiReader : public COReader {
+public:
+    explicit COAsciiReader(const char* path);
+    explicit COAsciiReader(COMemoryInput input);
+    const COToken* nextToken() override;
+};
+
+// The binary form: big-endian kind and length words and position-masked
+// text bytes.
+class COBinaryReader : public COReader {
+public:
+    explicit COBinaryReader(const char* path);
+    explicit COBinaryReader(COMemoryInput input);
+    const COToken* nextToken() override;
+
+private:
+    bool readWord(int& value, bool& partial);
+};
+
+#endif
