@@ -377,6 +377,7 @@ bool SysFile::putString(const char* text) {
 
 bool SysFile::printf(const char* format, ...) {
     if (!handle_ || !format) return false;
+    platform::ClassicNumberScope classic;
     va_list args;
     va_start(args, format);
     int n = std::vfprintf(handle_, format, args);
@@ -536,6 +537,9 @@ bool SysFile::removeDirectory() {
     close();
     std::string path = fullPath_;
     if (path.size() > 1 && path.back() == '/') path.pop_back();
+    // The root of the file system is never a tree to wipe.
+    fs::path where = resolved(path);
+    if (where.empty() || where == where.root_path()) return false;
     // A link to a directory is not entered: its target is not part of the tree.
     platform::FileStatus own;
     if (platform::linkStatus(path.c_str(), own) != 0 ||

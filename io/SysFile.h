@@ -80,6 +80,7 @@ public:
     bool writeNoFlush(const void* data, size_t count);
     bool putc(char c);
     bool putString(const char* text);
+    // Numbers are written in the classic "C" notation whatever the locale.
     bool printf(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
     // Positioning; seek, tell and truncate need a binary stream.
@@ -111,7 +112,7 @@ public:
     bool copyDirectory(std::string destination, bool tree);
     // Removes the directory with everything inside it. Symbolic links are
     // removed as links and never followed, so nothing outside the tree is
-    // touched.
+    // touched. The root of the file system is refused.
     bool removeDirectory();
     // Moves the file: copies its bytes to a destination that is not an
     // existing file, then deletes the source. A failed copy keeps the source

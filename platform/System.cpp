@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <locale.h>
 #include <vector>
 
 #include <pwd.h>
@@ -82,6 +83,22 @@ bool volumeIdentity(const char* path, std::uint32_t& id) {
     std::uint64_t dev = static_cast<std::uint64_t>(st.st_dev);
     id = static_cast<std::uint32_t>(dev ^ (dev >> 32));
     return true;
+}
+
+namespace {
+// Made once and kept for the life of the process.
+locale_t classicLocale() {
+    static const locale_t classic = ::newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    return classic;
+}
+}  // namespace
+
+ClassicNumberScope::ClassicNumberScope() {
+    if (locale_t c = classicLocale()) previous_ = ::uselocale(c);
+}
+
+ClassicNumberScope::~ClassicNumberScope() {
+    if (previous_) ::uselocale(static_cast<locale_t>(previous_));
 }
 
 }  // namespace platform

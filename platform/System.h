@@ -36,6 +36,20 @@ std::string userName();
 // gives no id. False when the path cannot be examined.
 bool volumeIdentity(const char* path, std::uint32_t& id);
 
+// Makes the calling thread format and read numbers in the classic "C"
+// locale while the object lives, whatever locale the host set, so that
+// files written by the library read back the same everywhere.
+class ClassicNumberScope {
+public:
+    ClassicNumberScope();
+    ~ClassicNumberScope();
+    ClassicNumberScope(const ClassicNumberScope&) = delete;
+    ClassicNumberScope& operator=(const ClassicNumberScope&) = delete;
+
+private:
+    void* previous_ = nullptr;
+};
+
 }  // namespace platform
 
 #endif

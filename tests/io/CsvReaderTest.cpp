@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <locale>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <tuple>
 
 namespace {
@@ -85,7 +87,12 @@ TEST_F(CsvReaderTest, ARejectedLineTakesBackOnlyWhatTheReadAdded) {
 TEST_F(CsvReaderTest, UnreadableFilesAreReportedByName) {
     std::string missing = tmp_ / "missing.csv";
     std::string withNul = std::string(tmp_.write("x.csv", "1\n")) + std::string("\0.csv", 5);
-    for (const std::string& name : {missing, tmp_.path(), withNul}) {
+    std::vector<std::string> names{missing, tmp_.path(), withNul};
+    if (::geteuid() != 0) {  // permissions do not bind root
+        names.push_back(tmp_.write("secret.csv", "1\n"));
+        ::chmod(names.back().c_str(), 0);
+    }
+    for (const std::string& name : names) {
         handler_.seen.clear();
         Table rows{{"kept"}};
         EXPECT_FALSE(reader_.readCsvFile(name, rows, 0));

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <clocale>
 #include <memory>
 #include <vector>
 
@@ -184,6 +185,15 @@ TEST(SysFileOpen, ModesFormatsAndRefusals) {
         SysFile f((tmp / "missing").c_str());
         EXPECT_FALSE(f.open(mode, 0)) << mode;
         EXPECT_EQ(f.getHandle(), nullptr);
+    }
+    if (::geteuid() != 0) {  // permissions do not bind root
+        std::string secret = tmp.write("secret.txt", "s");
+        ::chmod(secret.c_str(), 0);
+        SysFile f(secret.c_str());
+        EXPECT_TRUE(f.exists());
+        EXPECT_FALSE(f.isReadable());
+        EXPECT_FALSE(f.open(0, 0));
+        EXPECT_FALSE(f.open(1, 0));
     }
 }
 
@@ -585,6 +595,25 @@ TEST(SysFileRemoveDirectory, RefusesMissingPathsFilesAndTheWorkingDirectory) {
     EXPECT_FALSE(empty.removeDirectory());
 }
 
+// Run inside a chroot jail, so that a broken guard can only empty the jail.
+TEST(SysFileRemoveDirectory, TheRootIsNeverWiped) {
+    if (::geteuid() != 0) GTEST_SKIP() << "a jail for this test needs root";
+    TempDir tmp;
+    tmp.write("keep/me.txt", "k");
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        if (::chroot(tmp.path().c_str()) != 0 || ::chdir("/") != 0) ::_exit(2);
+        SysFile root("/");
+        SysFile again("/keep/..");
+        ::_exit(root.removeDirectory() || again.removeDirectory() ? 1 : 0);
+    }
+    int status = -1;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(readAll(tmp / "keep/me.txt"), "k");
+}
+
 TEST(SysFileRemoveDirectory, LinksAreRemovedNeverFollowed) {
     TempDir tmp;
     std::string outside = tmp.mkdir("outside");
@@ -663,6 +692,29 @@ TEST(SysFileCopyTo, AnUndeletableSourceStillCountsAsMoved) {
     EXPECT_TRUE(s.copyTo((tmp / "dst.txt").c_str()));
     EXPECT_EQ(readAll(tmp / "dst.txt"), "data");
     EXPECT_TRUE(std::filesystem::exists(src));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SysFileWrite, PrintfWritesNumbersInTheClassicLocale) {
+    const char* previous = std::setlocale(LC_NUMERIC, nullptr);
+    std::string saved = previous ? previous : "C";
+    bool comma = false;
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "nl_NL.UTF-8"})
+        if (std::setlocale(LC_NUMERIC, name)) {
+            comma = true;
+            break;
+        }
+    if (!comma) GTEST_SKIP() << "no locale with a decimal comma is installed";
+    TempDir tmp;
+    SysFile f((tmp / "n.txt").c_str());
+    ASSERT_TRUE(f.open(1, 1));
+    EXPECT_TRUE(f.printf("%.2f", 1.5));
+    f.close();
+    std::setlocale(LC_NUMERIC, saved.c_str());
+    EXPECT_EQ(readAll(tmp / "n.txt"), "1.50");
 }
 
 }  // namespace
