@@ -21,6 +21,7 @@ std::string toString(float value) { return format(value); }
 std::string toString(double value) { return format(value); }
 std::string toString(std::int32_t value) { return format(value); }
 std::string toString(std::uint32_t value) { return format(value); }
+std::string toString(unsigned long value) { return format(value); }
 
 void writeNumber(std::ostream& os, double value)
 {

@@ -12,6 +12,9 @@ std::string toString(float value);
 std::string toString(double value);
 std::string toString(std::int32_t value);
 std::string toString(std::uint32_t value);
+// The counts that callers hold as unsigned long (64 bits here) are written
+// in full rather than made ambiguous.
+std::string toString(unsigned long value);
 
 // Writes one number to a caller's stream with that stream's current number
 // format (flags, precision, width) but always with the classic locale, so a

@@ -120,7 +120,7 @@ bool sameBounds(const QARBox<double>& out, const Axes& x, bool useA)
 
 } // namespace
 
-// ---- shared part -------------------------------------------------------
+// ---- shared code -------------------------------------------------------
 
 template <typename T>
 QARBoxBase<T>::~QARBoxBase() = default;

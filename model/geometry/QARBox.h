@@ -17,10 +17,11 @@ class QARIntBox;
 // What double and cell-index boxes share: six bounds in the order xmin,
 // xmax, ymin, ymax, zmin, zmax, three flags and a relative tolerance, and
 // the six virtual operations that grid spaces build on. A collapsed box has
-// no extent along collapseDirection (1 x, 2 y, 3 z) and stands for a plane
-// piece. Boxes own nothing; they are made and copied in very large numbers,
-// so nothing on their paths allocates except getAbsoluteTolerances, whose
-// vector result is part of the virtual interface.
+// no extent along collapseDirection (1 x, 2 y, 3 z) and stands for a flat
+// patch of a plane (a face, a plate, a fan). Boxes own nothing; they are
+// made and copied in very large numbers, so nothing on their paths
+// allocates except getAbsoluteTolerances, whose vector result belongs to
+// the virtual interface.
 template <typename T>
 class QARBoxBase {
 public:
@@ -108,7 +109,7 @@ public:
     // the other; out.valid 0 when apart or only touching.
     int overlapsPartially(QARBox<double>& out, const QARBox<double>& other) const;
     // 1 when the boxes meet face to face (or along an edge) without being
-    // apart on any axis; out is then the contact piece.
+    // apart on any axis; out is then the contact patch.
     int touchesFace(QARBox<double>& out, const QARBox<double>& other) const;
     // Intersection in which touching counts: 1 with out the common box, or
     // 0 with out the default box.

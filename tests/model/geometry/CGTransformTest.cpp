@@ -122,6 +122,22 @@ TEST(CGTransform, OrientationFromTwoPoints)
     EXPECT_TRUE(CGTransform::makeOrientation(0, {0, 0, 0}, {-1, -1, -1}) == CGTransform());
 }
 
+TEST(CGTransform, OrientationTurnsQuadrantOntoDirection)
+{
+    // For every sign pair of the in-plane components, the positive x-y
+    // quadrant around the midpoint lands in the quadrant of p2 - p1.
+    const CGVector p1(1, 2, 3);
+    const double signs[][2] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
+    for (const auto& sg : signs) {
+        const CGVector p2 = CGVector::add(p1, CGVector(sg[0] * 2, sg[1] * 4, 6));
+        const CGTransform o = CGTransform::makeOrientation(3, p1, p2);
+        const CGVector mid(p1.x + sg[0], p1.y + sg[1] * 2, 6);
+        const CGVector image = CGVector::subtract(o.applyToPoint(CGVector::add(mid, CGVector(1, 1, 0))), mid);
+        EXPECT_NEAR(image.x, sg[0], 1e-12) << sg[0] << "," << sg[1];
+        EXPECT_NEAR(image.y, sg[1], 1e-12) << sg[0] << "," << sg[1];
+    }
+}
+
 TEST(CGTransform, RowNormalisationStripsAxisScales)
 {
     CGTransform t = CGTransform::compose(CGTransform::makeAxisScaling(2, 0, 4), CGTransform::makeTranslation(1, 1, 1));
