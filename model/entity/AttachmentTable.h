@@ -166,6 +166,7 @@ public:
     int cloneAttachments(std::set<Interface::IProperty*>& clones,
                          std::map<Interface::IProperty*, Interface::IProperty*>& cloneOf);
 
+    // Every declared kind with its entries, in ascending kind order.
     const Kinds& kinds() const { return kinds_; }
 
 private:

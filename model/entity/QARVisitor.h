@@ -147,8 +147,10 @@ class SmartAssembly;
 // destroyed by its own concrete type, as a local object of the code that
 // runs the walk, so the destructor is not virtual.
 //
-// The overloads share a name: a visitor that overrides some of them brings
-// the rest into scope with `using QARVisitor::visit;` when it calls them.
+// The overloads share a name, so a visitor that overrides some of them would
+// hide the rest from calls through its own type: derived visitors declare
+// `using QARVisitor::visit;` (and `using QARVisitor::endVisit;`). Accept
+// operations always call through QARVisitor&, where every overload is seen.
 class QARVisitor {
 public:
     virtual void visit(PRJZRNetVias*) {}

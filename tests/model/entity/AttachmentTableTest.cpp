@@ -190,7 +190,8 @@ TEST_F(Table, CopiesShareAndCountEveryLocalEntry) {
     EXPECT_EQ(b.getUseCount(), 0);
     EXPECT_EQ(a.getUseCount(), 4);
     EXPECT_FALSE(assigned.hasKind("fan"));
-    assigned = assigned;
+    const AttachmentTable& same = assigned;
+    assigned = same;
     EXPECT_EQ(a.getUseCount(), 4);
     EXPECT_EQ(assigned.find("material", "object"), &a);
 }
