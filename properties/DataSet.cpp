@@ -1,0 +1,116 @@
+#include "properties/DataSet.h"
+
+#include "io/Messenger.h"
+#include "properties/Property.h"
+
+#include <string>
+#include <typeinfo>
+
+namespace qardata {
+
+namespace {
+
+// Data-set validation messages go to the host under this group.
+constexpr int kDataSetGroup = 18000;
+constexpr int kError = 1;
+constexpr int kFreeText = 999;
+
+void reportKindMismatch(const Property& mine, const Property& theirs) {
+    const std::string text = "Cannot merge property <" + mine.getName() + "> (id " +
+                             std::to_string(mine.getId()) + ", type " +
+                             std::to_string(mine.getType()) + ") with <" + theirs.getName() +
+                             "> (id " + std::to_string(theirs.getId()) + ", type " +
+                             std::to_string(theirs.getType()) + "): the kinds differ";
+    Messenger().message(kDataSetGroup, kError, kFreeText, text.c_str());
+}
+
+} // namespace
+
+DataSet::DataSet() = default;
+
+DataSet::~DataSet() = default;
+
+bool DataSet::merge(DataSet* other) {
+    if (other == nullptr)
+        return false;
+    bool anyAgreed = false;
+    auto theirs = other->properties.begin();
+    for (auto mine = properties.begin();
+         mine != properties.end() && theirs != other->properties.end(); ++mine, ++theirs) {
+        // A property merges only with one of its own kind. The two sheets
+        // are of one class, so a mismatch means the sheets were not built
+        // alike; it must not tear down the host's call, and the other pairs
+        // still deserve their merge.
+        try {
+            if (mine->second->merge(*theirs->second))
+                anyAgreed = true;
+        } catch (const std::bad_cast&) {
+            reportKindMismatch(*mine->second, *theirs->second);
+        }
+    }
+    return anyAgreed;
+}
+
+void DataSet::resetAllStates() {
+    for (auto& entry : properties)
+        if (entry.second->isValid())
+            entry.second->resetState();
+}
+
+void DataSet::update() {}
+
+bool DataSet::validate() { return true; }
+
+void DataSet::notifyOwner() {}
+
+bool DataSet::validateRows(std::vector<unsigned>&) { return true; }
+
+void DataSet::setAllModified() {
+    for (auto& entry : properties)
+        if (entry.second->isValid())
+            entry.second->setModified();
+}
+
+DataSet* DataSet::getNestedDataSet() { return nullptr; }
+
+DataSet* DataSet::getNoteDataSet() { return nullptr; }
+
+Property* DataSet::getProperty(unsigned id) {
+    auto found = properties.find(id);
+    if (found != properties.end())
+        return found->second;
+    DataSet* nested = getNestedDataSet();
+    // A data set that named itself as nested would recurse for ever.
+    if (nested == nullptr || nested == this)
+        return nullptr;
+    return nested->getProperty(id);
+}
+
+void DataSet::setAllPropertyFlags(bool flag) {
+    for (auto& entry : properties)
+        entry.second->setFlag(flag);
+    DataSet* nested = getNestedDataSet();
+    if (nested != nullptr && nested != this)
+        nested->setAllPropertyFlags(flag);
+}
+
+void DataSet::addProperty(unsigned id, Property* property) {
+    if (property == nullptr)
+        return;
+    property->setId(id);
+    properties.emplace(id, property);
+}
+
+void DataSet::insertProperty(Property* property) {
+    if (property == nullptr)
+        return;
+    properties.emplace(property->getId(), property);
+}
+
+void DataSet::getProperties(std::vector<Property*>& out) const {
+    out.reserve(out.size() + properties.size());
+    for (const auto& entry : properties)
+        out.push_back(entry.second);
+}
+
+} // namespace qardata
