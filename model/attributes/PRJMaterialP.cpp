@@ -1,16 +1,9 @@
 #include "model/attributes/PRJMaterialP.h"
 
-#include "model/attributes/PRJThermalP.h"
-
 namespace {
 const char* const surfaceFinishKind = "surfacefinish";
 const char* const propertyLevel = "property";
 }  // namespace
-
-void initThermalRecord(PRJThermalP::Record& record, const char* name) {
-    record.clear();
-    if (name) record.setText(PRJThermalP::nameOffset, 40, name);
-}
 
 void PRJMaterialP::declareKinds() { attachmentTable().addKind(surfaceFinishKind); }
 

@@ -129,9 +129,15 @@ DefaultMaterial defaultMaterialFor(std::int32_t objectType, std::int32_t selecto
     }
 }
 
-PRJThermalP::Record defaultThermalRecord(bool conducting) {
-    PRJThermalP::Record record;
+void initThermalRecord(ThermalRecord& record, const char* name) {
+    record.clear();
+    if (name) record.setText(16, 40, name);
+}
+
+ThermalRecord defaultThermalRecord(bool conducting) {
+    ThermalRecord record;
     initThermalRecord(record, conducting ? conductingThermalName : nonConductingThermalName);
-    record.setInt32(PRJThermalP::thermalModelOffset, conducting ? 0 : 3);
+    // Conduction with no power, or a fixed heat flow of nothing per area.
+    record.setInt32(thermalModelOffset, conducting ? 0 : 3);
     return record;
 }

@@ -1,11 +1,12 @@
 #ifndef QARCORE_MODEL_PROJECT_DEFAULTMATERIALS_H
 #define QARCORE_MODEL_PROJECT_DEFAULTMATERIALS_H
 
+#include <cstddef>
 #include <cstdint>
 
 #include "model/attributes/PRJMaterialP.h"
 #include "model/attributes/PRJSurfaceP.h"
-#include "model/attributes/PRJThermalP.h"
+#include "model/setup/RecordBuffer.h"
 
 // The small catalogue of materials that objects get before the user chooses
 // one. Each default and its surface finish carry fixed serials, so the same
@@ -24,6 +25,11 @@ DefaultMaterial defaultMaterialFor(std::int32_t objectType, std::int32_t selecto
 // The two thermal attributes every new project carries.
 extern const char* const conductingThermalName;     // "Conducting, power=0"
 extern const char* const nonConductingThermalName;  // "Non-conducting"
-PRJThermalP::Record defaultThermalRecord(bool conducting);
+using ThermalRecord = RecordBuffer<168>;
+constexpr std::size_t thermalModelOffset = 60;
+ThermalRecord defaultThermalRecord(bool conducting);
+
+// Zero-fills a thermal record and writes the name (null for none).
+void initThermalRecord(ThermalRecord& record, const char* name);
 
 #endif

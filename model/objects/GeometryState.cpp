@@ -1,0 +1,10 @@
+#include "model/objects/GeometryState.h"
+
+#include "model/objects/PRJTransfObj.h"
+
+GeometryState::GeometryState(const PRJTransfObj& object, bool global) : inGlobal(global)
+{
+    record.clear();
+    object.getGeometryRecord(record, global);
+    record.clearSerial();
+}

@@ -1,0 +1,58 @@
+#include "solution/SSSBoxCellIterator.h"
+
+#include "model/geometry/QARBox.h"
+
+int SSSCellIndex::component(int axis) const
+{
+    switch (axis) {
+    case 1: return i;
+    case 2: return j;
+    case 3: return k;
+    default: return 0;
+    }
+}
+
+std::ostream& operator<<(std::ostream& out, const SSSCellIndex& c)
+{
+    return out << '(' << c.i << ',' << c.j << ',' << c.k << ')';
+}
+
+SSSBoxCellIterator::SSSBoxCellIterator(const QARIntBox& b, int count1, int count2)
+    : box(&b), end{b.xmax, b.ymax, b.zmax}, cellCount1(count1), cellCount2(count2)
+{
+    // An invalid box has no cells.
+    start = b.valid ? SSSCellIndex(b.xmin, b.ymin, b.zmin) : SSSCellIndex(-1, -1, -1);
+    current = start;
+}
+
+SSSBoxCellIterator::SSSBoxCellIterator(const SSSBoxCellIterator& other)
+    : box(other.box), current(other.current), start(other.start), end{other.end[0], other.end[1], other.end[2]},
+      cellCount1(other.cellCount1), cellCount2(other.cellCount2)
+{
+}
+
+SSSBoxCellIterator::~SSSBoxCellIterator() = default;
+
+void SSSBoxCellIterator::reset() { current = start; }
+
+const SSSCellIndex* SSSBoxCellIterator::next()
+{
+    if (current.i < 0)
+        return nullptr;
+    cell = current;
+    if (current.i != end[0]) {
+        ++current.i;
+    } else if (current.j != end[1]) {
+        current.i = start.i;
+        ++current.j;
+    } else if (current.k != end[2]) {
+        current.i = start.i;
+        current.j = start.j;
+        ++current.k;
+    } else {
+        current = SSSCellIndex(-1, -1, -1);
+    }
+    return &cell;
+}
+
+const SSSCellIndex* SSSBoxCellIterator::nextCell() { return next(); }
