@@ -33,7 +33,7 @@ public:
             return;
         visitor.visit(static_cast<Derived*>(this));
     }
-    Derived* clone() const override { return new Derived(static_cast<const Derived&>(*this)); }
+    PRJProperty* clone() const override { return new Derived(static_cast<const Derived&>(*this)); }
 
     // Takes the record's settings and name; the serial is taken only when
     // the record carries one.

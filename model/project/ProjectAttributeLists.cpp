@@ -3,9 +3,12 @@
 #include "model/attributes/PRJMaterialP.h"
 #include "model/attributes/PRJProperty.h"
 
+#include <string>
+#include <vector>
+
 constexpr std::int32_t ProjectAttributeLists::kinds[];
 
-ProjectAttributeLists::~ProjectAttributeLists() = default;
+ProjectAttributeLists::~ProjectAttributeLists() { deleteAll(); }
 
 int ProjectAttributeLists::slotOf(std::int32_t kind) {
     for (std::size_t i = 0; i < listCount; ++i)
@@ -50,6 +53,17 @@ bool ProjectAttributeLists::add(std::unique_ptr<PRJProperty> attribute) {
 }
 
 void ProjectAttributeLists::deleteAll() {
+    // Attributes hang on each other (a material on its finish, a thermal on
+    // its transient) in any order of the lists; releasing every attachment
+    // first means no attribute releases one that is already gone.
+    for (List& l : lists_) {
+        for (auto& attribute : l) {
+            if (!attribute) continue;
+            std::vector<std::string> kinds;
+            for (const auto& kind : attribute->attachmentTable().kinds()) kinds.push_back(kind.first);
+            for (const std::string& kind : kinds) attribute->attachmentTable().removeKind(kind);
+        }
+    }
     for (List& l : lists_) l.clear();
 }
 
