@@ -1,5 +1,7 @@
 #include "properties/Group.h"
 
+#include "properties/PropertyInternals.h"
+
 #include <cstdio>
 #include <utility>
 
@@ -38,19 +40,9 @@ void Group::print() const {
 void Group::getUnits(std::vector<Property*>& units) const { units = members; }
 
 bool Group::merge(Property& other) {
-    if (!valid)
-        return false;
-    if (!other.isValid()) {
-        setValid(false);
-        return false;
-    }
-    if (!other.isEnabled()) {
-        // Only the group's own state: disabling the members here would
-        // pre-empt their own merge.
-        Property::setEnabled(false);
-        return false;
-    }
-    return true;
+    // The members are merged by their data set; disabling them here would
+    // pre-empt their own merge.
+    return detail::mergeAvailability(*this, other);
 }
 
 void Group::resetState() {

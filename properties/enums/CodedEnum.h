@@ -68,6 +68,14 @@ std::vector<EnumValueItem>* sharedList(const void* slot, const EnumListSpec& spe
 // once, when a choice first needs it, and kept for the rest of the run.
 bool isThermalProduct();
 
+// The variant copy of a class whose variant is one member: copies it from
+// another object of the class, and ignores any other object.
+template <class Class, class Field>
+void copyMember(Class& self, EnumValue* other, Field Class::*field) {
+    if (auto* o = dynamic_cast<Class*>(other))
+        self.*field = o->*field;
+}
+
 } // namespace enums
 
 namespace testing {
@@ -114,6 +122,8 @@ protected:
         : EnumValue(std::move(name), initialIndex, id, kEnumTypeCode) {}
 
     unsigned getIndex() const { return value; }
+    bool indexIs(unsigned index) const { return value == index; }
+    bool modelCodeIs(int code) const { return static_cast<int>(modelGetValue()) == code; }
 
     Out modelGetValue() const { return static_cast<Out>(indexToModelCode(value)); }
 

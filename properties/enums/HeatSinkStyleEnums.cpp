@@ -76,8 +76,7 @@ std::vector<EnumValueItem>* HeatSinkFinStyleEnum::getItems() const {
 }
 
 void HeatSinkFinStyleEnum::copyVariant(EnumValue* other) {
-    if (auto* o = dynamic_cast<HeatSinkFinStyleEnum*>(other))
-        limitKind = o->limitKind;
+    enums::copyMember(*this, other, &HeatSinkFinStyleEnum::limitKind);
 }
 
 void HeatSinkFinStyleEnum::setLimit(unsigned kind, const double& v) {

@@ -69,8 +69,7 @@ std::vector<EnumValueItem>* GravityDirectionEnum::getItems() const {
 }
 
 void GravityDirectionEnum::copyVariant(EnumValue* other) {
-    if (auto* o = dynamic_cast<GravityDirectionEnum*>(other))
-        selector = o->selector;
+    enums::copyMember(*this, other, &GravityDirectionEnum::selector);
 }
 
 char GravityDirectionEnum::indexToDirectionLetter(unsigned index) {

@@ -37,8 +37,7 @@ unsigned RotateAxisEnum::fullToShownIndex(unsigned full) const {
 }
 
 void RotateAxisEnum::copyVariant(EnumValue* other) {
-    if (auto* o = dynamic_cast<RotateAxisEnum*>(other))
-        excludedAxis = o->excludedAxis;
+    enums::copyMember(*this, other, &RotateAxisEnum::excludedAxis);
 }
 
 void RotateAxisEnum::setVariant(unsigned axis) {

@@ -53,8 +53,7 @@ std::vector<EnumValueItem>* SourceOptionEnum::getItems() const {
 }
 
 void SourceOptionEnum::copyVariant(EnumValue* other) {
-    if (auto* o = dynamic_cast<SourceOptionEnum*>(other))
-        selector = o->selector;
+    enums::copyMember(*this, other, &SourceOptionEnum::selector);
 }
 
 void SourceOptionEnum::setVariableId(int variableId) {
@@ -95,8 +94,7 @@ std::vector<EnumValueItem>* DirectionFromOriginEnum::getItems() const {
 }
 
 void DirectionFromOriginEnum::copyVariant(EnumValue* other) {
-    if (auto* o = dynamic_cast<DirectionFromOriginEnum*>(other))
-        selector = o->selector;
+    enums::copyMember(*this, other, &DirectionFromOriginEnum::selector);
 }
 
 const EnumListSpec ExternalAngledResistanceTypeEnum::kItems = {kAngledTypes, enumCount(kAngledTypes),

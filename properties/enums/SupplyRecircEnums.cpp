@@ -70,8 +70,7 @@ std::vector<EnumValueItem>* CoolerFlowTypeEnum::getItems() const {
 }
 
 void CoolerFlowTypeEnum::copyVariant(EnumValue* other) {
-    if (auto* o = dynamic_cast<CoolerFlowTypeEnum*>(other))
-        selector = o->selector;
+    enums::copyMember(*this, other, &CoolerFlowTypeEnum::selector);
 }
 
 const EnumListSpec RackFlowTypeEnum::kItems = {kRackFlowTypes, enumCount(kRackFlowTypes), nullptr, 0};
@@ -88,8 +87,7 @@ std::vector<EnumValueItem>* RecircFlowTypeEnum::getItems() const {
 }
 
 void RecircFlowTypeEnum::copyVariant(EnumValue* other) {
-    if (auto* o = dynamic_cast<RecircFlowTypeEnum*>(other))
-        selector = o->selector;
+    enums::copyMember(*this, other, &RecircFlowTypeEnum::selector);
 }
 
 const EnumListSpec CapacityLimitTypeEnum::kItems = {kCapacityLimits, enumCount(kCapacityLimits), nullptr, 0};
@@ -106,8 +104,7 @@ std::vector<EnumValueItem>* CRACChildUnitTypeEnum::getItems() const {
 }
 
 void CRACChildUnitTypeEnum::copyVariant(EnumValue* other) {
-    if (auto* o = dynamic_cast<CRACChildUnitTypeEnum*>(other))
-        selector = o->selector;
+    enums::copyMember(*this, other, &CRACChildUnitTypeEnum::selector);
 }
 
 const EnumListSpec RackInletTempPointTypeEnum::kItems = {kRackInletPoints, enumCount(kRackInletPoints),

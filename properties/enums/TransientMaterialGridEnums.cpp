@@ -64,8 +64,7 @@ std::vector<EnumValueItem>* CVEnum::getItems() const {
 }
 
 void CVEnum::copyVariant(EnumValue* other) {
-    if (auto* o = dynamic_cast<CVEnum*>(other))
-        selector = o->selector;
+    enums::copyMember(*this, other, &CVEnum::selector);
 }
 
 unsigned CVEnum::modelCodeToIndex(int code) {

@@ -5,8 +5,10 @@
 #include "properties/enums/HeatSinkStyleEnums.h"
 #include "properties/enums/ModelSetupEnums.h"
 #include "properties/enums/OccupancyExchangeEnums.h"
+#include "properties/enums/PlateHoleEnums.h"
 #include "properties/enums/RotationBoundaryEnums.h"
 #include "properties/enums/SolverGridEnums.h"
+#include "properties/enums/ShapeFlowComponentEnums.h"
 #include "properties/enums/SourceResistanceEnums.h"
 #include "properties/enums/SupplyRecircEnums.h"
 #include "properties/enums/ThermalAttributeEnums.h"
@@ -118,6 +120,24 @@ const std::vector<Maker>& allClasses() {
         {"HeatExchangerConfig", [] { return new HeatExchangerConfigTypeEnum(174); }, "configurationType", 0},
         {"HeatExchangerModel", [] { return new HeatExchangerModelTypeEnum(166); }, "exchangerModel", 0},
         {"RecircThermal", [] { return new RecircThermalTypeEnum(159); }, "thermalProperty", 0},
+        {"PlateLossCoef", [] { return new PerforatedPlateLossCoefOptionEnum(157); }, "lossCoefficientsBasedOn", 0},
+        {"PlateCoverage", [] { return new PerforatedPlateCoverageOptionEnum(152); }, "coverage", 0},
+        {"PlateHoleType", [] { return new PerforatedPlateHoleTypeEnum(147); }, "holeType", 0},
+        {"PlateResistance", [] { return new PerforatedPlateResistanceTypeEnum(146); }, "resistanceModel", 0},
+        {"SourceSide", [] { return new SourceSideEnum("applySourceTo", 143); }, "applySourceTo", 0},
+        {"HolePosition", [] { return new HolePositionEnum("holePosition", 151); }, "holePosition", 0},
+        {"HoleModelLevel", [] { return new HoleModelLevelEnum("holeModelLevel", 150); }, "holeModelLevel", 0},
+        {"HoleReplaceWith", [] { return new HoleReplaceWithEnum("holeReplaceWith", 147); }, "holeReplaceWith", 0},
+        {"EnclosureWall", [] { return new EnclosureWallModelLevelEnum(true, 150); }, "modelingLevel", 1},
+        {"SizeType", [] { return new SizeTypeEnum(148); }, "sizeDefinition", 1},
+        {"SlopingDimension", [] { return new SlopingBlockDimensionEnum("defineUsing", 145); }, "defineUsing", 0},
+        {"SlopingLevel", [] { return new SlopingBlockModelingLevelEnum("modelingLevel", 143); }, "modelingLevel", 0},
+        {"FixedFlowDirection", [] { return new FixedFlowDirectionTypeEnum("fixedFlowDirectionType", 153); },
+         "fixedFlowDirectionType", 0},
+        {"FixedFlowAngle", [] { return new FixedFlowAngleEnum("fixedFlowAngle", 149); }, "fixedFlowAngle", 0},
+        {"FixedFlowType", [] { return new FixedFlowTypeEnum("fixedFlowType", 143); }, "fixedFlowType", 1},
+        {"PCBCompModeling", [] { return new PCBCompModelingOptionEnum("modelingOption", 152); }, "modelingOption", 0},
+        {"PCBCompSide", [] { return new PCBCompSideOfBoardEnum("sideOfBoard", 150); }, "sideOfBoard", 0},
         {"HeatSinkFinStyle", [] { return new HeatSinkFinStyleEnum("finStyle", 159); }, "finStyle", 0},
     };
     return makers;

@@ -1,0 +1,79 @@
+#include "DemoStep.h"
+
+#include "model/objects/PRJCuboid.h"
+#include "model/objects/PRJOverAll.h"
+#include "model/objects/PRJTransfObjRecord.h"
+
+#include <iomanip>
+#include <iostream>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// A plain box for the walk-through; the model's own solid classes derive
+// from the same base.
+class Block : public PRJCuboid {
+public:
+    Block(const char* name, const CGVector& position, const CGVector& size) : PRJCuboid(qarserial(), position, size)
+    {
+        setName(name);
+    }
+    PRJTransfObj* clone() const override
+    {
+        auto* copy = new Block(*this);
+        copy->renewSerial();
+        return copy;
+    }
+    int getObjectType() const override { return 1; }
+};
+
+void printLocation(const PRJTransfObj& o)
+{
+    CGVector p = o.getPosition();
+    CGVector s = o.getSize();
+    std::cout << "  " << std::left << std::setw(8) << o.getName() << " position (" << p.x << ", " << p.y << ", "
+              << p.z << ")  size (" << s.x << ", " << s.y << ", " << s.z << ")\n";
+}
+
+} // namespace
+
+static DemoStep objects(70, "Cuboids placed in the overall object move and resize", [] {
+    PRJOverAll system(1);
+    system.setName("System");
+    system.setSize(2.0, 1.0, 0.5, 0);
+
+    std::vector<std::unique_ptr<Block>> blocks;
+    blocks.push_back(std::make_unique<Block>("board", CGVector(0.1, 0.1, 0.0), CGVector(1.0, 0.6, 0.002)));
+    blocks.push_back(std::make_unique<Block>("chip", CGVector(0.4, 0.3, 0.002), CGVector(0.02, 0.02, 0.001)));
+    blocks.push_back(std::make_unique<Block>("psu", CGVector(1.4, 0.2, 0.0), CGVector(0.3, 0.4, 0.2)));
+    // The overall object bounds the domain; the objects inside it keep
+    // global coordinates, so their parent transform stays the identity.
+    for (auto& b : blocks)
+        b->setParent(&system);
+
+    QARDoubleBox domain = system.getGlobalBox();
+    std::cout << "Placed in \"" << system.getName() << "\" ";
+    domain.print(std::cout);
+    std::cout << ":\n";
+    for (const auto& b : blocks)
+        printLocation(*b);
+
+    Block& psu = *blocks[2];
+    psu.moveTo(1.6, 0.5, 0.0);
+    psu.setSize(0.35, 0.45, 0.25, 0);
+    std::cout << "After moving and resizing psu:\n";
+    printLocation(psu);
+    std::cout << "  hierarchical name: " << psu.getHierarchicalName() << "\n";
+    std::cout << "  inside the domain: " << (domain.containsWithinTolerance(psu.getGlobalBox()) ? "yes" : "no")
+              << "\n";
+
+    PRJTransfObjRecord record;
+    psu.getGeometryRecord(record, true);
+    std::string why;
+    std::cout << "  geometry record " << (record.check(&why) ? "passes its import checks" : why) << "\n";
+
+    std::cout << "Dump of psu:\n";
+    psu.dump(std::cout);
+    return 0;
+});

@@ -1,0 +1,16 @@
+#include "properties/StringProperty.h"
+
+namespace qardata {
+
+namespace {
+constexpr unsigned kStringType = 1;
+} // namespace
+
+StringProperty::StringProperty(const std::string& name_, unsigned, unsigned id_)
+    : Value<std::string>(name_, kStringType, id_, std::string()) {}
+
+StringProperty::~StringProperty() = default;
+
+Property* StringProperty::clone() const { return new StringProperty(*this); }
+
+} // namespace qardata
