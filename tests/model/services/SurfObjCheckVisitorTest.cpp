@@ -1,4 +1,5 @@
 #include "model/entity/SurfObjCheckVisitor.h"
+#include "model/assemblies/PRJAssembly.h"
 #include "model/objects/PRJCuboid.h"
 #include "model/objects/PRJCutOut.h"
 #include "model/objects/PRJOverAll.h"
@@ -235,4 +236,33 @@ TEST(SurfObjCheckVisitor, NoSurfaceObjectOrAHopelessToleranceFindsNothing)
     cutOut.accept(nan);
     EXPECT_FALSE(nan.hasEnclosingObject());
     EXPECT_FALSE(nan.hasCutOut());
+}
+
+TEST(SurfObjCheckVisitor, AWalkOfAnAssemblySkipsDeactivatedMembers)
+{
+    PRJAssembly assembly;
+    auto* plate = new Plate(1.0, 1.0, 2.0);
+    auto* outer = new BoxObject(0.0, 10.0, 0.0, 10.0, 0.0, 10.0);
+    auto* inner = new BoxObject(0.0, 4.0, 0.0, 4.0, 1.0, 3.0);
+    auto* hiddenCutOut = new PRJCutOut(qarserial(), CGVector(0, 0, 0), CGVector(4, 4, 2));
+    auto* cutOut = new PRJCutOut(qarserial(), CGVector(0, 0, 2), CGVector(4, 4, 2));
+    // Cut-outs need the thermal analysis; visited whatever product runs
+    // the test, so that only de-activation keeps one out.
+    hiddenCutOut->setStatus(0);
+    cutOut->setStatus(0);
+    inner->setDeactivated(1);
+    hiddenCutOut->setDeactivated(1);
+    // The de-activated objects come last: walked, they would be the matches
+    // kept.
+    for (PRJTransfObj* child : {static_cast<PRJTransfObj*>(plate), static_cast<PRJTransfObj*>(outer),
+                                static_cast<PRJTransfObj*>(cutOut), static_cast<PRJTransfObj*>(inner),
+                                static_cast<PRJTransfObj*>(hiddenCutOut)})
+        ASSERT_TRUE(assembly.addChild(child));
+
+    SurfObjCheckVisitor v(plate, kTolerance);
+    assembly.accept(v);
+    EXPECT_EQ(v.getEnclosingObject(), outer);
+    ASSERT_TRUE(v.hasCutOut());
+    EXPECT_EQ(v.getCutOut(), cutOut);
+    EXPECT_EQ(v.getCutOutFace(), 6);
 }
