@@ -25,19 +25,20 @@ SurfObjCheckVisitor::SurfObjCheckVisitor(PRJTransfObj* surfaceObject, double tol
     referenceBox_.setTolerance(tolerance_);
 }
 
-bool SurfObjCheckVisitor::matchesReference(QARDoubleBox& piece) const
+bool SurfObjCheckVisitor::matchesReference(QARDoubleBox& overlap) const
 {
-    piece.setTolerance(tolerance_);
-    const std::array<double, 3> t = piece.absoluteTolerances();
+    overlap.setTolerance(tolerance_);
+    const std::array<double, 3> t = overlap.absoluteTolerances();
     const std::array<double, 3> r = referenceBox_.absoluteTolerances();
-    const double pieceBounds[6] = {piece.xmin, piece.xmax, piece.ymin, piece.ymax, piece.zmin, piece.zmax};
+    const double overlapBounds[6] = {overlap.xmin, overlap.xmax, overlap.ymin,
+                                     overlap.ymax, overlap.zmin, overlap.zmax};
     const double refBounds[6] = {referenceBox_.xmin, referenceBox_.xmax, referenceBox_.ymin,
                                  referenceBox_.ymax, referenceBox_.zmin, referenceBox_.zmax};
     for (int i = 0; i < 6; ++i) {
         const int axis = i / 2;
         const double allowance = t[axis] > r[axis] ? t[axis] : r[axis];
         // Written so that a NaN difference fails.
-        if (!(std::fabs(pieceBounds[i] - refBounds[i]) <= allowance))
+        if (!(std::fabs(overlapBounds[i] - refBounds[i]) <= allowance))
             return false;
     }
     return true;
@@ -48,10 +49,10 @@ void SurfObjCheckVisitor::visit(PRJTransfObj* object)
     if (!object || !surfaceObject_ || object == surfaceObject_)
         return;
     const QARDoubleBox g = globalBoxOf(object);
-    QARDoubleBox piece;
-    g.intersection(piece, referenceBox_);
+    QARDoubleBox overlap;
+    g.intersection(overlap, referenceBox_);
     // The part of the surface object inside the object is all of it.
-    if (piece.valid && matchesReference(piece))
+    if (overlap.valid && matchesReference(overlap))
         enclosingObject_ = object;
 }
 
@@ -63,9 +64,9 @@ bool SurfObjCheckVisitor::liesOnFace(PRJTransfObj* object) const
     for (int axis = 1; axis <= 3; ++axis) {
         for (int side : {1, 3}) {
             const QARBox<double> face = g.collapse(side, axis);
-            QARDoubleBox piece;
-            face.touchesFace(piece, referenceBox_);
-            if (piece.valid && matchesReference(piece))
+            QARDoubleBox overlap;
+            face.touchesFace(overlap, referenceBox_);
+            if (overlap.valid && matchesReference(overlap))
                 return true;
         }
     }

@@ -14,6 +14,10 @@
 // nest, met last in walk order, is the one kept. Results are never cleared:
 // a visitor serves one walk. They point into the model and stay valid while
 // the model is unchanged.
+//
+// Only objects visited as plain placeable objects are tested for
+// enclosure; objects whose accept calls a visit of their own class (sources,
+// holes, networks, assemblies) are not.
 class SurfObjCheckVisitor : public QARVisitor {
 public:
     // tolerance is relative, as a box's tolerance is.
@@ -46,7 +50,7 @@ public:
 private:
     // Whether a box computed against the reference box is that box, bound by
     // bound, within the larger absolute tolerance of the two on each axis.
-    bool matchesReference(QARDoubleBox& piece) const;
+    bool matchesReference(QARDoubleBox& overlap) const;
     // Whether the surface object lies on one of the object's six faces.
     bool liesOnFace(PRJTransfObj* object) const;
 
