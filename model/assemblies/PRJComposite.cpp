@@ -1,0 +1,422 @@
+#include "model/assemblies/PRJComposite.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "model/attributes/PRJProperty.h"
+#include "model/entity/AttachmentTable.h"
+#include "model/entity/ProductFeature.h"
+#include "model/entity/QARVisitor.h"
+#include "model/objects/PRJTransfObjRecord.h"
+
+namespace {
+
+const std::string materialKind("material");
+const std::string objectLevel("object");
+constexpr int materialType = 2;
+constexpr int assemblyType = 5;
+constexpr int monitorPointType = 13;
+constexpr int regionCuboidType = 17;
+
+bool uniqueChildNames = false;
+
+// A name "base:digits" splits into its base and number; any other name is
+// all base with number -1.
+void splitName(const char* name, std::string& base, long& number) {
+    std::string copy(name ? name : "");
+    if (copy.size() > PRJEntity::maxNameLength) copy.resize(PRJEntity::maxNameLength);
+    const std::size_t colon = copy.rfind(':');
+    if (colon != std::string::npos &&
+        std::all_of(copy.begin() + static_cast<std::ptrdiff_t>(colon) + 1, copy.end(),
+                    [](char c) { return c >= '0' && c <= '9'; })) {
+        base = copy.substr(0, colon);
+        const std::string digits = copy.substr(colon + 1);
+        // At most 31 digits fit a name; keep the value in range.
+        number = digits.empty() ? 0 : static_cast<long>(std::min(std::strtoul(digits.c_str(), nullptr, 10), 1000000000UL));
+        return;
+    }
+    base = copy;
+    number = -1;
+}
+
+// Only children whose box counts: the composite's boxes look through
+// assemblies that hold nothing but monitor points and empty assemblies.
+bool bearsBox(const PRJTransfObj* object) {
+    const int type = object->getObjectType();
+    if (type == monitorPointType) return false;
+    if (type != assemblyType) return true;
+    const auto* composite = dynamic_cast<const PRJComposite*>(object);
+    if (!composite) return true;
+    for (auto it = composite->beginChildren(); it != composite->endChildren(); ++it)
+        if (bearsBox(*it)) return true;
+    return false;
+}
+
+void uniteValid(QARDoubleBox& total, bool& any, const QARDoubleBox& box) {
+    if (!box.valid) return;
+    if (!any) {
+        total = box;
+        any = true;
+    } else {
+        total.uniteInPlace(box);
+    }
+}
+
+}  // namespace
+
+void PRJComposite::enableUniqueChildNames() { uniqueChildNames = true; }
+void PRJComposite::disableUniqueChildNames() { uniqueChildNames = false; }
+bool PRJComposite::isUniqueChildNames() { return uniqueChildNames; }
+
+bool PRJComposite::isContainerType(int type) {
+    return type == 5 || type == 52 || type == 53 || type == 54 || type == 70 || (type >= 20 && type <= 49) ||
+           (type >= 75 && type <= 78);
+}
+
+void PRJComposite::declareKinds() { attachmentTable().addKind(materialKind); }
+
+PRJComposite::PRJComposite() { declareKinds(); }
+PRJComposite::PRJComposite(const ReferenceIdentity& identity) : PRJTransfObj(identity.serial.reversed()) {
+    declareKinds();
+    // The identity's name field need not be terminated.
+    char name[ReferenceIdentity::nameSize + 1] = {};
+    std::memcpy(name, identity.name, ReferenceIdentity::nameSize);
+    setName(name);
+}
+PRJComposite::PRJComposite(const qarserial& storedSerial) : PRJTransfObj(storedSerial) { declareKinds(); }
+PRJComposite::PRJComposite(const PRJTransfObjRecord& record) : PRJTransfObj(record) { declareKinds(); }
+PRJComposite::PRJComposite(const PRJComposite& other) : PRJTransfObj(other) { declareKinds(); }
+
+PRJComposite& PRJComposite::operator=(const PRJComposite& other) {
+    if (this != &other) PRJTransfObj::operator=(other);
+    return *this;
+}
+
+PRJComposite::~PRJComposite() { clearChildren(); }
+
+void PRJComposite::clearChildren() {
+    for (PRJTransfObj* child : children_) delete child;
+    children_.clear();
+}
+
+bool PRJComposite::isEmpty() const { return children_.empty(); }
+std::uint32_t PRJComposite::getChildCount() const { return static_cast<std::uint32_t>(children_.size()); }
+PRJComposite::ChildIterator PRJComposite::beginChildren() const { return children_.begin(); }
+
+PRJTransfObj* PRJComposite::findChildBySerial(const qarserial& serial) {
+    if (hasSerial(serial)) return this;
+    for (PRJTransfObj* child : children_) {
+        if (child->hasSerial(serial)) return child;
+        if (!isContainerType(child->getObjectType())) continue;
+        if (auto* composite = dynamic_cast<PRJComposite*>(child))
+            if (PRJTransfObj* found = composite->findChildBySerial(serial)) return found;
+    }
+    return nullptr;
+}
+
+PRJTransfObj* PRJComposite::findByHierarchicalName(const char* name) {
+    if (!name) return nullptr;
+    if (getHierarchicalName() == name) return this;
+    for (PRJTransfObj* child : children_) {
+        if (child->getHierarchicalName() == name) return child;
+        if (auto* composite = dynamic_cast<PRJComposite*>(child))
+            if (PRJTransfObj* found = composite->findByHierarchicalName(name)) return found;
+    }
+    return nullptr;
+}
+
+void PRJComposite::getChildren(std::vector<PRJTransfObj*>& children) const {
+    children.insert(children.end(), children_.begin(), children_.end());
+}
+
+bool PRJComposite::isRefused(PRJTransfObj* child) const {
+    if (!child || child == this) return true;
+    qarserial exchange;
+    child->getSerial(exchange);
+    for (const PRJTransfObj* p = getParent(); p; p = p->getParent())
+        if (p->hasSerial(exchange)) return true;
+    return child->getParent() != nullptr;
+}
+
+void PRJComposite::adopt(PRJTransfObj* child) {
+    child->setParentTransform(getCumulativeTransform());
+    child->onTransformChanged();
+    child->setMaterial(getMaterial());
+    child->propagateMaterial();
+    renumber();
+}
+
+void PRJComposite::renumber() {
+    int position = 1;
+    for (PRJTransfObj* child : children_) child->setPositionInParent(position++);
+}
+
+bool PRJComposite::addChild(PRJTransfObj* child) {
+    if (isRefused(child)) return false;
+    if (uniqueChildNames) makeChildNameUnique(child, children_);
+    child->setParent(this);
+    children_.push_back(child);
+    adopt(child);
+    return true;
+}
+
+bool PRJComposite::insertChildAt(int position, PRJTransfObj* child) {
+    if (!child || position < 1 || static_cast<std::size_t>(position) > children_.size()) return false;
+    if (isRefused(child)) return false;
+    auto at = children_.begin();
+    std::advance(at, position - 1);
+    child->setParent(this);
+    children_.insert(at, child);
+    adopt(child);
+    return true;
+}
+
+PRJTransfObj* PRJComposite::removeChild(const qarserial& serial) {
+    for (auto it = children_.begin(); it != children_.end(); ++it) {
+        PRJTransfObj* child = *it;
+        if (child->hasSerial(serial)) {
+            children_.erase(it);
+            renumber();
+            child->setParent(nullptr);
+            child->setPositionInParent(0);
+            return child;
+        }
+        if (!isContainerType(child->getObjectType())) continue;
+        if (auto* composite = dynamic_cast<PRJComposite*>(child)) {
+            if (PRJTransfObj* removed = composite->removeChild(serial)) {
+                removed->setParent(nullptr);
+                return removed;
+            }
+        }
+    }
+    return nullptr;
+}
+
+bool PRJComposite::moveChildAfter(PRJTransfObj* after, PRJTransfObj* child) {
+    if (!child || child == this) return false;
+    // Only an object of this tree can be moved: one that belongs elsewhere
+    // would end in two child lists.
+    qarserial exchange;
+    child->getSerial(exchange);
+    if (child->getParent() == nullptr || findChildBySerial(exchange) != child) return false;
+    removeChild(exchange);
+    bool placed = false;
+    if (!after) {
+        children_.push_front(child);
+    } else {
+        auto it = std::find(children_.begin(), children_.end(), after);
+        if (it != children_.end()) {
+            children_.insert(std::next(it), child);
+            placed = true;
+        } else {
+            children_.push_back(child);
+        }
+    }
+    child->setParent(this);
+    child->setMaterial(getMaterial());
+    child->propagateMaterial();
+    renumber();
+    return placed;
+}
+
+PRJTransfObj* PRJComposite::getChildAtPosition(int position) const {
+    for (PRJTransfObj* child : children_)
+        if (child->getPositionInParent() == position) return child;
+    return nullptr;
+}
+
+void PRJComposite::attachMaterial(PRJProperty* material) {
+    attachmentTable().attach(material, materialKind, objectLevel);
+    propagateMaterial();
+}
+
+void PRJComposite::detachMaterial() {
+    attachmentTable().detach(materialKind, objectLevel);
+    propagateMaterial();
+}
+
+void PRJComposite::accept(QARVisitor& visitor) {
+    visitor.visit(this);
+    for (PRJTransfObj* child : children_) {
+        if (!hasProductFeatures(static_cast<std::uint32_t>(child->getStatus())) && !visitor.visitsUnavailableObjects())
+            continue;
+        if (!visitor.admitChild(child)) continue;
+        if (visitor.getTraversalMode() == 1 && child->isDeactivated() == 1) continue;
+        child->accept(visitor);
+    }
+    visitor.endVisit(this);
+}
+
+int PRJComposite::getObjectType() const { return assemblyType; }
+
+bool PRJComposite::acceptsChildType(int type) const {
+    switch (type) {
+        case 18: case 35: case 36: case 40: case 50: case 51: case 53: case 71: case 72: return false;
+        default: return true;
+    }
+}
+
+void PRJComposite::cacheSingleBox() {
+    PRJTransfObj::cacheSingleBox();
+    for (PRJTransfObj* child : children_) child->cacheSingleBox();
+}
+
+bool PRJComposite::acceptsAttachmentKind(int kind, int) const { return kind == materialType; }
+
+bool PRJComposite::attachAttribute(PRJProperty* attribute, int) {
+    if (!attribute || attribute->getType() != materialType) return false;
+    attachMaterial(attribute);
+    return true;
+}
+
+bool PRJComposite::detachAttribute(int kind, int) {
+    if (kind != materialType) return false;
+    detachMaterial();
+    return true;
+}
+
+PRJProperty* PRJComposite::getAttribute(int kind, int) const { return kind == materialType ? getMaterial() : nullptr; }
+
+int PRJComposite::getAttributeState(int kind, int) const { return kind == materialType ? getMaterialOrigin() : 0; }
+
+PRJProperty* PRJComposite::getMaterial() const {
+    return dynamic_cast<PRJProperty*>(attachmentTable().find(materialKind, objectLevel));
+}
+
+int PRJComposite::getMaterialOrigin() const {
+    const AttachOrigin* origin = attachmentTable().findOrigin(materialKind, objectLevel);
+    if (dynamic_cast<const LocalOrigin*>(origin)) return 3;
+    if (dynamic_cast<const InheritedOrigin*>(origin)) return 4;
+    return 0;
+}
+
+QARDoubleBox PRJComposite::getAngledGlobalBox() const {
+    QARDoubleBox total;
+    bool any = false;
+    for (const PRJTransfObj* child : children_) {
+        if (!hasProductFeatures(static_cast<std::uint32_t>(child->getStatus()))) continue;
+        if (!bearsBox(child)) continue;
+        uniteValid(total, any, child->getAngledGlobalBox());
+    }
+    return total;
+}
+
+QARDoubleBox PRJComposite::getGlobalBoxCopy() const { return getAngledGlobalBox(); }
+
+void PRJComposite::makeCellIterator(std::shared_ptr<SSSBoxCellIterator>& out, const QARIntBox&,
+                                    GeomGridInterface*) const {
+    out.reset();
+}
+
+QARDoubleBox PRJComposite::getLocalBox() const {
+    QARDoubleBox total;
+    bool any = false;
+    for (const PRJTransfObj* child : children_) {
+        if (child->getObjectType() == monitorPointType) continue;
+        uniteValid(total, any, child->getParentBox());
+    }
+    return total;
+}
+
+std::ostream& PRJComposite::dump(std::ostream& out) const {
+    PRJTransfObj::dump(out);
+    out << "Block Correction path is - " << '\n';
+    for (const PRJTransfObj* child : children_) PRJEntity::dump(out, *child);
+    return out;
+}
+
+bool PRJComposite::isComposite() const { return true; }
+
+void PRJComposite::collectChildren(std::vector<PRJTransfObj*>& children) const {
+    for (PRJTransfObj* child : children_) {
+        children.push_back(child);
+        child->collectChildren(children);
+    }
+}
+
+void PRJComposite::propagateMaterial() {
+    PRJProperty* material = getMaterial();
+    for (PRJTransfObj* child : children_) {
+        child->setMaterial(material);
+        child->propagateMaterial();
+    }
+}
+
+void PRJComposite::setMaterial(PRJProperty* material) {
+    if (material)
+        attachmentTable().attachInherited(material, materialKind, objectLevel);
+    else
+        attachmentTable().detachInherited(materialKind, objectLevel);
+}
+
+void PRJComposite::onTransformChanged() {
+    const CGTransform cumulative = getCumulativeTransform();
+    for (PRJTransfObj* child : children_) {
+        child->setParentTransform(cumulative);
+        child->onTransformChanged();
+    }
+}
+
+bool PRJComposite::hasLocalizedGrid() const {
+    if (PRJTransfObj::hasLocalizedGrid()) return true;
+    for (const PRJTransfObj* child : children_)
+        if (child->hasLocalizedGrid()) return true;
+    return false;
+}
+
+void PRJComposite::makeChildNameUnique(PRJTransfObj* child, const ChildList& siblings) const {
+    if (!child) return;
+    const int type = child->getObjectType();
+    const char* current = child->getName();
+    if (type == monitorPointType && std::strncmp(current, "Monitor Point", 13) != 0) return;
+    if (type == regionCuboidType && std::strncmp(current, "Region", 6) != 0) return;
+
+    // Each pass either ends or shortens the base, so the loop ends.
+    for (;;) {
+        std::string base;
+        long number = 0;
+        splitName(child->getName(), base, number);
+        std::vector<long> used{0};
+        bool clash = false;
+        for (const PRJTransfObj* sibling : siblings) {
+            if (sibling == child) continue;
+            std::string siblingBase;
+            long siblingNumber = 0;
+            splitName(sibling->getName(), siblingBase, siblingNumber);
+            if (siblingBase != base) continue;
+            used.push_back(siblingNumber);
+            if (siblingNumber == number) clash = true;
+        }
+        if (!clash) return;
+        std::sort(used.begin(), used.end());
+        long next = used.back() + 1;
+        for (std::size_t i = 0; i + 1 < used.size(); ++i) {
+            if (used[i + 1] > used[i] + 1) {
+                next = used[i] + 1;
+                break;
+            }
+        }
+        char suffix[24];
+        std::snprintf(suffix, sizeof suffix, ":%ld", next);
+        const std::size_t suffixLength = std::strlen(suffix);
+        bool cut = false;
+        if (base.size() + suffixLength >= PRJEntity::maxNameLength + 1) {
+            base.resize(PRJEntity::maxNameLength - suffixLength);
+            cut = true;
+        }
+        child->setName((base + suffix).c_str());
+        if (!cut) return;
+    }
+}
+
+std::uint32_t PRJComposite::collectChildrenOfType(std::deque<PRJTransfObj*>& out, int type) const {
+    std::uint32_t n = 0;
+    for (PRJTransfObj* child : children_) {
+        if (child->getObjectType() != type) continue;
+        out.push_back(child);
+        ++n;
+    }
+    return n;
+}

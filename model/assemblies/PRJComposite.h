@@ -1,0 +1,111 @@
+#ifndef QARCORE_MODEL_ASSEMBLIES_PRJCOMPOSITE_H
+#define QARCORE_MODEL_ASSEMBLIES_PRJCOMPOSITE_H
+
+#include <cstdint>
+#include <deque>
+#include <list>
+#include <ostream>
+#include <vector>
+
+#include "model/objects/PRJTransfObj.h"
+
+// The base of every placeable object that holds others: assemblies and the
+// classes built on them, and the smart parts. It owns an ordered list of
+// children and keeps their parent links, positions (1 to n in list order),
+// parent transforms and inherited material in step as children come and go.
+//
+// The tree stays a tree: a child is refused when it already has a parent,
+// when it is the composite itself, or when it bears the serial of one of the
+// composite's ancestors.
+class PRJComposite : public PRJTransfObj {
+public:
+    using ChildList = std::list<PRJTransfObj*>;
+    using ChildIterator = ChildList::const_iterator;
+
+    PRJComposite();
+    explicit PRJComposite(const ReferenceIdentity& identity);
+    explicit PRJComposite(const qarserial& storedSerial);
+    explicit PRJComposite(const PRJTransfObjRecord& record);
+    // The placeable part only: a copy starts without children.
+    PRJComposite(const PRJComposite& other);
+    // The placeable part only: both child lists stay as they are.
+    PRJComposite& operator=(const PRJComposite& other);
+    // Destroys the children, in list order.
+    ~PRJComposite() override;
+
+    virtual bool isEmpty() const;
+    virtual std::uint32_t getChildCount() const;
+    virtual ChildIterator beginChildren() const;
+    ChildIterator endChildren() const { return children_.end(); }
+    // The composite itself or the first object of its tree bearing the
+    // serial (exchange order); null when none does.
+    virtual PRJTransfObj* findChildBySerial(const qarserial& serial);
+    virtual PRJTransfObj* findByHierarchicalName(const char* name);
+    // Appends the direct children in list order.
+    virtual void getChildren(std::vector<PRJTransfObj*>& children) const;
+    // Links the child at a position from 1 to the count; never renames it.
+    virtual bool insertChildAt(int position, PRJTransfObj* child);
+    // Unlinks the object bearing the serial from this tree and hands it to
+    // the caller; null when no descendant bears it.
+    virtual PRJTransfObj* removeChild(const qarserial& serial);
+    virtual bool addChild(PRJTransfObj* child);
+    // Places a child of this tree behind a direct child (at the front when
+    // after is null); true only when it went behind the given child.
+    virtual bool moveChildAfter(PRJTransfObj* after, PRJTransfObj* child);
+    virtual PRJTransfObj* getChildAtPosition(int position) const;
+    virtual void attachMaterial(PRJProperty* material);
+    virtual void detachMaterial();
+
+    void accept(QARVisitor& visitor) override;
+    int getObjectType() const override;
+    bool acceptsChildType(int type) const override;
+    void cacheSingleBox() override;
+    bool acceptsAttachmentKind(int kind, int level) const override;
+    bool attachAttribute(PRJProperty* attribute, int level) override;
+    bool detachAttribute(int kind, int level) override;
+    PRJProperty* getAttribute(int kind, int level) const override;
+    int getAttributeState(int kind, int level) const override;
+    QARDoubleBox getAngledGlobalBox() const override;
+    QARDoubleBox getGlobalBoxCopy() const override;
+    void makeCellIterator(std::shared_ptr<SSSBoxCellIterator>& out, const QARIntBox& cells,
+                          GeomGridInterface* grid) const override;
+    QARDoubleBox getLocalBox() const override;
+    std::ostream& dump(std::ostream& out) const override;
+    bool isComposite() const override;
+    void collectChildren(std::vector<PRJTransfObj*>& children) const override;
+    void propagateMaterial() override;
+    void setMaterial(PRJProperty* material) override;
+    void onTransformChanged() override;
+    bool hasLocalizedGrid() const override;
+
+    PRJProperty* getMaterial() const;
+    // 3 local, 4 inherited, 0 none.
+    int getMaterialOrigin() const;
+    // Gives the child a numbered name that no sibling with the same base
+    // uses, when its name clashes with one of theirs.
+    void makeChildNameUnique(PRJTransfObj* child, const ChildList& siblings) const;
+    // Appends the direct children of the type code, in list order.
+    std::uint32_t collectChildrenOfType(std::deque<PRJTransfObj*>& out, int type) const;
+
+    static void enableUniqueChildNames();
+    static void disableUniqueChildNames();
+    static bool isUniqueChildNames();
+
+    // The type codes into which searching and removal descend.
+    static bool isContainerType(int type);
+
+protected:
+    const ChildList& children() const { return children_; }
+    // Destroys every child.
+    void clearChildren();
+
+private:
+    void declareKinds();
+    bool isRefused(PRJTransfObj* child) const;
+    void adopt(PRJTransfObj* child);
+    void renumber();
+
+    ChildList children_;
+};
+
+#endif

@@ -1,0 +1,35 @@
+#ifndef QARCORE_MODEL_PROJECT_DEFAULTMATERIALS_H
+#define QARCORE_MODEL_PROJECT_DEFAULTMATERIALS_H
+
+#include <cstddef>
+#include <cstdint>
+
+#include "model/attributes/PRJMaterialP.h"
+#include "model/attributes/PRJSurfaceP.h"
+#include "model/setup/RecordBuffer.h"
+
+// The small catalogue of materials that objects get before the user chooses
+// one. Each default and its surface finish carry fixed serials, so the same
+// default has the same identity in every project.
+enum class DefaultMaterial { Copper, FR4, PlasticPackage, EpoxyResin };
+
+const char* defaultMaterialName(DefaultMaterial which);
+PRJMaterialP::Record defaultMaterialRecord(DefaultMaterial which);
+PRJSurfaceP::Record defaultFinishRecord(DefaultMaterial which);
+
+// The default for an object type and selector: boards take FR4 (copper with
+// selector 1), components the plastic package, heat sinks epoxy resin
+// (copper with selector 1), everything else copper.
+DefaultMaterial defaultMaterialFor(std::int32_t objectType, std::int32_t selector);
+
+// The two thermal attributes every new project carries.
+extern const char* const conductingThermalName;     // "Conducting, power=0"
+extern const char* const nonConductingThermalName;  // "Non-conducting"
+using ThermalRecord = RecordBuffer<168>;
+constexpr std::size_t thermalModelOffset = 60;
+ThermalRecord defaultThermalRecord(bool conducting);
+
+// Zero-fills a thermal record and writes the name (null for none).
+void initThermalRecord(ThermalRecord& record, const char* name);
+
+#endif

@@ -1,0 +1,59 @@
+#ifndef QARCORE_MODEL_PROJECT_PRJGEOMETRICMODEL_H
+#define QARCORE_MODEL_PROJECT_PRJGEOMETRICMODEL_H
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+
+#include "model/entity/PRJEntity.h"
+
+class PRJAssembly;
+class PRJComposite;
+class PRJTransfObj;
+
+// The geometry of a project: the root assembly that holds the user's model
+// and the system assembly that holds the solution domain of each analysis.
+// The model owns both trees.
+class PRJGeometricModel : public PRJEntity {
+public:
+    // The flag value that builds the standard trees.
+    static constexpr std::uint32_t standardModel = 0xFFFFFFFFu;
+
+    // No assemblies.
+    PRJGeometricModel();
+    // With the standard flags: "System" holding the thermal "Domain", and
+    // "Root Assembly". Any other value gives the empty model.
+    explicit PRJGeometricModel(std::uint32_t flags);
+    PRJGeometricModel(const PRJGeometricModel&) = delete;
+    PRJGeometricModel& operator=(const PRJGeometricModel&) = delete;
+    // The system assembly first, then the root assembly.
+    ~PRJGeometricModel() override;
+
+    // The system and then the root assembly, unless the visitor's mode
+    // leaves the assemblies out.
+    void accept(QARVisitor& visitor) override;
+
+    PRJAssembly* getRootAssembly() const { return root_.get(); }
+    PRJAssembly* getSystemAssembly() const { return system_.get(); }
+
+    // The domain of the product-feature mask among the system assembly's
+    // children, made when missing; null without a system assembly.
+    PRJTransfObj* getDomain(std::int32_t mask);
+    // The same without making one.
+    PRJTransfObj* findDomain(std::int32_t mask) const;
+
+    // 1 when a region of the root tree that is not collapsed carries a
+    // fluid of its own.
+    std::int32_t hasRegionFluid() const;
+
+    // Appends the objects of the type code below the container (itself not
+    // included), descending into containers when recursive.
+    static void collectObjectsOfType(std::deque<PRJTransfObj*>& out, const PRJComposite* container, int type,
+                                     bool recursive);
+
+private:
+    std::unique_ptr<PRJAssembly> system_;
+    std::unique_ptr<PRJAssembly> root_;
+};
+
+#endif

@@ -1,0 +1,64 @@
+#ifndef QARCORE_MODEL_PROJECT_PRJGROUP_H
+#define QARCORE_MODEL_PROJECT_PRJGROUP_H
+
+#include <cstdint>
+
+#include "model/entity/PRJEntity.h"
+#include "model/entity/QARVisitor.h"
+
+// A named group of placeable objects: an aisle, a sub-aisle, a CRAC group or
+// a shared block correction. Members refer to their group through a counted
+// attachment, so the group's use count is its number of members. The
+// project's group collection of its kind owns it.
+class PRJGroup : public PRJEntity {
+public:
+    PRJGroup(const ReferenceIdentity& identity, std::int32_t groupNumber)
+        : PRJEntity(identity), groupNumber_(groupNumber) {}
+    PRJGroup(const PRJGroup& other) = default;
+    PRJGroup& operator=(const PRJGroup&) = delete;
+    ~PRJGroup() override = default;
+
+    void accept(QARVisitor& visitor) override { visitor.visit(static_cast<PRJEntity*>(this)); }
+    // A new group of the same kind: same serial, name, status, attachments
+    // and number, use count 0; the caller owns it.
+    virtual PRJGroup* clone() const = 0;
+
+    // The number the project gave the group when it made it from an exchange
+    // record; 0 for a group made from a name alone.
+    std::int32_t getGroupNumber() const { return groupNumber_; }
+
+private:
+    std::int32_t groupNumber_;
+};
+
+// The kinds differ only in their class and visit operation.
+template <class Derived>
+class PRJGroupKind : public PRJGroup {
+public:
+    using PRJGroup::PRJGroup;
+    void accept(QARVisitor& visitor) override { visitor.visit(static_cast<Derived*>(this)); }
+    PRJGroup* clone() const override { return new Derived(static_cast<const Derived&>(*this)); }
+};
+
+class PRJBlockCorrection : public PRJGroupKind<PRJBlockCorrection> {
+public:
+    using PRJGroupKind::PRJGroupKind;
+};
+class PRJColdAisle : public PRJGroupKind<PRJColdAisle> {
+public:
+    using PRJGroupKind::PRJGroupKind;
+};
+class PRJColdAisleSub : public PRJGroupKind<PRJColdAisleSub> {
+public:
+    using PRJGroupKind::PRJGroupKind;
+};
+class PRJHotAisle : public PRJGroupKind<PRJHotAisle> {
+public:
+    using PRJGroupKind::PRJGroupKind;
+};
+class PRJHotAisleSub : public PRJGroupKind<PRJHotAisleSub> {
+public:
+    using PRJGroupKind::PRJGroupKind;
+};
+
+#endif

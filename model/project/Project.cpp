@@ -1,0 +1,804 @@
+#include "model/project/Project.h"
+
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "io/Messenger.h"
+#include "model/assemblies/PRJAssembly.h"
+#include "model/attributes/PRJMaterialP.h"
+#include "model/attributes/PRJSurfaceP.h"
+#include "model/attributes/PRJThermalP.h"
+#include "model/entity/PRJNotes.h"
+#include "model/entity/ProductFeature.h"
+#include "model/entity/QARVisitor.h"
+#include "model/objects/DataChangeRecord.h"
+#include "model/objects/PRJOverAll.h"
+#include "model/project/DefaultMaterials.h"
+#include "model/project/PRJGeometricModel.h"
+#include "model/project/ProjectAttributeLists.h"
+#include "model/project/ProjectObserver.h"
+#include "model/project/PropertyHandler.h"
+#include "model/project/SolvedVariableList.h"
+#include "model/project/VariableControlHelper.h"
+
+namespace {
+
+constexpr std::size_t tagSize = 8;
+constexpr std::int32_t fluidKind = 1;
+constexpr std::int32_t materialKind = 2;
+constexpr std::int32_t surfaceKind = 3;
+constexpr std::int32_t thermalKind = 5;
+
+// Status codes of the project's operations.
+enum : std::int32_t {
+    allocationFailed = 1,
+    entityNotFound = 2,
+    serialInUse = 6,
+    refusedByContainer = 7,
+    kindNotServed = 19,
+    nothingDetached = 31,
+};
+
+// The kinds in the order the project's walk visits their lists.
+constexpr std::int32_t visitOrder[] = {1, 4, 8, 11, 3, 10, 7, 9, 6, 15, 5, 2, 18, 17, 16, 21};
+
+// The kinds whose attributes the project hands out by kind.
+bool isHandedOut(std::int32_t kind) { return (kind >= 1 && kind <= 11) || kind == 15; }
+
+// Serial words in exchange order (index first) at the offset.
+qarserial readSerial(const unsigned char* bytes) {
+    std::uint32_t w[4];
+    std::memcpy(w, bytes, sizeof w);
+    return qarserial(w[0], w[1], w[2], w[3]);
+}
+
+template <std::size_t N>
+void writeSerial(RecordBuffer<N>& record, std::size_t offset, const qarserial& stored) {
+    record.setUInt32(offset, stored.index());
+    record.setUInt32(offset + 4, stored.seconds());
+    record.setUInt32(offset + 8, stored.userId());
+    record.setUInt32(offset + 12, stored.machineId());
+}
+
+// Copies at most `limit` characters of a record field that need not be
+// terminated, and terminates the copy.
+void copyBounded(char* target, const unsigned char* source, std::size_t limit) {
+    std::size_t n = 0;
+    while (n < limit && source[n] != '\0') ++n;
+    std::memcpy(target, source, n);
+    target[n] = '\0';
+}
+
+ReferenceIdentity identityOfRecord(const ProjectRecord& record) {
+    ReferenceIdentity identity;
+    // The identity keeps its serial in exchange order.
+    identity.serial = readSerial(record.data() + ProjectRecord::Serial).reversed();
+    std::memcpy(identity.name, record.data() + ProjectRecord::Name, ReferenceIdentity::nameSize);
+    return identity;
+}
+
+const ReferenceIdentity& noIdentity() {
+    static const ReferenceIdentity none;
+    return none;
+}
+
+}  // namespace
+
+std::int32_t overlapLimitFromText(const char* text) {
+    if (!text) return Project::defaultOverlapLimit;
+    const char* p = text;
+    while (*p == ' ' || (*p >= '\t' && *p <= '\r')) ++p;
+    bool negative = false;
+    if (*p == '+' || *p == '-') negative = *p++ == '-';
+    if (*p < '0' || *p > '9') return Project::defaultOverlapLimit;  // not a number at all
+    long long value = 0;
+    for (; *p >= '0' && *p <= '9'; ++p) {
+        value = value * 10 + (*p - '0');
+        if (value > INT_MAX) value = static_cast<long long>(INT_MAX) + 1;  // stay bounded
+    }
+    if (negative) return value == 0 ? 0 : Project::defaultOverlapLimit;
+    return value > INT_MAX ? INT_MAX : static_cast<std::int32_t>(value);
+}
+
+// ---------------------------------------------------------------------------
+// Construction and destruction
+
+Project::Project() : Project(Kind::Default, nullptr, 0, nullptr) {}
+Project::Project(const ReferenceIdentity& identity) : Project(Kind::Identity, &identity, 0, nullptr) {}
+Project::Project(std::uint32_t modelFlags) : Project(Kind::Flags, nullptr, modelFlags, nullptr) {}
+Project::Project(const ProjectRecord& record) : Project(Kind::Record, nullptr, 0, &record) {}
+
+Project::Project(Kind kind, const ReferenceIdentity* identity, std::uint32_t modelFlags, const ProjectRecord* record)
+    : PRJEntity(record ? identityOfRecord(*record) : identity ? *identity : noIdentity()),
+      data_(record ? reinterpret_cast<const char*>(record->data() + ProjectRecord::Title) : nullptr, nullptr),
+      globalSettings_(std::make_unique<PRJGlobalSettings>()),
+      attributeLists_(std::make_unique<ProjectAttributeLists>()) {
+    // Four first bytes hold the first three preference fields.
+    preferences_.setInt32(4, 100);
+    preferences_.setInt32(8, 100);
+    overlapLimit_ = overlapLimitFromText(std::getenv("MAX_NUMBER_OF_OVERLAPS"));
+    if (record) {
+        flagA_ = record->getInt32(ProjectRecord::GridderFlag) != 0;
+        stateValue_ = record->getInt32(ProjectRecord::StateValue);
+    }
+
+    switch (kind) {
+        case Kind::Default: setName("PENTIUM TEST"); break;
+        case Kind::Flags: setName("No Name"); break;
+        default: break;
+    }
+    if (kind == Kind::Default)
+        data_.setTitle("Calvane V2.0 Test Case: Pentium PC Model");
+    else if (kind != Kind::Record)
+        data_.setTitle("No Title");
+
+    switch (kind) {
+        case Kind::Default: geometricModel_ = std::make_unique<PRJGeometricModel>(); break;
+        case Kind::Identity: geometricModel_ = std::make_unique<PRJGeometricModel>(1u); break;
+        case Kind::Flags: geometricModel_ = std::make_unique<PRJGeometricModel>(modelFlags); break;
+        case Kind::Record: geometricModel_ = std::make_unique<PRJGeometricModel>(0u); break;
+    }
+    PropertyHandler::fill(*attributeLists_, handlers_);
+    applyDefaultRecords();
+    indexObjectTree();
+    if (kind == Kind::Default || kind == Kind::Flags) createDefaultThermalAttributes();
+    initVars_.setOwner(this);
+    if (record) readTexts(*record);
+    variableControlHelper_ = std::make_unique<VariableControlHelper>(this);
+}
+
+void Project::applyDefaultRecords() {
+    transientControl_.setData(PRJTransientControl::defaultRecord());
+    gravity_.setData(PRJGravity::defaultRecord());
+    globalSettings_->setData(PRJGlobalSettings::defaultRecord(), nullptr, nullptr);
+    modelData_.setData(PRJModelData::defaultRecord(displayUnits_.data()));
+    turbulence_.setData(PRJTurbulence::defaultRecord());
+    thermalGridSmooth_.setData(PRJGridSmooth::defaultRecord(ProductFeature::Thermal));
+    thermalGridSmooth_.setStatus(ProductFeature::Thermal);
+    emGridSmooth_.setData(PRJGridSmooth::defaultRecord(ProductFeature::EM));
+    emGridSmooth_.setStatus(ProductFeature::EM);
+    overallControl_.setData(PRJOverallControl::defaultRecord());
+}
+
+void Project::readTexts(const ProjectRecord& record) {
+    struct Text {
+        std::size_t offset;
+        char* field;
+        std::size_t limit;
+    };
+    const Text texts[] = {{ProjectRecord::Text1, text1_, 32},
+                          {ProjectRecord::Text2, text2_, 32},
+                          {ProjectRecord::Text3, text3_, 16},
+                          {ProjectRecord::Text4, text4_, 16}};
+    for (const Text& t : texts)
+        if (record.data()[t.offset] != '\0') copyBounded(t.field, record.data() + t.offset, t.limit);
+}
+
+Project::~Project() {
+    // The fluid of the thermal domain is released before anything goes. The
+    // host is not told: the project is going away, and an observer that
+    // the host has already destroyed must not be called.
+    if (geometricModel_)
+        if (auto* domain = dynamic_cast<PRJOverAll*>(geometricModel_->findDomain(ProductFeature::Thermal)))
+            domain->detachFluid();
+    modelData_.clearEntries();
+    geometricModel_.reset();
+    solvedVariables_.reset();
+    globalSettings_.reset();
+    releaseDefaultThermals();
+    serialIndex_.clear();
+    attributeLists_->deleteAll();
+    handlers_.clear();
+    ranges_.clear();
+    views_.clear();
+    solControls_.clear();
+    varControls_.clear();
+    blockCorrections_.clear();
+    coldAisles_.clear();
+    hotAisles_.clear();
+    coldAisleSubs_.clear();
+    hotAisleSubs_.clear();
+    cracGroups_.clear();
+    pendingNotes_.clear();
+    variableControlHelper_.reset();
+    attributeLists_.reset();
+}
+
+void Project::releaseDefaultThermals() {
+    if (defaultConducting_) defaultConducting_->release();
+    if (defaultNonConducting_) defaultNonConducting_->release();
+    defaultConducting_ = nullptr;
+    defaultNonConducting_ = nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Exchange record
+
+void Project::getRecord(ProjectRecord& record) const {
+    record.clear();
+    writeSerial(record, ProjectRecord::Serial, const_cast<Project*>(this)->serial());
+    record.setText(ProjectRecord::Name, ReferenceIdentity::nameSize, getName());
+    if (const PRJNotes* notes = getNotes()) writeSerial(record, ProjectRecord::NotesSerial, const_cast<PRJNotes*>(notes)->serial());
+    record.setUInt32(ProjectRecord::UserId, getUserId());
+    if (const PRJAssembly* root = geometricModel_ ? geometricModel_->getRootAssembly() : nullptr)
+        writeSerial(record, ProjectRecord::RootSerial, const_cast<PRJAssembly*>(root)->serial());
+    record.setText(ProjectRecord::Title, PRJdata::maxTitleLength + 1, data_.getTitle());
+    if (text1_[0]) record.setText(ProjectRecord::Text1, 33, text1_);
+    if (text2_[0]) record.setText(ProjectRecord::Text2, 33, text2_);
+    if (text3_[0]) record.setText(ProjectRecord::Text3, 17, text3_);
+    if (text4_[0]) record.setText(ProjectRecord::Text4, 17, text4_);
+    record.setInt32(ProjectRecord::GridderFlag, flagA_ ? 1 : 0);
+    record.setInt32(ProjectRecord::StateValue, stateValue_);
+}
+
+void Project::setFromRecord(const ProjectRecord& record) {
+    editFlag_ = 1;
+    char name[ReferenceIdentity::nameSize + 1] = {};
+    copyBounded(name, record.data() + ProjectRecord::Name, ReferenceIdentity::nameSize);
+    setName(name);
+    char title[PRJdata::maxTitleLength + 1] = {};
+    copyBounded(title, record.data() + ProjectRecord::Title, PRJdata::maxTitleLength);
+    data_.setTitle(title);
+    text1_[0] = text2_[0] = text3_[0] = text4_[0] = '\0';
+    readTexts(record);
+    flagA_ = record.getInt32(ProjectRecord::GridderFlag) != 0;
+    stateValue_ = record.getInt32(ProjectRecord::StateValue);
+}
+
+const char* Project::getText(int which) const {
+    switch (which) {
+        case 1: return text1_;
+        case 2: return text2_;
+        case 3: return text3_;
+        case 4: return text4_;
+        default: return nullptr;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Attributes by kind
+
+void Project::getAttributes(std::int32_t kind, std::vector<PRJProperty*>& attributes) const {
+    const std::size_t n = attributeLists_->count(kind);
+    if (n > 0) attributes.reserve(attributes.size() + n + 1);
+    if (!isHandedOut(kind)) {
+        // A kind the project does not hand out by kind: the caller would
+        // otherwise take the empty answer for "none".
+        const std::string text = "Project::getAttributes unsupported <" + std::to_string(kind) + ">";
+        Messenger().message(1000, 2, 999, text.c_str());
+        return;
+    }
+    for (std::size_t i = 0; i < n; ++i) attributes.push_back(attributeLists_->at(kind, i));
+}
+
+bool Project::getAttributeCount(std::int32_t kind, std::int32_t& count) const {
+    count = static_cast<std::int32_t>(attributeLists_->count(kind));
+    return count > 0;
+}
+
+std::int32_t Project::turnCoordTypeOn() {
+    if (modeFlag_ != 0) return 0;
+    preferences_.setInt32(0, 1);
+    modeFlag_ = preferences_.getInt32(0) == 1 ? 1 : 0;
+    return 1;
+}
+
+std::int32_t Project::turnCoordTypeOff() {
+    if (modeFlag_ != 1) return 0;
+    preferences_.setInt32(0, 0);
+    modeFlag_ = preferences_.getInt32(0) == 1 ? 1 : 0;
+    return 1;
+}
+
+PRJGridSmooth* Project::getGridSmoothFor(std::int32_t mask) {
+    if (mask & ProductFeature::Thermal) return &thermalGridSmooth_;
+    if (mask & ProductFeature::EM) return &emGridSmooth_;
+    return nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Adding and finding attributes
+
+std::int32_t Project::addAttribute(unsigned char* tagged, std::size_t length, const qarserial*) {
+    if (!tagged || length < tagSize) {
+        statusCode_ = kindNotServed;
+        return 0;
+    }
+    std::int32_t kind = 0;
+    std::int32_t idWord = 0;
+    std::memcpy(&kind, tagged, 4);
+    std::memcpy(&idWord, tagged + 4, 4);
+    unsigned char* plain = tagged + tagSize;
+    const std::size_t plainLength = length - tagSize;
+
+    std::size_t needed = 0;
+    switch (kind) {
+        case materialKind: needed = PRJMaterialP::Record::size; break;
+        case surfaceKind: needed = PRJSurfaceP::Record::size; break;
+        case thermalKind: needed = PRJThermalP::recordSize; break;
+        default:
+            statusCode_ = kindNotServed;
+            return 0;
+    }
+    if (plainLength < needed) {
+        statusCode_ = allocationFailed;
+        return 0;
+    }
+    std::memcpy(plain + 56, &idWord, 4);
+
+    const qarserial given = readSerial(plain);
+    if (!given.isNull() && duplicateSerialCheck_ && findOwner(given.reversed())) {
+        statusCode_ = serialInUse;
+        return 0;
+    }
+
+    std::unique_ptr<PRJProperty> attribute;
+    if (kind == materialKind) {
+        PRJMaterialP::Record r;
+        r.assign(plain);
+        auto material = std::make_unique<PRJMaterialP>(r);
+        const qarserial finishSerial = readSerial(plain + PRJMaterialP::finishSerialOffset);
+        if (!finishSerial.isNull())
+            material->setSurfaceFinish(attributeLists_->findBySerial(surfaceKind, finishSerial.reversed()));
+        attribute = std::move(material);
+    } else if (kind == surfaceKind) {
+        PRJSurfaceP::Record r;
+        r.assign(plain);
+        attribute = std::make_unique<PRJSurfaceP>(r);
+    } else {
+        auto thermal = std::make_unique<PRJThermalP>();
+        thermal->setFromRecord(plain, PRJThermalP::recordSize);
+        if (!given.isNull()) thermal->serial() = given;
+        char name[41] = {};
+        copyBounded(name, plain + 16, 40);
+        thermal->setName(name);
+        attribute = std::move(thermal);
+    }
+
+    // The new serial goes back to the caller in the record.
+    const qarserial& stored = attribute->serial();
+    const std::uint32_t words[4] = {stored.index(), stored.seconds(), stored.userId(), stored.machineId()};
+    std::memcpy(plain, words, sizeof words);
+
+    PRJProperty* added = attribute.get();
+    attributeLists_->add(std::move(attribute));
+    indexEntity(added);
+
+    if (kind == thermalKind) {
+        auto* thermal = static_cast<PRJThermalP*>(added);
+        if (std::strcmp(thermal->getName(), conductingThermalName) == 0) {
+            if (defaultConducting_) defaultConducting_->release();
+            defaultConducting_ = thermal;
+            thermal->addRef();
+        } else if (std::strcmp(thermal->getName(), nonConductingThermalName) == 0) {
+            if (defaultNonConducting_) defaultNonConducting_->release();
+            defaultNonConducting_ = thermal;
+            thermal->addRef();
+        }
+    }
+    if (changeObserver_) changeObserver_->attributeAdded(added);
+    return 1;
+}
+
+PRJProperty* Project::findAttribute(const qarserial& serial, std::int32_t kind) {
+    PRJProperty* found = attributeLists_->findBySerial(kind, serial);
+    if (!found) statusCode_ = kindNotServed;
+    return found;
+}
+
+PRJMaterialP* Project::findMaterialByName(const char* name) const {
+    for (std::int32_t i = 0; i < attributeLists_->getMaterialCount(); ++i) {
+        PRJMaterialP* material = attributeLists_->getMaterial(static_cast<std::size_t>(i));
+        if (material && std::strcmp(material->getName(), name) == 0) return material;
+    }
+    return nullptr;
+}
+
+PRJMaterialP* Project::findOrCreateMaterial(unsigned char* materialRecord, std::size_t materialLength,
+                                            unsigned char* finishRecord, std::size_t finishLength) {
+    if (!materialRecord || materialLength < PRJMaterialP::Record::size || !finishRecord ||
+        finishLength < PRJSurfaceP::Record::size)
+        return nullptr;
+    char name[41] = {};
+    copyBounded(name, materialRecord + 16, 40);
+    if (PRJMaterialP* existing = findMaterialByName(name)) return existing;
+
+    const qarserial finishSerial = readSerial(finishRecord);
+    PRJProperty* finish = findOwner(finishSerial.reversed()) ? findInAttributeCollections(finishSerial.reversed())
+                                                               : nullptr;
+    if (!finish) {
+        std::vector<unsigned char> tagged(tagSize + PRJSurfaceP::Record::size, 0);
+        const std::int32_t kind = surfaceKind;
+        std::memcpy(tagged.data(), &kind, 4);
+        std::memcpy(tagged.data() + tagSize, finishRecord, PRJSurfaceP::Record::size);
+        if (addAttribute(tagged.data(), tagged.size()) != 1) return nullptr;
+        finish = attributeLists_->findBySerial(surfaceKind, readSerial(tagged.data() + tagSize).reversed());
+    }
+    if (finish) {
+        const qarserial& s = finish->serial();
+        const std::uint32_t words[4] = {s.index(), s.seconds(), s.userId(), s.machineId()};
+        std::memcpy(materialRecord + PRJMaterialP::finishSerialOffset, words, sizeof words);
+        std::memset(materialRecord + PRJMaterialP::finishNameOffset, 0, PRJMaterialP::finishNameField);
+        std::strncpy(reinterpret_cast<char*>(materialRecord + PRJMaterialP::finishNameOffset), finish->getName(),
+                     PRJMaterialP::finishNameField - 1);
+    }
+
+    std::vector<unsigned char> tagged(tagSize + PRJMaterialP::Record::size, 0);
+    const std::int32_t kind = materialKind;
+    std::memcpy(tagged.data(), &kind, 4);
+    std::memcpy(tagged.data() + tagSize, materialRecord, PRJMaterialP::Record::size);
+    if (addAttribute(tagged.data(), tagged.size()) != 1) return nullptr;
+    std::memcpy(materialRecord, tagged.data() + tagSize, 16);
+    return static_cast<PRJMaterialP*>(
+        attributeLists_->findBySerial(materialKind, readSerial(tagged.data() + tagSize).reversed()));
+}
+
+std::int32_t Project::detachAttribute(const ReferenceIdentity& identity, std::int32_t kind, std::int32_t,
+                                      std::int32_t face) {
+    auto* object = dynamic_cast<PRJTransfObj*>(findOwner(identity.serial));
+    if (!object) {
+        statusCode_ = entityNotFound;
+        return 0;
+    }
+    editFlag_ = 1;
+    if (!object->getAttribute(kind, face) || !object->detachAttribute(kind, face)) {
+        statusCode_ = nothingDetached;
+        return 0;
+    }
+    if (changeObserver_) {
+        qardata::DataChangeRecord change;
+        changeObserver_->objectAttributesChanged(object, change);
+    }
+    return 1;
+}
+
+// ---------------------------------------------------------------------------
+// Default materials and thermal attributes
+
+PRJMaterialP* Project::getDefaultMaterial(int which) {
+    const auto material = static_cast<DefaultMaterial>(which);
+    if (PRJMaterialP* existing = findMaterialByName(defaultMaterialName(material))) return existing;
+    PRJMaterialP::Record record = defaultMaterialRecord(material);
+    PRJSurfaceP::Record finish = defaultFinishRecord(material);
+    return findOrCreateMaterial(record.data(), record.size, finish.data(), finish.size);
+}
+
+PRJMaterialP* Project::getCopperMaterial() { return getDefaultMaterial(static_cast<int>(DefaultMaterial::Copper)); }
+PRJMaterialP* Project::getFR4Material() { return getDefaultMaterial(static_cast<int>(DefaultMaterial::FR4)); }
+PRJMaterialP* Project::getPlasticPackageMaterial() {
+    return getDefaultMaterial(static_cast<int>(DefaultMaterial::PlasticPackage));
+}
+PRJMaterialP* Project::getEpoxyResinMaterial() {
+    return getDefaultMaterial(static_cast<int>(DefaultMaterial::EpoxyResin));
+}
+
+PRJMaterialP* Project::findOrCreateDefaultMaterial(std::string name, std::int32_t objectType, std::int32_t selector,
+                                                   bool* substituted) {
+    if (substituted) *substituted = false;
+    if (PRJMaterialP* existing = findMaterialByName(name.c_str())) return existing;
+    if (substituted) *substituted = true;
+    return getDefaultMaterial(static_cast<int>(defaultMaterialFor(objectType, selector)));
+}
+
+void Project::createDefaultThermalAttributes() {
+    releaseDefaultThermals();
+    for (bool conducting : {true, false}) {
+        ThermalRecord plain = defaultThermalRecord(conducting);
+        std::vector<unsigned char> tagged(tagSize + plain.size, 0);
+        const std::int32_t kind = thermalKind;
+        std::memcpy(tagged.data(), &kind, 4);
+        std::memcpy(tagged.data() + tagSize, plain.data(), plain.size);
+        if (addAttribute(tagged.data(), tagged.size()) != 1) return;
+        auto* found = static_cast<PRJThermalP*>(
+            attributeLists_->findBySerial(thermalKind, readSerial(tagged.data() + tagSize).reversed()));
+        PRJThermalP*& slot = conducting ? defaultConducting_ : defaultNonConducting_;
+        slot = found;
+        if (found) found->addRef();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Objects of the model and the serial index
+
+void Project::indexEntity(PRJEntity* entity) {
+    if (entity) serialIndex_[entity->serial()] = entity;
+}
+
+void Project::indexTree(PRJTransfObj* object) {
+    indexEntity(object);
+    if (auto* composite = dynamic_cast<PRJComposite*>(object))
+        for (auto it = composite->beginChildren(); it != composite->endChildren(); ++it) indexTree(*it);
+}
+
+void Project::unindexTree(PRJTransfObj* object) {
+    auto found = serialIndex_.find(object->serial());
+    if (found != serialIndex_.end() && found->second == object) serialIndex_.erase(found);
+    if (auto* composite = dynamic_cast<PRJComposite*>(object))
+        for (auto it = composite->beginChildren(); it != composite->endChildren(); ++it) unindexTree(*it);
+}
+
+void Project::indexObjectTree() {
+    serialIndex_.clear();
+    lastFound_ = nullptr;
+    if (geometricModel_ && geometricModel_->getRootAssembly()) indexTree(geometricModel_->getRootAssembly());
+    for (std::int32_t kind : ProjectAttributeLists::kinds)
+        if (const ProjectAttributeLists::List* list = attributeLists_->list(kind))
+            for (const auto& attribute : *list) indexEntity(attribute.get());
+}
+
+std::int32_t Project::insertObject(PRJComposite* container, PRJTransfObj* object) {
+    PRJAssembly* root = geometricModel_ ? geometricModel_->getRootAssembly() : nullptr;
+    if (!container) container = root;
+    if (!object || !container) {
+        statusCode_ = entityNotFound;
+        return 0;
+    }
+    qarserial exchange;
+    container->getSerial(exchange);
+    if (container != root && findIndexed(exchange) != container &&
+        (!root || root->findChildBySerial(exchange) != container)) {
+        statusCode_ = entityNotFound;  // the container is not part of this model
+        return 0;
+    }
+    if (duplicateSerialCheck_) {
+        std::vector<PRJTransfObj*> tree{object};
+        object->collectChildren(tree);
+        for (PRJTransfObj* o : tree) {
+            qarserial s;
+            o->getSerial(s);
+            if (findOwner(s)) {
+                statusCode_ = serialInUse;
+                return 0;
+            }
+        }
+    }
+    if (!container->acceptsChildType(object->getObjectType()) || !container->addChild(object)) {
+        statusCode_ = refusedByContainer;
+        return 0;
+    }
+    editFlag_ = 1;
+    lastCreated_ = object;
+    indexTree(object);
+    if (changeObserver_) changeObserver_->objectAdded(object);
+    return 1;
+}
+
+std::int32_t Project::deleteObject(const qarserial& serial) {
+    PRJAssembly* root = geometricModel_ ? geometricModel_->getRootAssembly() : nullptr;
+    if (!root || serial.isNull() || root->hasSerial(serial)) {
+        statusCode_ = entityNotFound;
+        return 0;
+    }
+    PRJTransfObj* object = root->removeChild(serial);
+    if (!object) {
+        statusCode_ = entityNotFound;
+        return 0;
+    }
+    editFlag_ = 1;
+    unindexTree(object);
+    if (lastFound_ == object || lastCreated_ == object) lastFound_ = lastCreated_ = nullptr;
+    if (changeObserver_) changeObserver_->objectRemoved(object);
+    delete object;
+    return 1;
+}
+
+PRJEntity* Project::findIndexed(const qarserial& serial) const {
+    auto found = serialIndex_.find(serial.reversed());
+    return found == serialIndex_.end() ? nullptr : found->second;
+}
+
+// ---------------------------------------------------------------------------
+// Look-up by serial
+
+PRJEntity* Project::findBySerial(const qarserial& serial, int* where) const {
+    PRJAssembly* root = geometricModel_ ? geometricModel_->getRootAssembly() : nullptr;
+    PRJAssembly* system = geometricModel_ ? geometricModel_->getSystemAssembly() : nullptr;
+    PRJEntity* result = nullptr;
+    int code = 0;
+    if (root && root->hasSerial(serial)) {
+        result = root;
+    } else if (serial.isNull()) {
+        result = root;
+    } else {
+        if (system) {
+            code = 3;
+            result = system->findChildBySerial(serial);
+        }
+        if (!result) {
+            // Everything else: the index of the model's objects and
+            // attributes, then the attribute collections and the root tree
+            // for entities that reached the model around the project.
+            code = 1;
+            result = findIndexed(serial);
+            if (!result) result = findInAttributeCollections(serial);
+            if (!result && root) result = root->findChildBySerial(serial);
+        }
+    }
+    if (where) *where = code;
+    return result;
+}
+
+PRJEntity* Project::findBySerial(const ReferenceIdentity& identity, int* where) const {
+    return findBySerial(identity.serial, where);
+}
+
+PRJProperty* Project::findInAttributeCollections(const qarserial& serial) const {
+    for (const auto& handler : handlers_) {
+        const ProjectAttributeLists::List* list = handler->getList();
+        if (!list) continue;
+        for (const auto& attribute : *list)
+            if (attribute && attribute->hasSerial(serial)) return attribute.get();
+    }
+    return nullptr;
+}
+
+PRJEntity* Project::findOwner(const qarserial& serial) const {
+    if (hasSerial(serial)) return const_cast<Project*>(this);
+    return findBySerial(serial);
+}
+
+// ---------------------------------------------------------------------------
+// Notes
+
+std::int32_t Project::attachPendingNotes(const qarserial& owner, const qarserial& notesSerial) {
+    PRJEntity* entity = findOwner(owner);
+    if (!entity) return 0;
+    auto pending = pendingNotes_.find(notesSerial.reversed());
+    if (entity == this) {
+        editFlag_ = 1;
+        if (pending != pendingNotes_.end()) {
+            setNotes(pending->second.release());
+            pendingNotes_.erase(pending);
+        }
+        return 1;
+    }
+    if (pending == pendingNotes_.end()) return 0;
+    entity->setNotes(pending->second.release());
+    pendingNotes_.erase(pending);
+    return 1;
+}
+
+PRJNotes* Project::findNotes(const qarserial& owner) const {
+    PRJEntity* entity = findOwner(owner);
+    return entity ? entity->getNotes() : nullptr;
+}
+
+std::int32_t Project::createNotes(const qarserial& owner, const char* text) {
+    if (!findOwner(owner)) return 0;
+    auto notes = std::make_unique<PRJNotes>(text);
+    const qarserial stored = notes->serial();
+    pendingNotes_[stored] = std::move(notes);
+    if (attachPendingNotes(owner, stored.reversed())) return 1;
+    pendingNotes_.erase(stored);
+    return 0;
+}
+
+std::int32_t Project::setNotesText(const qarserial& owner, const char* text) {
+    if (PRJNotes* notes = findNotes(owner)) {
+        notes->setText(text);
+        return 1;
+    }
+    return createNotes(owner, text);
+}
+
+std::int32_t Project::appendNotesText(const qarserial& owner, const char* text) {
+    if (PRJNotes* notes = findNotes(owner)) {
+        notes->appendText(text);
+        return 1;
+    }
+    return createNotes(owner, text);
+}
+
+std::int32_t Project::getNotesText(const qarserial& owner, const char*& text) const {
+    const PRJNotes* notes = findNotes(owner);
+    if (!notes) return 0;
+    text = notes->getText();
+    return text != nullptr;
+}
+
+std::int32_t Project::getNotesSerial(const qarserial& owner, qarserial& notesSerial) const {
+    PRJNotes* notes = findNotes(owner);
+    if (!notes) {
+        notesSerial = qarserial(0, 0, 0, 0);
+        return 0;
+    }
+    notes->getSerial(notesSerial);
+    return !notes->serial().isNull();
+}
+
+std::int32_t Project::createEntityNotes(PRJEntity* entity, const char* text) {
+    if (!entity) return 0;
+    entity->setNotes(new PRJNotes(text));
+    return 1;
+}
+
+std::int32_t Project::setEntityNotesText(PRJEntity* entity, const char* text) {
+    if (!entity) return 0;
+    if (PRJNotes* notes = entity->getNotes()) {
+        notes->setText(text);
+        return 1;
+    }
+    return createEntityNotes(entity, text);
+}
+
+std::int32_t Project::getEntityNotesText(PRJEntity* entity, const char*& text) const {
+    const PRJNotes* notes = entity ? entity->getNotes() : nullptr;
+    if (!notes) return 0;
+    text = notes->getText();
+    return text != nullptr;
+}
+
+std::int32_t Project::addPendingNotes(ReferenceIdentity& identity, const char* text) {
+    auto notes = std::make_unique<PRJNotes>(identity, text);
+    const qarserial stored = notes->serial();
+    // A second note under a serial already waiting would take the first
+    // one's place and lose it.
+    if (pendingNotes_.count(stored)) return 0;
+    notes->getIdentity(identity);
+    pendingNotes_[stored] = std::move(notes);
+    return 1;
+}
+
+std::int32_t Project::getPendingNotesText(const qarserial& notesSerial, const char*& text) const {
+    auto found = pendingNotes_.find(notesSerial.reversed());
+    if (found == pendingNotes_.end()) return 0;
+    text = found->second->getText();
+    return text != nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// The walk
+
+void Project::accept(QARVisitor& visitor) {
+    visitor.visit(this);
+    data_.accept(visitor);
+    gravity_.accept(visitor);
+    modelData_.accept(visitor);
+    overallControl_.accept(visitor);
+    thermalGridSmooth_.accept(visitor);
+    emGridSmooth_.accept(visitor);
+    turbulence_.accept(visitor);
+    transientControl_.accept(visitor);
+    deactivatedKeypoints_.accept(visitor);
+    emSolverControl_.accept(visitor);
+    emAdvancedControl_.accept(visitor);
+    emCellCombining_.accept(visitor);
+    emBroadbandEmission_.accept(visitor);
+    farField_.accept(visitor);
+    cylindricalSurface_.accept(visitor);
+    emModelData_.accept(visitor);
+    emOutputLists_.accept(visitor);
+    saveTimes_.accept(visitor);
+
+    for (auto& e : ranges_) e->accept(visitor);
+    for (auto& e : views_) e->accept(visitor);
+    for (auto& e : initVars_.entries()) e->accept(visitor);
+    for (auto& e : solControls_) e->accept(visitor);
+    for (auto& e : varControls_) e->accept(visitor);
+    for (auto& e : varControls_)
+        for (PRJVarTerminator& t : e->terminators()) t.accept(visitor);
+
+    for (auto& g : blockCorrections_) g->accept(visitor);
+    for (auto& g : coldAisles_) g->accept(visitor);
+    for (auto& g : coldAisleSubs_) g->accept(visitor);
+    for (auto& g : hotAisles_) g->accept(visitor);
+    for (auto& g : hotAisleSubs_) g->accept(visitor);
+    for (auto& g : cracGroups_) g->accept(visitor);
+
+    for (std::size_t i = 0; i < timePatches_.count(); ++i)
+        if (PRJTimePatch* patch = timePatches_.at(i)) patch->accept(visitor);
+    for (int direction = 1; direction <= 3; ++direction)
+        for (std::size_t n = 1; n <= gridPatches_.count(direction); ++n)
+            if (PRJGridPatch* patch = gridPatches_.patch(direction, n)) patch->accept(visitor);
+
+    for (std::int32_t kind : visitOrder)
+        if (const ProjectAttributeLists::List* list = attributeLists_->list(kind))
+            for (const auto& attribute : *list)
+                if (attribute) attribute->accept(visitor);
+
+    if (globalSettings_) globalSettings_->accept(visitor);
+    if (geometricModel_) geometricModel_->accept(visitor);
+    visitor.endVisit(this);
+}

@@ -1,0 +1,312 @@
+#ifndef QARCORE_MODEL_PROJECT_PROJECT_H
+#define QARCORE_MODEL_PROJECT_PROJECT_H
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "grid/PRJGridPatchList.h"
+#include "model/entity/PRJEntity.h"
+#include "model/project/PRJDeactiveKeypoints.h"
+#include "model/project/PRJGroup.h"
+#include "model/project/PRJInitVarList.h"
+#include "model/project/PRJTransientSaveTimeList.h"
+#include "model/project/ProjectRecord.h"
+#include "model/setup/PRJCRACGroup.h"
+#include "model/setup/PRJControlEntries.h"
+#include "model/setup/PRJEMRecords.h"
+#include "model/setup/PRJGlobalSettings.h"
+#include "model/setup/PRJModelData.h"
+#include "model/setup/PRJSetupRecord.h"
+#include "model/setup/PRJTimePatchList.h"
+#include "model/setup/PRJTransientControl.h"
+#include "model/setup/PRJdata.h"
+
+class PRJComposite;
+class PRJGeometricModel;
+class PRJMaterialP;
+class PRJNotes;
+class PRJProperty;
+class PRJThermalP;
+class PRJTransfObj;
+class ProjectAttributeLists;
+class ProjectObserver;
+class PropertyHandler;
+class SolvedVariableList;
+class VariableControlHelper;
+
+// The root of the engineering model: the project's set-up and control
+// records, its lists and groups, the geometric model with its assembly
+// trees, the attribute lists, and the notes whose owner is not yet known.
+// The host holds the project; the project owns everything it holds except
+// the change observer.
+class Project : public PRJEntity {
+public:
+    static constexpr std::size_t unitClassCount = 69;
+    static constexpr std::int32_t defaultOverlapLimit = 2500;
+    static constexpr std::size_t maxStateDirectoryLength = 260;
+
+    // A test project: "PENTIUM TEST", an empty geometric model and the two
+    // default thermal attributes.
+    Project();
+    // Serial and name from the identity, "No Title", an empty model and no
+    // default thermal attributes.
+    explicit Project(const ReferenceIdentity& identity);
+    // "No Name", "No Title", the geometric model built with the flags, and
+    // the default thermal attributes.
+    explicit Project(std::uint32_t modelFlags);
+    // Identity, title, texts, gridder flag and state value from the record;
+    // an empty model and no default thermal attributes.
+    explicit Project(const ProjectRecord& record);
+    Project(const Project&) = delete;
+    Project& operator=(const Project&) = delete;
+    ~Project() override;
+
+    // The whole model, in a fixed order: the set-up records, the lists, the
+    // groups, time and grid patches, the attributes, the global settings and
+    // the geometric model.
+    void accept(QARVisitor& visitor) override;
+
+    // ---- exchange record ----
+    void getRecord(ProjectRecord& record) const;
+    void setFromRecord(const ProjectRecord& record);
+
+    // ---- attributes by kind ----
+    // Appends the attributes of the kind; a kind the project does not hand
+    // out is reported as a warning and appends nothing.
+    void getAttributes(std::int32_t kind, std::vector<PRJProperty*>& attributes) const;
+    bool getAttributeCount(std::int32_t kind, std::int32_t& count) const;
+
+    // Adds an attribute from a tagged record (kind word, id word, then the
+    // attribute's plain record; `length` bytes in all). A null serial gets a
+    // new one, written back into the record. 1 on success; 0 with the status
+    // code set otherwise (19 for a kind the project does not make, 6 for a
+    // serial that an entity of the project already bears, 1 for a record
+    // too short for its kind).
+    std::int32_t addAttribute(unsigned char* taggedRecord, std::size_t length, const qarserial* owner = nullptr);
+    // The attribute of the kind bearing the serial (exchange order); null
+    // with status code 19 when none does.
+    PRJProperty* findAttribute(const qarserial& serial, std::int32_t kind);
+    // The material named as the record's, or a new one made from the record
+    // with the surface finish of the finish record (made when no attribute
+    // bears its serial).
+    PRJMaterialP* findOrCreateMaterial(unsigned char* materialRecord, std::size_t materialLength,
+                                       unsigned char* finishRecord, std::size_t finishLength);
+    // Detaches the attribute of the kind from the object of the identity.
+    std::int32_t detachAttribute(const ReferenceIdentity& object, std::int32_t kind, std::int32_t level,
+                                 std::int32_t face);
+
+    // ---- default materials and thermal attributes ----
+    PRJMaterialP* findOrCreateDefaultMaterial(std::string name, std::int32_t objectType, std::int32_t selector,
+                                              bool* substituted);
+    PRJMaterialP* getCopperMaterial();
+    PRJMaterialP* getFR4Material();
+    PRJMaterialP* getPlasticPackageMaterial();
+    PRJMaterialP* getEpoxyResinMaterial();
+    void createDefaultThermalAttributes();
+    PRJThermalP* getDefaultConductingAttribute() const { return defaultConducting_; }
+    PRJThermalP* getDefaultNonConductingAttribute() const { return defaultNonConducting_; }
+
+    // ---- objects of the model ----
+    // Adds the object under the container (the root assembly when null) and
+    // indexes it with its descendants. 0 with status code 2 (no such
+    // container or no root), 6 (a serial the model already holds, while the
+    // duplicate check is on) or 7 (the container refuses the object).
+    std::int32_t insertObject(PRJComposite* container, PRJTransfObj* object);
+    // Removes the object bearing the serial (exchange order) from the model
+    // and destroys it; the root assembly is refused. 0 with status code 2
+    // when nothing can be deleted.
+    std::int32_t deleteObject(const qarserial& serial);
+    // Rebuilds the serial index from the trees and the attribute lists, for
+    // callers that changed the trees directly.
+    void indexObjectTree();
+
+    // ---- look-up by serial ----
+    // The entity bearing the serial (exchange order). Where-codes: 0 the
+    // root assembly (also for the null serial), 3 the system assembly's
+    // tree, 1 any other entity of the model (null when none bears it).
+    PRJEntity* findBySerial(const qarserial& serial, int* where = nullptr) const;
+    PRJEntity* findBySerial(const ReferenceIdentity& identity, int* where = nullptr) const;
+    PRJProperty* findInAttributeCollections(const qarserial& serial) const;
+
+    // ---- notes ----
+    std::int32_t attachPendingNotes(const qarserial& owner, const qarserial& notes);
+    PRJNotes* findNotes(const qarserial& owner) const;
+    std::int32_t createNotes(const qarserial& owner, const char* text);
+    std::int32_t setNotesText(const qarserial& owner, const char* text);
+    std::int32_t appendNotesText(const qarserial& owner, const char* text);
+    std::int32_t getNotesText(const qarserial& owner, const char*& text) const;
+    std::int32_t getNotesSerial(const qarserial& owner, qarserial& notesSerial) const;
+    std::int32_t createEntityNotes(PRJEntity* entity, const char* text);
+    std::int32_t setEntityNotesText(PRJEntity* entity, const char* text);
+    std::int32_t getEntityNotesText(PRJEntity* entity, const char*& text) const;
+    std::int32_t addPendingNotes(ReferenceIdentity& identity, const char* text);
+    std::int32_t getPendingNotesText(const qarserial& notes, const char*& text) const;
+    std::size_t getPendingNotesCount() const { return pendingNotes_.size(); }
+
+    // ---- flags ----
+    bool getFlagA() const { return flagA_; }
+    void setFlagA(bool value) { flagA_ = value; }
+    bool getFlagB() const { return flagB_; }
+    void setFlagB(bool value) { flagB_ = value; }
+    std::int32_t turnCoordTypeOn();
+    std::int32_t turnCoordTypeOff();
+    std::int32_t getModeFlag() const { return modeFlag_; }
+    std::int32_t getChangeFlagA() const { return changeFlagA_; }
+    void setChangeFlagA(std::int32_t value) { changeFlagA_ = value; }
+    std::int32_t getEditFlag() const { return editFlag_; }
+    std::int32_t getGeometryFlag() const { return geometryFlag_; }
+    std::int32_t getResultsLevel() const { return resultsLevel_; }
+    std::int32_t getStatusCode() const { return statusCode_; }
+    void setStatusCode(std::int32_t code) { statusCode_ = code; }
+    bool getDuplicateSerialCheck() const { return duplicateSerialCheck_; }
+
+    // ---- accessors ----
+    const char* getTitle() const { return data_.getTitle(); }
+    const char* getText(int which) const;
+    PRJdata* getPRJdata() { return &data_; }
+    PRJGravity* getPRJGravity() { return &gravity_; }
+    PRJGlobalSettings* getPRJGlobalSettings() { return globalSettings_.get(); }
+    PRJModelData* getPRJModelData() { return &modelData_; }
+    PRJOverallControl* getPRJOverallControl() { return &overallControl_; }
+    PRJGridSmooth* getThermalGridSmooth() { return &thermalGridSmooth_; }
+    PRJGridSmooth* getEMGridSmooth() { return &emGridSmooth_; }
+    // The thermal record for a mask with the Thermal bit, the EM record for
+    // one with only the EM bit, else null.
+    PRJGridSmooth* getGridSmoothFor(std::int32_t mask);
+    PRJTurbulence* getPRJTurbulence() { return &turbulence_; }
+    PRJTransientControl* getPRJTransientControl() { return &transientControl_; }
+    PRJTransientSaveTimeList* getPRJTransientSaveTimeList() { return &saveTimes_; }
+    PRJTimePatchList* getPRJTimePatchList() { return &timePatches_; }
+    PRJGridPatchList* getPRJGridPatchList() { return &gridPatches_; }
+    PRJDeactiveKeypoints* getPRJDeactiveKeypoints() { return &deactivatedKeypoints_; }
+    PRJGeometricModel* getPRJGeometricModel() const { return geometricModel_.get(); }
+    ProjectAttributeLists* getAttributeLists() const { return attributeLists_.get(); }
+    const std::deque<std::unique_ptr<PropertyHandler>>& getPropertyHandlers() const { return handlers_; }
+    VariableControlHelper* getVariableControlHelper() const { return variableControlHelper_.get(); }
+    SolvedVariableList* getSolvedVariableList() const { return solvedVariables_.get(); }
+    PRJInitVarList* getInitVarList() { return &initVars_; }
+    RecordBuffer<128>& getPreferences() { return preferences_; }
+    std::array<std::int32_t, unitClassCount>& getDisplayUnitRecord() { return displayUnits_; }
+    std::int32_t getStateValue() const { return stateValue_; }
+    std::int32_t getMaxNumberOfOverlaps() const { return overlapLimit_; }
+    bool getAuxiliaryFlag() const { return auxiliaryFlag_; }
+    void setAuxiliaryFlag(bool value) { auxiliaryFlag_ = value; }
+    std::int32_t getGroupCounter() const { return groupCounter_; }
+    PRJTransfObj* getLastCreatedObject() const { return lastCreated_; }
+    const std::string& getStateDirectory() const { return stateDirectory_; }
+    const unsigned char* getSettingsBlock52() const { return settings52_; }
+    void setChangeObserver(ProjectObserver* observer) { changeObserver_ = observer; }
+    ProjectObserver* getChangeObserver() const { return changeObserver_; }
+
+    std::deque<std::unique_ptr<PRJRange>>& getRanges() { return ranges_; }
+    std::deque<std::unique_ptr<PRJView>>& getViews() { return views_; }
+    std::deque<std::unique_ptr<PRJSolControl>>& getSolControls() { return solControls_; }
+    std::deque<std::unique_ptr<PRJVarControl>>& getVarControls() { return varControls_; }
+    std::deque<std::unique_ptr<PRJBlockCorrection>>& getBlockCorrections() { return blockCorrections_; }
+    std::deque<std::unique_ptr<PRJColdAisle>>& getColdAisles() { return coldAisles_; }
+    std::deque<std::unique_ptr<PRJHotAisle>>& getHotAisles() { return hotAisles_; }
+    std::deque<std::unique_ptr<PRJCRACGroup>>& getCRACGroups() { return cracGroups_; }
+    std::deque<std::unique_ptr<PRJColdAisleSub>>& getColdAisleSubs() { return coldAisleSubs_; }
+    std::deque<std::unique_ptr<PRJHotAisleSub>>& getHotAisleSubs() { return hotAisleSubs_; }
+
+    // ---- solar model (defined with the solar model) ----
+    // 1 with the unit vector of the sunlight's direction of travel in model
+    // axes, or 0; sets the status code either way.
+    std::int32_t calculateSolarVector(double direction[3]);
+    // The intensity the solar load uses.
+    void calculateSolarIntensity(double& intensity);
+
+private:
+    enum class Kind { Default, Identity, Flags, Record };
+    Project(Kind kind, const ReferenceIdentity* identity, std::uint32_t modelFlags, const ProjectRecord* record);
+    void applyDefaultRecords();
+    void readTexts(const ProjectRecord& record);
+    PRJMaterialP* findMaterialByName(const char* name) const;
+    PRJMaterialP* getDefaultMaterial(int which);
+    PRJEntity* findOwner(const qarserial& serial) const;
+    PRJEntity* findIndexed(const qarserial& serial) const;
+    void indexEntity(PRJEntity* entity);
+    void indexTree(PRJTransfObj* object);
+    void unindexTree(PRJTransfObj* object);
+    void releaseDefaultThermals();
+
+    PRJDeactiveKeypoints deactivatedKeypoints_;
+    std::int32_t modeFlag_ = 0;
+    std::int32_t changeFlagA_ = 0;
+    std::int32_t editFlag_ = 0;
+    std::int32_t geometryFlag_ = 0;
+    std::int32_t resultsLevel_ = 0;
+    std::int32_t statusCode_ = 0;
+    char text1_[33] = {};
+    char text2_[33] = {};
+    char text3_[17] = {};
+    char text4_[17] = {};
+    unsigned char settings52_[52] = {};
+    PRJdata data_;
+    PRJGravity gravity_;
+    std::unique_ptr<PRJGlobalSettings> globalSettings_;
+    PRJModelData modelData_;
+    PRJOverallControl overallControl_;
+    PRJGridSmooth thermalGridSmooth_;
+    PRJGridSmooth emGridSmooth_;
+    PRJTurbulence turbulence_;
+    PRJTransientControl transientControl_;
+    PRJEMCSolCntl emSolverControl_;
+    PRJEMCAdvCntl emAdvancedControl_;
+    PRJFarField farField_;
+    PRJCylindricalSurface cylindricalSurface_;
+    PRJEMModelData emModelData_;
+    PRJEMCOutputLists emOutputLists_;
+    PRJTransientSaveTimeList saveTimes_;
+    PRJEMCCellCombining emCellCombining_;
+    PRJEMCBroadbandEmission emBroadbandEmission_;
+    RecordBuffer<128> preferences_;
+    std::array<std::int32_t, unitClassCount> displayUnits_{};
+    std::string stateDirectory_;
+    std::deque<std::unique_ptr<PRJRange>> ranges_;
+    std::deque<std::unique_ptr<PRJView>> views_;
+    PRJInitVarList initVars_;
+    std::deque<std::unique_ptr<PRJSolControl>> solControls_;
+    std::deque<std::unique_ptr<PRJVarControl>> varControls_;
+    std::deque<std::unique_ptr<PRJBlockCorrection>> blockCorrections_;
+    std::deque<std::unique_ptr<PRJColdAisle>> coldAisles_;
+    std::deque<std::unique_ptr<PRJHotAisle>> hotAisles_;
+    std::deque<std::unique_ptr<PRJCRACGroup>> cracGroups_;
+    std::deque<std::unique_ptr<PRJColdAisleSub>> coldAisleSubs_;
+    std::deque<std::unique_ptr<PRJHotAisleSub>> hotAisleSubs_;
+    std::map<qarserial, std::unique_ptr<PRJNotes>> pendingNotes_;
+    std::int32_t groupCounter_ = 0;
+    PRJGridPatchList gridPatches_;
+    PRJTimePatchList timePatches_;
+    bool flagA_ = false;
+    bool flagB_ = false;
+    std::unique_ptr<SolvedVariableList> solvedVariables_;
+    std::unique_ptr<PRJGeometricModel> geometricModel_;
+    std::unique_ptr<ProjectAttributeLists> attributeLists_;
+    PRJThermalP* defaultConducting_ = nullptr;
+    PRJThermalP* defaultNonConducting_ = nullptr;
+    std::deque<std::unique_ptr<PropertyHandler>> handlers_;
+    PRJTransfObj* lastCreated_ = nullptr;
+    mutable PRJTransfObj* lastFound_ = nullptr;
+    bool duplicateSerialCheck_ = true;
+    // Every object and attribute of the model by its stored serial; owns
+    // nothing.
+    std::map<qarserial, PRJEntity*> serialIndex_;
+    std::unique_ptr<VariableControlHelper> variableControlHelper_;
+    std::int32_t stateValue_ = 0;
+    ProjectObserver* changeObserver_ = nullptr;
+    std::int32_t overlapLimit_ = defaultOverlapLimit;
+    bool auxiliaryFlag_ = false;
+};
+
+// The overlap limit from the environment text: 2500 when the text is
+// missing, holds no number or gives a negative one; a number too large for
+// an int is held at the largest int.
+std::int32_t overlapLimitFromText(const char* text);
+
+#endif

@@ -1,0 +1,13 @@
+#ifndef QARCORE_MODEL_SETUP_PRJCRACGROUP_H
+#define QARCORE_MODEL_SETUP_PRJCRACGROUP_H
+
+#include "model/project/PRJGroup.h"
+
+// The cooling units that serve one part of a room, grouped so that the
+// solver can balance their capacity.
+class PRJCRACGroup : public PRJGroupKind<PRJCRACGroup> {
+public:
+    using PRJGroupKind::PRJGroupKind;
+};
+
+#endif
