@@ -280,9 +280,16 @@ bool TableProperty::getNextEdit(TableRow*& row, std::uint64_t& index, unsigned& 
     kind = currentEditKind;
     if (edits.empty())
         return true;
-    // The edit just handed out is normally the front record.
-    auto handed = std::find_if(edits.begin(), edits.end(),
-                               [&](const TableEditRecord& r) { return r.rowIndex == index; });
+    // The edit just handed out is normally the front record. A record
+    // stands for the row at its index, so it is the handed-out edit only
+    // while that row is the current one: after the host took a row out,
+    // the row that moved up into its index keeps its own queued edit.
+    const bool currentInTable = getRow(index) == currentRow;
+    auto handed = currentInTable ? std::find_if(edits.begin(), edits.end(),
+                                                [&](const TableEditRecord& r) {
+                                                    return r.rowIndex == index;
+                                                })
+                                 : edits.end();
     if (handed != edits.end()) {
         edits.erase(handed);
         if (edits.empty())

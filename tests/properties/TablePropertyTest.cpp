@@ -195,6 +195,27 @@ TEST(TableProperty, QueuedIndicesFollowTheirRowsWhenRowsLeave) {
     EXPECT_EQ(second, row);
 }
 
+TEST(TableProperty, RemovingARowKeepsTheQueuedEditOfTheRowThatMovesUp) {
+    auto t = nameAndTime(3);
+    TableRow* second = t->getRow(1);
+    TableRow* third = t->getRow(2);
+    t->recordRowChanged(2);
+    t->removeRow(1); // the third row now stands at index 1
+    const std::vector<std::tuple<TableRow*, std::uint64_t, unsigned, bool>> expected{
+        {second, 1, 2, true}, {third, 1, 3, false}};
+    for (const auto& e : expected) {
+        TableRow* row = nullptr;
+        std::uint64_t index = 0;
+        unsigned kind = 0;
+        bool more = !std::get<3>(e);
+        ASSERT_TRUE(t->getNextEdit(row, index, kind, more));
+        EXPECT_EQ(std::get<0>(e), row);
+        EXPECT_EQ(std::get<1>(e), index);
+        EXPECT_EQ(std::get<2>(e), kind);
+        EXPECT_EQ(std::get<3>(e), more);
+    }
+}
+
 TEST(TableProperty, RemoveEditRecordTakesTheFirstMatch) {
     auto t = nameAndTime(3);
     t->recordRowChanged(1);
