@@ -39,6 +39,19 @@ std::tuple<std::uint64_t, unsigned> current(const TableProperty& t) {
     return {index, kind};
 }
 
+// One getNextEdit call: the row, index, kind and whether more follow. The
+// flag starts opposite to what is expected, so that a call that does not
+// write it is caught.
+std::tuple<TableRow*, std::uint64_t, unsigned, bool> nextEdit(TableProperty& t,
+                                                              bool expectedMore) {
+    TableRow* row = nullptr;
+    std::uint64_t index = 0;
+    unsigned kind = 0;
+    bool more = !expectedMore;
+    EXPECT_TRUE(t.getNextEdit(row, index, kind, more));
+    return {row, index, kind, more};
+}
+
 } // namespace
 
 TEST(TableProperty, NewTableDefaults) {
@@ -136,15 +149,11 @@ TEST(TableProperty, QueuedEditsComeOutNewestFirstWithChangesLast) {
     const std::vector<std::tuple<std::uint64_t, unsigned, bool>> expected{
         {1, 2, true}, {0, 1, true}, {2, 3, false}};
     for (const auto& e : expected) {
-        TableRow* row = nullptr;
-        std::uint64_t index = 0;
-        unsigned kind = 0;
-        bool more = !std::get<2>(e);
-        ASSERT_TRUE(t->getNextEdit(row, index, kind, more));
-        EXPECT_EQ(std::get<0>(e), index);
-        EXPECT_EQ(std::get<1>(e), kind);
-        EXPECT_EQ(t->getRow(index), row);
-        EXPECT_EQ(std::get<2>(e), more);
+        const auto got = nextEdit(*t, std::get<2>(e));
+        EXPECT_EQ(std::get<0>(e), std::get<1>(got));
+        EXPECT_EQ(std::get<1>(e), std::get<2>(got));
+        EXPECT_EQ(t->getRow(std::get<1>(got)), std::get<0>(got));
+        EXPECT_EQ(std::get<2>(e), std::get<3>(got));
     }
 }
 
@@ -203,17 +212,8 @@ TEST(TableProperty, RemovingARowKeepsTheQueuedEditOfTheRowThatMovesUp) {
     t->removeRow(1); // the third row now stands at index 1
     const std::vector<std::tuple<TableRow*, std::uint64_t, unsigned, bool>> expected{
         {second, 1, 2, true}, {third, 1, 3, false}};
-    for (const auto& e : expected) {
-        TableRow* row = nullptr;
-        std::uint64_t index = 0;
-        unsigned kind = 0;
-        bool more = !std::get<3>(e);
-        ASSERT_TRUE(t->getNextEdit(row, index, kind, more));
-        EXPECT_EQ(std::get<0>(e), row);
-        EXPECT_EQ(std::get<1>(e), index);
-        EXPECT_EQ(std::get<2>(e), kind);
-        EXPECT_EQ(std::get<3>(e), more);
-    }
+    for (const auto& e : expected)
+        EXPECT_EQ(e, nextEdit(*t, std::get<3>(e)));
 }
 
 TEST(TableProperty, RemoveEditRecordTakesTheFirstMatch) {
