@@ -74,10 +74,12 @@ TEST_F(CsvFiles, BadFilesAreReportedAndLeaveNoRows) {
         const char* what;
         std::string text;
         int number;
+        const char* message;
     };
     const Row rows[] = {
-        {"ragged", "1,2\n3,4,5\n", 3},
-        {"not a number", "1,2\nx,4\n", 6},
+        {"ragged", "1,2\n3,4,5\n", 3, "2"},
+        {"empty cell", "1,2\n ,4\n", 2, "2"},
+        {"not a number", "1,2\nx,4\n", 6, "2 <x>"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
@@ -93,6 +95,7 @@ TEST_F(CsvFiles, BadFilesAreReportedAndLeaveNoRows) {
         EXPECT_EQ(18000, handler.seen[0].group);
         EXPECT_EQ(1, handler.seen[0].level);
         EXPECT_EQ(r.number, handler.seen[0].number);
+        EXPECT_EQ(r.message, handler.seen[0].text);
     }
 }
 
