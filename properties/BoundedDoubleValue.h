@@ -40,6 +40,17 @@ public:
     // scales every table entry. The table must outlive the property.
     void setBoundedValue(const double* table, std::size_t tableLength, double positionValue,
                          double v, double tableScale);
+    // The same for a table of fixed extent, as data sets keep their scales:
+    // the length travels with the array, so it cannot be given wrong.
+    template <std::size_t N>
+    void setBoundedValue(const double (&fixedTable)[N], double positionValue, double v,
+                         double factor) {
+        setBoundedValue(fixedTable, N, positionValue, v, factor);
+    }
+    // The same for a linear scale.
+    void setBoundedValue(std::nullptr_t, double positionValue, double v, double factor) {
+        setBoundedValue(nullptr, 0, positionValue, v, factor);
+    }
     // Places a value in the displayed unit on the scale.
     void updatePosition(double displayed);
     // The value a position stands for, in the displayed unit. Positions past

@@ -132,6 +132,22 @@ TEST(BoundedDoubleValue, ShortTableServesOnlyItsOwnEntries) {
     EXPECT_EQ(2.0, b.valueAtPosition(1));
 }
 
+TEST(BoundedDoubleValue, AFixedTableBringsItsOwnLength) {
+    static const double minimumNumbers[] = {1.0, 2.0, 3.0, 4.0};
+    BoundedDoubleValue b(1, "minimumNumber", 51, BoundedDoubleValue::Increasing, nullptr, 0.0, 0);
+    b.setBoundedValue(minimumNumbers, 9.0, 9.0, 1.0);
+    EXPECT_EQ(4u, b.getTableLength());
+    EXPECT_EQ(3u, b.getPosition());
+    EXPECT_EQ(4.0, b.valueAtPosition(50));
+
+    BoundedDoubleValue linear(1, "b", 101, BoundedDoubleValue::Increasing, nullptr, 0.0, 0);
+    linear.setMinimum(0.0, 2, "");
+    linear.setMaximum(100.0, 2, "");
+    linear.setBoundedValue(nullptr, 40.0, 40.0, 1.0);
+    EXPECT_EQ(nullptr, linear.getTable());
+    EXPECT_EQ(40u, linear.getPosition());
+}
+
 TEST(BoundedDoubleValue, NullTableMakesTheScaleLinearWhateverItsKind) {
     BoundedDoubleValue b(1, "b", 101, BoundedDoubleValue::Decreasing, nullptr, 0.0, 0);
     b.setMinimum(0.0, 2, "");
