@@ -19,6 +19,7 @@
 #include "model/project/PRJGeometricModel.h"
 #include "model/project/ProjectAttributeLists.h"
 #include "model/project/ProjectObserver.h"
+#include "model/project/ProjectStateFile.h"
 #include "model/project/PropertyHandler.h"
 #include "model/project/SolvedVariableList.h"
 #include "model/project/VariableControlHelper.h"
@@ -153,7 +154,7 @@ void Project::applyDefaultRecords() {
     transientControl_.setData(PRJTransientControl::defaultRecord());
     gravity_.setData(PRJGravity::defaultRecord());
     globalSettings_->setData(PRJGlobalSettings::defaultRecord(), nullptr, nullptr);
-    modelData_.setData(PRJModelData::defaultRecord(displayUnits_.data()));
+    modelData_.setData(PRJModelData::defaultRecord(displayUnits_.units.data()));
     turbulence_.setData(PRJTurbulence::defaultRecord());
     thermalGridSmooth_.setData(PRJGridSmooth::defaultRecord(ProductFeature::Thermal));
     thermalGridSmooth_.setStatus(ProductFeature::Thermal);
@@ -204,6 +205,7 @@ Project::~Project() {
     pendingNotes_.clear();
     variableControlHelper_.reset();
     attributeLists_.reset();
+    stateFile_.reset();
 }
 
 void Project::releaseDefaultThermals() {
@@ -388,14 +390,6 @@ PRJProperty* Project::findAttribute(const qarserial& serial, std::int32_t kind) 
     return found;
 }
 
-PRJMaterialP* Project::findMaterialByName(const char* name) const {
-    for (std::int32_t i = 0; i < attributeLists_->getMaterialCount(); ++i) {
-        PRJMaterialP* material = attributeLists_->getMaterial(static_cast<std::size_t>(i));
-        if (material && std::strcmp(material->getName(), name) == 0) return material;
-    }
-    return nullptr;
-}
-
 PRJMaterialP* Project::findOrCreateMaterial(unsigned char* materialRecord, std::size_t materialLength,
                                             unsigned char* finishRecord, std::size_t finishLength) {
     if (!materialRecord || materialLength < PRJMaterialP::Record::size || !finishRecord ||
@@ -477,7 +471,7 @@ PRJMaterialP* Project::getEpoxyResinMaterial() {
 PRJMaterialP* Project::findOrCreateDefaultMaterial(std::string name, std::int32_t objectType, std::int32_t selector,
                                                    bool* substituted) {
     if (substituted) *substituted = false;
-    if (PRJMaterialP* existing = findMaterialByName(name.c_str())) return existing;
+    if (PRJMaterialP* existing = findMaterialByName(name)) return existing;
     if (substituted) *substituted = true;
     return getDefaultMaterial(static_cast<int>(defaultMaterialFor(objectType, selector)));
 }

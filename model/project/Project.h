@@ -14,6 +14,7 @@
 #include "model/project/PRJDeactiveKeypoints.h"
 #include "model/project/PRJGroup.h"
 #include "model/project/PRJInitVarList.h"
+#include "model/project/DisplayUnitRecord.h"
 #include "model/project/PRJTransientSaveTimeList.h"
 #include "model/project/ProjectRecord.h"
 #include "model/setup/PRJCRACGroup.h"
@@ -34,6 +35,7 @@ class PRJProperty;
 class PRJThermalP;
 class PRJTransfObj;
 class ProjectAttributeLists;
+class ProjectStateFile;
 class ProjectObserver;
 class PropertyHandler;
 class SolvedVariableList;
@@ -191,11 +193,9 @@ public:
     SolvedVariableList* getSolvedVariableList() const { return solvedVariables_.get(); }
     PRJInitVarList* getInitVarList() { return &initVars_; }
     RecordBuffer<128>& getPreferences() { return preferences_; }
-    std::array<std::int32_t, unitClassCount>& getDisplayUnitRecord() { return displayUnits_; }
+    DisplayUnitRecord& getDisplayUnitRecord() { return displayUnits_; }
     std::int32_t getStateValue() const { return stateValue_; }
     std::int32_t getMaxNumberOfOverlaps() const { return overlapLimit_; }
-    bool getAuxiliaryFlag() const { return auxiliaryFlag_; }
-    void setAuxiliaryFlag(bool value) { auxiliaryFlag_ = value; }
     std::int32_t getGroupCounter() const { return groupCounter_; }
     PRJTransfObj* getLastCreatedObject() const { return lastCreated_; }
     const std::string& getStateDirectory() const { return stateDirectory_; }
@@ -214,6 +214,72 @@ public:
     std::deque<std::unique_ptr<PRJColdAisleSub>>& getColdAisleSubs() { return coldAisleSubs_; }
     std::deque<std::unique_ptr<PRJHotAisleSub>>& getHotAisleSubs() { return hotAisleSubs_; }
 
+    // ---- state file ----
+    // Attaches the project to the state file below its text field and takes
+    // the state value from it.
+    void openStateFile();
+    ProjectStateFile* getStateFile() const { return stateFile_.get(); }
+    // Sets the state value and writes it to the attached state file.
+    void setStateValue(std::int32_t value);
+    void setStateToTwo() { setStateValue(2); }
+    // The directory of the state file; cut to 260 characters.
+    void setTextField(const char* text);
+
+    // ---- queries and flags ----
+    // Clears the output first. Initial sub-domains (type 11) live in the
+    // system assembly, everything else in the root assembly.
+    void collectObjectsOfType(std::deque<PRJTransfObj*>& out, int type) const;
+    std::int32_t isModified() const { return editFlag_ != 0 || changeFlagA_ != 0; }
+    std::int32_t isGeometryModified() const { return geometryFlag_ != 0; }
+    void setChangeFlagB(std::int32_t value) { geometryFlag_ = value; }
+    VariableControlHelper* getVariableControl() const { return variableControlHelper_.get(); }
+    // The serial in exchange order; a null one is refused.
+    void setSerial(const qarserial& exchange);
+    std::int32_t isTransient() const;
+    std::int32_t isRadiationOn() const;
+    std::int32_t getSolveSolar() const;
+    std::int32_t getModelDataFlag164() const;
+    std::int32_t getModelDataFlag168() const;
+    // The tracer switch follows the flag at byte 164; true when it is on.
+    bool updateModelDataFlag84();
+    PRJMaterialP* findMaterialByName(std::string name) const;
+    // Removes the system assembly's direct children that are regions named
+    // "Non Combined Cell Region", and destroys them.
+    void removeNonCombinedCellRegions();
+    // The thermal domain, made when missing; null without a system assembly.
+    PRJTransfObj* getDomain();
+    bool getAuxFlag() const { return auxiliaryFlag_; }
+    void setAuxFlag(bool value) { auxiliaryFlag_ = value; }
+    // Both settings blocks and the mode flag from the user's preferences.
+    void loadUserPreferences();
+
+    // ---- solver variables ----
+    PRJProperty* getDomainFluid() const;
+    std::int32_t hasPhaseChangeMaterial() const;
+    // Rebuilds the solved-variable list and adds the missing per-variable
+    // entries; 0 with status code 4 without a domain fluid.
+    std::int32_t refreshVariables();
+    // Makes the fluid of the serial (exchange order) the domain's fluid.
+    std::int32_t setDomainFluid(const qarserial& fluidSerial);
+    // The number of variables of the kind that a walk with getVariable
+    // yields.
+    std::int32_t getNumberOfVariables(const std::int32_t& kind) const;
+    // The first (or, with next, the following) variable of the kind; 0 at
+    // the end or without a list. One process-wide cursor serves every walk.
+    std::int32_t getVariable(std::int32_t kind, bool next) const;
+    // Adds the solver-control, variable-control and initial-value entries
+    // that the solved variables lack.
+    void ensureVariableEntries();
+    // A copy of the variable's entry record, or the default record (variable
+    // id 0) when it has none.
+    PRJSolControl::Record getSolControlRecord(std::int32_t id) const;
+    PRJVarControl::Record getVarControlRecord(std::int32_t id) const;
+    void addSolControl(const PRJSolControl::Record& record);
+    void addVarControlEntry(const PRJVarControl::Record& record);
+    // The variable-control entry of the id, made with default values when
+    // missing; null for a null id pointer.
+    PRJVarControl* addVarControl(const std::int32_t* id);
+
     // ---- solar model (defined with the solar model) ----
     // 1 with the unit vector of the sunlight's direction of travel in model
     // axes, or 0; sets the status code either way.
@@ -226,7 +292,6 @@ private:
     Project(Kind kind, const ReferenceIdentity* identity, std::uint32_t modelFlags, const ProjectRecord* record);
     void applyDefaultRecords();
     void readTexts(const ProjectRecord& record);
-    PRJMaterialP* findMaterialByName(const char* name) const;
     PRJMaterialP* getDefaultMaterial(int which);
     PRJEntity* findOwner(const qarserial& serial) const;
     PRJEntity* findIndexed(const qarserial& serial) const;
@@ -266,7 +331,7 @@ private:
     PRJEMCCellCombining emCellCombining_;
     PRJEMCBroadbandEmission emBroadbandEmission_;
     RecordBuffer<128> preferences_;
-    std::array<std::int32_t, unitClassCount> displayUnits_{};
+    DisplayUnitRecord displayUnits_;
     std::string stateDirectory_;
     std::deque<std::unique_ptr<PRJRange>> ranges_;
     std::deque<std::unique_ptr<PRJView>> views_;
@@ -299,10 +364,17 @@ private:
     std::map<qarserial, PRJEntity*> serialIndex_;
     std::unique_ptr<VariableControlHelper> variableControlHelper_;
     std::int32_t stateValue_ = 0;
+    std::unique_ptr<ProjectStateFile> stateFile_;
     ProjectObserver* changeObserver_ = nullptr;
     std::int32_t overlapLimit_ = defaultOverlapLimit;
     bool auxiliaryFlag_ = false;
 };
+
+namespace qarcore::testing {
+// Puts the process-wide cursor of the solved-variable walk back to its
+// start.
+void resetVariableCursor();
+}  // namespace qarcore::testing
 
 // The overlap limit from the environment text: 2500 when the text is
 // missing, holds no number or gives a negative one; a number too large for
