@@ -575,6 +575,10 @@ std::int32_t Project::deleteObject(const qarserial& serial) {
     if (lastFound_ == object || lastCreated_ == object) lastFound_ = lastCreated_ = nullptr;
     if (changeObserver_) changeObserver_->objectRemoved(object);
     delete object;
+    // Groups whose last member went with the object go too.
+    purgeUnusedBlockCorrections();
+    purgeUnusedAislesAndCRACGroups();
+    purgeUnusedAisleSubs();
     return 1;
 }
 

@@ -120,7 +120,8 @@ public:
     // duplicate check is on) or 7 (the container refuses the object).
     std::int32_t insertObject(PRJComposite* container, PRJTransfObj* object);
     // Removes the object bearing the serial (exchange order) from the model
-    // and destroys it; the root assembly is refused. 0 with status code 2
+    // and destroys it, then drops the groups left without members; the
+    // root assembly is refused. 0 with status code 2
     // when nothing can be deleted.
     std::int32_t deleteObject(const qarserial& serial);
     // Rebuilds the serial index from the trees and the attribute lists, for
@@ -280,6 +281,56 @@ public:
     // missing; null for a null id pointer.
     PRJVarControl* addVarControl(const std::int32_t* id);
 
+    // ---- groups ----
+    // The group of the kind for a host identity: by serial when the name is
+    // empty (nothing is made), else by name, made with the next group
+    // number when no group bears the name. A new group never takes a serial
+    // that an entity of the project already bears: it gets a fresh one.
+    PRJBlockCorrection* addBlockCorrection(ReferenceIdentity& identity);
+    PRJColdAisle* addColdAisle(ReferenceIdentity& identity);
+    PRJHotAisle* addHotAisle(ReferenceIdentity& identity);
+    PRJCRACGroup* addCRACGroup(ReferenceIdentity& identity);
+    PRJColdAisleSub* addColdAisleSub(ReferenceIdentity& identity);
+    PRJHotAisleSub* addHotAisleSub(ReferenceIdentity& identity);
+    // Makes the object a member of the group (or of none); a group left
+    // without members is deleted, and an object that may not be cold and
+    // hot at once leaves the partner group. 0 with status code 3 when the
+    // object cannot join the kind.
+    std::int32_t setBlockCorrection(PRJTransfObj* object, PRJBlockCorrection* group);
+    std::int32_t setColdAisle(PRJTransfObj* object, PRJColdAisle* group);
+    std::int32_t setHotAisle(PRJTransfObj* object, PRJHotAisle* group);
+    std::int32_t setCRACGroup(PRJTransfObj* object, PRJCRACGroup* group);
+    std::int32_t setColdAisleSub(PRJTransfObj* object, PRJColdAisleSub* group);
+    std::int32_t setHotAisleSub(PRJTransfObj* object, PRJHotAisleSub* group);
+    // Deletes the group when nobody uses it; 1 when it was deleted.
+    std::int32_t removeBlockCorrection(PRJBlockCorrection* group);
+    std::int32_t removeColdAisle(PRJColdAisle* group);
+    std::int32_t removeHotAisle(PRJHotAisle* group);
+    std::int32_t removeCRACGroup(PRJCRACGroup* group);
+    std::int32_t removeColdAisleSub(PRJColdAisleSub* group);
+    std::int32_t removeHotAisleSub(PRJHotAisleSub* group);
+    void purgeUnusedBlockCorrections();
+    void purgeUnusedAislesAndCRACGroups();
+    void purgeUnusedAisleSubs();
+    // Append the collection to the vector.
+    void getColdAisles(std::vector<PRJColdAisle*>& out) const;
+    void getHotAisles(std::vector<PRJHotAisle*>& out) const;
+    void getCRACGroups(std::vector<PRJCRACGroup*>& out) const;
+    void getColdAisleSubs(std::vector<PRJColdAisleSub*>& out) const;
+    void getHotAisleSubs(std::vector<PRJHotAisleSub*>& out) const;
+    // Kind codes: 0 hot aisle, 1 cold aisle, 2 hot-aisle sub, 3 cold-aisle
+    // sub, 4 CRAC group. The group named so, made with number 0 when
+    // missing; null for another code or a name longer than 32 characters.
+    PRJGroup* getGroup(std::string name, std::int32_t kind);
+    // The group link record: object serial at 0, group serial at 52, group
+    // name at 68 (33 bytes), kind code at 104.
+    using GroupLinkRecord = RecordBuffer<108>;
+    void linkToGroup(const GroupLinkRecord& record);
+    // Unlinks the object only from the group the record names, and deletes
+    // that group when it has no member left.
+    void unlinkFromGroup(const GroupLinkRecord& record);
+    std::int32_t findOrCreateBlockCorrection(const ReferenceIdentity& identity);
+
     // ---- solar model (defined with the solar model) ----
     // 1 with the unit vector of the sunlight's direction of travel in model
     // axes, or 0; sets the status code either way.
@@ -299,6 +350,8 @@ private:
     void indexTree(PRJTransfObj* object);
     void unindexTree(PRJTransfObj* object);
     void releaseDefaultThermals();
+    template <class T>
+    friend struct GroupKind;
 
     PRJDeactiveKeypoints deactivatedKeypoints_;
     std::int32_t modeFlag_ = 0;
