@@ -583,7 +583,10 @@ std::int32_t Project::deleteObject(const qarserial& serial) {
 
 PRJEntity* Project::findIndexed(const qarserial& serial) const {
     auto found = serialIndex_.find(serial.reversed());
-    return found == serialIndex_.end() ? nullptr : found->second;
+    if (found == serialIndex_.end()) return nullptr;
+    // An entity that took a new serial since it was indexed no longer
+    // answers to the old one.
+    return found->second->hasSerial(serial) ? found->second : nullptr;
 }
 
 // ---------------------------------------------------------------------------
@@ -725,6 +728,14 @@ std::int32_t Project::getEntityNotesText(PRJEntity* entity, const char*& text) c
     if (!notes) return 0;
     text = notes->getText();
     return text != nullptr;
+}
+
+std::int32_t Project::attachNotesCopy(const ReferenceIdentity& owner, const PRJNotes& notes) {
+    PRJEntity* entity = findOwner(owner.serial);
+    if (!entity) return 0;
+    entity->setNotes(new PRJNotes(notes.getText()));
+    if (entity == this) editFlag_ = 1;
+    return 1;
 }
 
 std::int32_t Project::addPendingNotes(ReferenceIdentity& identity, const char* text) {

@@ -147,6 +147,9 @@ public:
     std::int32_t createEntityNotes(PRJEntity* entity, const char* text);
     std::int32_t setEntityNotesText(PRJEntity* entity, const char* text);
     std::int32_t getEntityNotesText(PRJEntity* entity, const char*& text) const;
+    // Gives the owner of the identity's serial a copy of the notes (with a
+    // serial of its own); 0 when no owner bears the serial.
+    std::int32_t attachNotesCopy(const ReferenceIdentity& owner, const PRJNotes& notes);
     std::int32_t addPendingNotes(ReferenceIdentity& identity, const char* text);
     std::int32_t getPendingNotesText(const qarserial& notes, const char*& text) const;
     std::size_t getPendingNotesCount() const { return pendingNotes_.size(); }
