@@ -69,6 +69,15 @@ int leadingInt(const std::string& text) {
     return static_cast<int>(v);
 }
 
+// The home folder; a variable set to the empty text counts as unset, as
+// it would otherwise put the user's folders below the current directory.
+bool readHome(std::string& home) {
+    for (const char* name : {"HOME", "USERPROFILE"})
+        if (platform::getEnvironment(name, home) && !home.empty())
+            return true;
+    return false;
+}
+
 std::string numbered(const char* prefix, int i) { return prefix + std::to_string(i); }
 
 struct WindowTitle {
@@ -138,7 +147,7 @@ void QARUserConfig::load() {
             path_ = path;
             readTree(path_, false);
         }
-    } else if (platform::getEnvironment("HOME", home) || platform::getEnvironment("USERPROFILE", home)) {
+    } else if (readHome(home)) {
         std::string product;
         ProductConfig::instance().getProductName(product);
         if (!isSafeComponent(product)) {
@@ -339,7 +348,7 @@ void QARUserConfig::resolveDataDirectory(std::string& directory, int* result) {
             return;
     }
     std::string userDir;
-    if (!platform::getEnvironment("QARUSERDIR", userDir)) {
+    if (!platform::getEnvironment("QARUSERDIR", userDir) || userDir.empty()) {
         Messenger().message(0, 1, 1, "Invalid QARUSERDIR defaulting to QARCENTRALDIR");
         int found = getCentralDataDirectory(directory);
         if (result)

@@ -2,11 +2,15 @@
 
 #include "config/EnvironmentSetup.h"
 #include "config/ProductConfig.h"
+#include "config/QARUserConfig.h"
+#include "config/UnitsSettings.h"
 #include "io/objectstream/COItem.h"
 #include "platform/ProductInterface.h"
 #include "platform/System.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -14,7 +18,8 @@
 
 namespace {
 
-// A scratch folder for the step's files, removed afterwards.
+// The product folder of the walk-through (product.cfg, the user's file),
+// removed when the host ends.
 struct Folder {
     Folder() {
         char pattern[] = "/tmp/qarhost-config-XXXXXX";
@@ -22,17 +27,22 @@ struct Folder {
         path = made ? made : "";
     }
     ~Folder() {
-        std::remove((path + "/product.cfg").c_str());
-        std::remove((path + "/settings.cfg").c_str());
-        ::rmdir(path.c_str());
+        std::error_code ec;
+        if (!path.empty())
+            std::filesystem::remove_all(path, ec);
     }
     std::string path;
 };
 
+Folder& scratch() {
+    static Folder folder;
+    return folder;
+}
+
 }  // namespace
 
 static DemoStep configStep(30, "Product configuration from product.cfg", [] {
-    Folder folder;
+    Folder& folder = scratch();
     if (folder.path.empty())
         return 1;
     // The installer's product.cfg, in the binary form.
@@ -67,7 +77,7 @@ static DemoStep configStep(30, "Product configuration from product.cfg", [] {
 });
 
 static DemoStep streamStep(31, "A settings tree in the text form", [] {
-    Folder folder;
+    Folder& folder = scratch();
     if (folder.path.empty())
         return 1;
     COItem* tree = COItem::create(COItem::CompositeKind);
@@ -94,4 +104,27 @@ static DemoStep streamStep(31, "A settings tree in the text form", [] {
     std::printf("  damaged file read: %s\n", COItem::read(damaged, path.c_str(), COItem::TextForm) ? "ok" : "failed");
     deleteItem(damaged);
     return ok ? 0 : 1;
+});
+
+static DemoStep userStep(32, "A preference and a display unit in the user's file", [] {
+    // The user's file goes to the product folder, which is writable.
+    QARUserConfig& config = QARUserConfig::instance();
+    std::printf("  user file: %s\n", config.getPath().c_str());
+    Preferences preferences = config.readPreferences();
+    preferences.iterationFrequency = 250;
+    config.writePreferences(preferences);
+    UnitsSettings units;
+    units.setUnitIndex(0, 2);  // lengths in the class's third unit
+    bool saved = config.save();
+
+    // What the next session will read.
+    COItem* stored = nullptr;
+    bool read = COItem::read(stored, config.getPath().c_str(), COItem::TextForm);
+    int frequency = 0, length = 0;
+    stored->getInt(frequency, "Preferences.IterationFrequency");
+    stored->getInt(length, "Units.LENGTH");
+    deleteItem(stored);
+    std::printf("  saved: %s; in the file: IterationFrequency %d, LENGTH unit %d\n", saved ? "yes" : "no",
+                frequency, length);
+    return saved && read ? 0 : 1;
 });

@@ -1,7 +1,5 @@
 #include "io/objectstream/COIterator.h"
 
-#include <new>
-
 COIterator::COIterator(COItem* item) : item_(item), current_(CONullItem::instance()) {}
 
 void COFlatIterator::reset() {
@@ -30,7 +28,7 @@ void CORecursiveIterator::reset() {
         stack_.push_back(item_);
         next();
         next();
-    } catch (const std::bad_alloc&) {
+    } catch (...) {
         // Out of storage for the stack: the iteration visits nothing more.
         stack_.clear();
         current_ = CONullItem::instance();

@@ -84,6 +84,7 @@ TEST_F(PreferencesTest, TheDataDirectoryResolvesStoreUserDirThenCentral) {
         {"", user, unset, user + "/", 1, false},
         {"", user + "/", unset, user + "/", 1, false},
         {"", unset, central, central + "/", 1, true},
+        {"", std::string(), central, central + "/", 1, true},
         {"", unset, unset, "before", 0, true},
         {"", data / "missing", unset, "before", 1, false},
         {data / "gone", data / "missing", unset, data / "gone", 1, false},

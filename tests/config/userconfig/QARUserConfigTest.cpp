@@ -33,12 +33,23 @@ TEST_F(UserConfigFile, AWritableProductFolderHoldsTheFile) {
 }
 
 TEST_F(UserConfigFile, WithoutAnyLocationNothingIsReadOrWritten) {
-    set("HOME", nullptr);
-    MessageRecorder messages;
-    QARUserConfig& config = QARUserConfig::instance();
-    EXPECT_EQ(config.getPath(), "");
-    EXPECT_EQ(config.readPreferences().maxZoomInCells, 10000);
-    EXPECT_FALSE(config.save());
+    for (const char* homeValue : {static_cast<const char*>(nullptr), ""}) {
+        set("HOME", homeValue);
+        set("USERPROFILE", homeValue);
+        qarcore::testing::resetUserConfig();
+        MessageRecorder messages;
+        QARUserConfig& config = QARUserConfig::instance();
+        EXPECT_EQ(config.getPath(), "");
+        EXPECT_EQ(config.readPreferences().maxZoomInCells, 10000);
+        EXPECT_FALSE(config.save());
+        EXPECT_FALSE(std::filesystem::exists("qarconfig"));
+    }
+}
+
+TEST_F(UserConfigFile, UserProfileStandsInForHome) {
+    set("HOME", "");
+    set("USERPROFILE", home.path().c_str());
+    EXPECT_EQ(QARUserConfig::instance().getPath().rfind(home / "qarconfig/Undefined/", 0), 0u);
 }
 
 TEST_F(UserConfigFile, NamesFromOutsideCannotSteerThePath) {
