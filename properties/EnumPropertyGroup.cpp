@@ -42,37 +42,13 @@ void EnumPropertyGroup::getUnits(std::vector<Property*>& units) const {
 
 bool EnumPropertyGroup::merge(Property& other) {
     auto& that = dynamic_cast<EnumPropertyGroup&>(other);
-    if (!that.isValid()) {
-        setValid(false);
-        return false;
-    }
-    if (!that.isEnabled()) {
-        setEnabled(false);
-        return false;
-    }
-    bool anyAgreed = false;
-    if (prototype && that.prototype && prototype->merge(*that.prototype))
-        anyAgreed = true;
-    for (std::size_t i = 0; i < parts.size() && i < that.parts.size(); ++i)
-        if (parts[i]->merge(*that.parts[i]))
-            anyAgreed = true;
-    uniform = uniform && that.uniform;
-    return anyAgreed;
+    return mergeMainAndParts(that, prototype.get(), that.prototype.get(), parts, that.parts);
 }
 
-bool EnumPropertyGroup::hasValue() const {
-    if (prototype && prototype->hasValue())
-        return true;
-    for (const auto& part : parts)
-        if (part->hasValue())
-            return true;
-    return false;
-}
+bool EnumPropertyGroup::hasValue() const { return anyHasValue(prototype.get(), parts); }
 
 void EnumPropertyGroup::getSubProperties(std::vector<Property*>& out) const {
-    for (const auto& part : parts)
-        if (part->isValid())
-            out.push_back(part.get());
+    appendValid(parts, out);
 }
 
 Property* EnumPropertyGroup::getMainProperty() const { return prototype.get(); }

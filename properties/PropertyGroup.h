@@ -3,6 +3,7 @@
 
 #include "properties/Property.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace qardata {
@@ -29,6 +30,45 @@ public:
     bool isMixed() const { return !uniform; }
 
 protected:
+    // What the choice and attachment groups share: merging the main members
+    // and every pair of parts by position (all are merged; true when any
+    // pair agreed), after an invalid or disabled other group has spread.
+    template <typename Main, typename Part>
+    bool mergeMainAndParts(const PropertyGroup& other, Main* main, Main* otherMain,
+                           const std::vector<Part>& parts, const std::vector<Part>& otherParts) {
+        if (!other.isValid()) {
+            setValid(false);
+            return false;
+        }
+        if (!other.isEnabled()) {
+            setEnabled(false);
+            return false;
+        }
+        bool anyAgreed = main != nullptr && otherMain != nullptr && main->merge(*otherMain);
+        for (std::size_t i = 0; i < parts.size() && i < otherParts.size(); ++i)
+            if (parts[i]->merge(*otherParts[i]))
+                anyAgreed = true;
+        uniform = uniform && other.uniform;
+        return anyAgreed;
+    }
+
+    template <typename Part>
+    static bool anyHasValue(const Property* main, const std::vector<Part>& parts) {
+        if (main != nullptr && main->hasValue())
+            return true;
+        for (const auto& part : parts)
+            if (part->hasValue())
+                return true;
+        return false;
+    }
+
+    template <typename Part>
+    static void appendValid(const std::vector<Part>& parts, std::vector<Property*>& out) {
+        for (const auto& part : parts)
+            if (part->isValid())
+                out.push_back(part.get());
+    }
+
     bool uniform = true;
 };
 

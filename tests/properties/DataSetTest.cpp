@@ -1,7 +1,6 @@
 #include "properties/DataSet.h"
 
-#include "io/MessageHandler.h"
-#include "io/Messenger.h"
+#include "tests/properties/RecordingHandler.h"
 #include "properties/Group.h"
 #include "properties/NumericValue.h"
 #include "properties/PropertySheet.h"
@@ -16,21 +15,6 @@
 using namespace qardata;
 
 namespace {
-
-struct Recorded {
-    int group, level, number;
-    std::string text;
-};
-
-class RecordingHandler : public MessageHandler {
-public:
-    void message(int g, int l, int n) override { seen.push_back({g, l, n, ""}); }
-    void message(int g, int l, int n, std::wstring) override { seen.push_back({g, l, n, ""}); }
-    void message(int g, int l, int n, const char* t) override {
-        seen.push_back({g, l, n, t != nullptr ? t : ""});
-    }
-    std::vector<Recorded> seen;
-};
 
 // Installs a recording handler for the life of a test.
 class HandlerScope {
