@@ -8,7 +8,7 @@
 namespace qardata {
 namespace {
 
-// The shared lists, one per spec. The map lives until the process ends, so
+// The shared lists, one per table. The map lives until the process ends, so
 // every list is released at exit; pointers handed out stay valid until then
 // because each list has a storage of its own.
 std::map<const void*, std::unique_ptr<std::vector<EnumValueItem>>>& listCache() {
@@ -16,49 +16,56 @@ std::map<const void*, std::unique_ptr<std::vector<EnumValueItem>>>& listCache() 
     return cache;
 }
 
-// 0 not asked yet, 1 thermal product, 2 another product.
-int productAnswer = 0;
+// 0 not asked yet, 1 yes, 2 no.
+int thermalAnswer = 0;
+int ventilationAnswer = 0;
+
+bool answer(int& cached, int (ProductConfig::*question)()) {
+    if (cached == 0)
+        cached = (ProductConfig::instance().*question)() != 0 ? 1 : 2;
+    return cached == 1;
+}
 
 } // namespace
 
 namespace enums {
 
-unsigned codeToIndex(const EnumCodeSpec& spec, int code) {
-    for (unsigned i = 0; i < spec.rowCount; ++i)
-        if (spec.rows[i].code == code)
-            return spec.rows[i].index;
-    return spec.defaultIndex;
+unsigned codeToIndex(const EnumCodeSpec& table, int code) {
+    for (unsigned i = 0; i < table.rowCount; ++i)
+        if (table.rows[i].code == code)
+            return table.rows[i].index;
+    return table.defaultIndex;
 }
 
-bool hasCode(const EnumCodeSpec& spec, int code) {
-    for (unsigned i = 0; i < spec.rowCount; ++i)
-        if (spec.rows[i].code == code)
+bool hasCode(const EnumCodeSpec& table, int code) {
+    for (unsigned i = 0; i < table.rowCount; ++i)
+        if (table.rows[i].code == code)
             return true;
     return false;
 }
 
-bool indexToCode(const EnumCodeSpec& spec, unsigned index, int& code) {
-    for (unsigned i = 0; i < spec.rowCount; ++i) {
-        if (spec.rows[i].index == index) {
-            code = spec.rows[i].code;
+bool indexToCode(const EnumCodeSpec& table, unsigned index, int& code) {
+    for (unsigned i = 0; i < table.rowCount; ++i) {
+        if (table.rows[i].index == index) {
+            code = table.rows[i].code;
             return true;
         }
     }
-    code = spec.defaultCode;
+    code = table.defaultCode;
     return false;
 }
 
-std::vector<EnumValueItem>* sharedList(const EnumListSpec& spec) { return sharedList(&spec, spec); }
+std::vector<EnumValueItem>* sharedList(const EnumListSpec& table) { return sharedList(&table, table); }
 
-std::vector<EnumValueItem>* sharedList(const void* key, const EnumListSpec& spec) {
+std::vector<EnumValueItem>* sharedList(const void* key, const EnumListSpec& table) {
     std::unique_ptr<std::vector<EnumValueItem>>& slot = listCache()[key];
     if (!slot) {
-        auto items = std::make_unique<std::vector<EnumValueItem>>(spec.count);
-        for (unsigned i = 0; i < spec.count; ++i)
-            (*items)[i].keyword = spec.keywords[i];
-        for (unsigned i = 0; i < spec.disabledCount; ++i) {
-            const EnumDisabledItem& d = spec.disabled[i];
-            if (d.index < spec.count) {
+        auto items = std::make_unique<std::vector<EnumValueItem>>(table.count);
+        for (unsigned i = 0; i < table.count; ++i)
+            (*items)[i].keyword = table.keywords[i];
+        for (unsigned i = 0; i < table.disabledCount; ++i) {
+            const EnumDisabledItem& d = table.disabled[i];
+            if (d.index < table.count) {
                 (*items)[d.index].setDisabled(true);
                 (*items)[d.index].messageKey = d.messageKey;
             }
@@ -68,11 +75,9 @@ std::vector<EnumValueItem>* sharedList(const void* key, const EnumListSpec& spec
     return slot.get();
 }
 
-bool isThermalProduct() {
-    if (productAnswer == 0)
-        productAnswer = ProductConfig::instance().isProductCalvane() != 0 ? 1 : 2;
-    return productAnswer == 1;
-}
+bool isThermalProduct() { return answer(thermalAnswer, &ProductConfig::isProductCalvane); }
+
+bool isVentilationProduct() { return answer(ventilationAnswer, &ProductConfig::isProductBrisane); }
 
 } // namespace enums
 
@@ -80,12 +85,20 @@ namespace testing {
 
 void resetEnumCaches() {
     listCache().clear();
-    productAnswer = 0;
+    thermalAnswer = 0;
+    ventilationAnswer = 0;
 }
 
 void setThermalProduct(bool thermal) {
     resetEnumCaches();
-    productAnswer = thermal ? 1 : 2;
+    thermalAnswer = thermal ? 1 : 2;
+    ventilationAnswer = 2;
+}
+
+void setVentilationProduct() {
+    resetEnumCaches();
+    thermalAnswer = 2;
+    ventilationAnswer = 1;
 }
 
 } // namespace testing

@@ -51,22 +51,25 @@ constexpr unsigned kEnumTypeCode = 6;
 
 namespace enums {
 
-unsigned codeToIndex(const EnumCodeSpec& spec, int code);
+unsigned codeToIndex(const EnumCodeSpec& table, int code);
 // Whether a row names the code.
-bool hasCode(const EnumCodeSpec& spec, int code);
+bool hasCode(const EnumCodeSpec& table, int code);
 // False when no row names the index; code then holds the default code.
-bool indexToCode(const EnumCodeSpec& spec, unsigned index, int& code);
+bool indexToCode(const EnumCodeSpec& table, unsigned index, int& code);
 
-// The shared list of a spec, built on its first use and kept (unchanged)
+// The shared list of a table, built on its first use and kept (unchanged)
 // until the process ends; every object of a class gets the same list.
-std::vector<EnumValueItem>* sharedList(const EnumListSpec& spec);
+std::vector<EnumValueItem>* sharedList(const EnumListSpec& table);
 // The same for a list whose content is decided when it is first built: the
-// slot names the list, spec says what to build it from if it is not built.
-std::vector<EnumValueItem>* sharedList(const void* slot, const EnumListSpec& spec);
+// slot names the list, the table says what to build it from if it is not
+// built yet.
+std::vector<EnumValueItem>* sharedList(const void* slot, const EnumListSpec& table);
 
 // Whether the thermal product runs, asked of the product configuration
 // once, when a choice first needs it, and kept for the rest of the run.
 bool isThermalProduct();
+// Whether the ventilation product runs, asked and kept the same way.
+bool isVentilationProduct();
 
 // The variant copy of a class whose variant is one member: copies it from
 // another object of the class, and ignores any other object.
@@ -83,6 +86,7 @@ namespace testing {
 // use builds them again (from the product given here, when one is).
 void resetEnumCaches();
 void setThermalProduct(bool thermal);
+void setVentilationProduct();
 } // namespace testing
 
 // The common form of a choice class with one model code per choice.
@@ -220,7 +224,49 @@ private:
     }
 };
 
-// Compile-time length of a keyword or row array, for the spec literals.
+// A choice that may carry its own copy of the shared list, so that its
+// items can be disabled or explained for this object alone. Until either
+// setter is first called the shared list is in use.
+template <class Derived, class Model = int, class Out = Model>
+class OwnListEnum : public CodedEnum<Derived, Model, Out> {
+public:
+    std::vector<EnumValueItem>* getItems() const override {
+        return ownItems.empty() ? enums::sharedList(Derived::kItems) : &ownItems;
+    }
+
+    // Takes over the other object's own list (an empty one included).
+    void copyVariant(EnumValue* other) override {
+        auto* o = dynamic_cast<Derived*>(other);
+        if (o != nullptr && o != this)
+            ownItems = static_cast<const OwnListEnum&>(*o).ownItems;
+    }
+
+    void setItemsMessageKey(const std::string& key) {
+        for (EnumValueItem& item : ownList())
+            item.messageKey = key;
+    }
+
+protected:
+    using CodedEnum<Derived, Model, Out>::CodedEnum;
+
+    // Enables or disables every item from the first given one on.
+    void setItemsEnabledFrom(unsigned first, bool enabled) {
+        std::vector<EnumValueItem>& items = ownList();
+        for (unsigned i = first; i < items.size(); ++i)
+            items[i].setDisabled(!enabled);
+    }
+
+private:
+    std::vector<EnumValueItem>& ownList() {
+        if (ownItems.empty())
+            ownItems = *getItems();
+        return ownItems;
+    }
+
+    mutable std::vector<EnumValueItem> ownItems;
+};
+
+// Compile-time length of a keyword or row array, for the table literals.
 template <class T, unsigned N>
 constexpr unsigned enumCount(const T (&)[N]) {
     return N;

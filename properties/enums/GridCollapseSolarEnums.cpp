@@ -55,32 +55,4 @@ const EnumCodeSpec SolarCalculationTypeEnum::kCodes = {kFirstIsTrueRows, enumCou
 const EnumListSpec AngleMeasuredFromEnum::kItems = {kNorthAxes, enumCount(kNorthAxes), nullptr, 0};
 const EnumCodeSpec AngleMeasuredFromEnum::kCodes = {kAxisRows, enumCount(kAxisRows), 0, 0, true};
 
-std::vector<EnumValueItem>* AngleMeasuredFromEnum::getItems() const {
-    if (!ownItems.empty())
-        return &ownItems;
-    return enums::sharedList(kItems);
-}
-
-std::vector<EnumValueItem>& AngleMeasuredFromEnum::ownList() {
-    if (ownItems.empty())
-        ownItems = *getItems();
-    return ownItems;
-}
-
-void AngleMeasuredFromEnum::setItemsEnabled(bool enabled) {
-    for (EnumValueItem& item : ownList())
-        item.setDisabled(!enabled);
-}
-
-void AngleMeasuredFromEnum::setItemsMessageKey(const std::string& key) {
-    for (EnumValueItem& item : ownList())
-        item.messageKey = key;
-}
-
-void AngleMeasuredFromEnum::copyVariant(EnumValue* other) {
-    auto* o = dynamic_cast<AngleMeasuredFromEnum*>(other);
-    if (o != nullptr && o != this)
-        ownItems = o->ownItems;
-}
-
 } // namespace qardata

@@ -66,27 +66,17 @@ public:
 // The axis the north angle is measured from. An object may carry its own
 // copy of the list, so that its items can be disabled or explained without
 // touching the list every other object shares.
-class AngleMeasuredFromEnum : public CodedEnum<AngleMeasuredFromEnum, int, unsigned int> {
+class AngleMeasuredFromEnum : public OwnListEnum<AngleMeasuredFromEnum, int, unsigned int> {
 public:
-    AngleMeasuredFromEnum(std::string name, unsigned id) : CodedEnum(std::move(name), 0, id) {}
+    AngleMeasuredFromEnum(std::string name, unsigned id) : OwnListEnum(std::move(name), 0, id) {}
 
-    // The object's own list once it has one, else the shared list.
-    std::vector<EnumValueItem>* getItems() const override;
-    void copyVariant(EnumValue* other) override;
+    void setItemsEnabled(bool enabled) { setItemsEnabledFrom(0, enabled); }
 
-    void setItemsEnabled(bool enabled);
-    void setItemsMessageKey(const std::string& key);
-
-    using CodedEnum::indexToModelCode;
-    using CodedEnum::modelCodeToIndex;
-    using CodedEnum::modelGetValue;
+    using OwnListEnum::indexToModelCode;
+    using OwnListEnum::modelCodeToIndex;
+    using OwnListEnum::modelGetValue;
     static const EnumListSpec kItems;
     static const EnumCodeSpec kCodes;
-
-private:
-    std::vector<EnumValueItem>& ownList();
-
-    mutable std::vector<EnumValueItem> ownItems;
 };
 
 } // namespace qardata

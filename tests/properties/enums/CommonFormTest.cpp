@@ -1,5 +1,6 @@
 #include "EnumTestSupport.h"
 
+#include "properties/enums/FanCylinderEnums.h"
 #include "properties/enums/GeomTypeEnum.h"
 #include "properties/enums/GridCollapseSolarEnums.h"
 #include "properties/enums/HeatSinkStyleEnums.h"
@@ -138,6 +139,17 @@ const std::vector<Maker>& allClasses() {
         {"FixedFlowType", [] { return new FixedFlowTypeEnum("fixedFlowType", 143); }, "fixedFlowType", 1},
         {"PCBCompModeling", [] { return new PCBCompModelingOptionEnum("modelingOption", 152); }, "modelingOption", 0},
         {"PCBCompSide", [] { return new PCBCompSideOfBoardEnum("sideOfBoard", 150); }, "sideOfBoard", 0},
+        {"FanType", [] { return new FanTypeEnum("fanType", 148); }, "fanType", 0},
+        {"FanModel", [] { return new FanModelEnum("fanModel", 155); }, "fanModel", 2},
+        {"FanFlowDirection", [] { return new FanFlowDirectionEnum("flowType", 170); }, "flowType", 0},
+        {"FanFlowType", [] { return new FanFlowTypeEnum("flowSpecification", 160); }, "flowSpecification", 0},
+        {"FanSwirlModel", [] { return new FanSwirlModelEnum("swirlModel", 174); }, "swirlModel", 0},
+        {"FanSwirlDirection", [] { return new FanSwirlDirectionEnum("swirlDirection", 175); }, "swirlDirection", 0},
+        {"Axis", [] { return new AxisEnum("fanRotatedAbout", 156); }, "fanRotatedAbout", 0},
+        {"PrimitiveSide", [] { return new PrimitiveSideEnum("primitiveLocation", 187); }, "primitiveLocation", 1},
+        {"CylinderModelingLevel", [] { return new CylinderModelingLevelEnum("modelingLevel", 146); }, "modelingLevel",
+         2},
+        {"SimpleCollapse", [] { return new SimpleCollapseEnum(148); }, "collapseTo", 0},
         {"HeatSinkFinStyle", [] { return new HeatSinkFinStyleEnum("finStyle", 159); }, "finStyle", 0},
     };
     return makers;
@@ -269,6 +281,22 @@ TEST_F(EnumTest, NullTargetOfAnEditIsRefused) {
     c.modelSetValue(1, 1);
     unsigned axis = 0;
     EXPECT_FALSE(c.modelGetModifiedValue(&axis, nullptr));
+    RecircFlowTypeEnum flow(148);
+    flow.modelSetValue(2);
+    EXPECT_FALSE(flow.modelGetModifiedValue(nullptr));
+    FanSwirlModelEnum swirl("swirlModel", 174);
+    swirl.modelSetValue(2);
+    EXPECT_FALSE(swirl.modelGetModifiedValue(nullptr));
+    PCBCompModelingOptionEnum option("modelingOption", 152);
+    option.modelSetValue(1, true);
+    int code = 0;
+    EXPECT_FALSE(option.modelGetModifiedValue(&code, nullptr));
+    SlopingBlockDimensionEnum slope("defineUsing", 145);
+    slope.modelSetValue(1);
+    EXPECT_FALSE(slope.modelGetModifiedValue(nullptr));
+    VariableControlTypeEnum variable("variable", 3);
+    variable.setModifiedValue(4);
+    EXPECT_FALSE(variable.modelGetModifiedValue(nullptr));
 }
 
 TEST_F(EnumTest, DisplayTextFindsTheKeywordCaseSensitively) {

@@ -46,6 +46,17 @@ protected:
     void TearDown() override { qardata::testing::resetEnumCaches(); }
 };
 
+// The same, run once in the thermal product (true) and once in another.
+class ProductTest : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override { qardata::testing::setThermalProduct(GetParam()); }
+    void TearDown() override { qardata::testing::resetEnumCaches(); }
+};
+
+inline std::string productName(const ::testing::TestParamInfo<bool>& info) {
+    return info.param ? "Thermal" : "Other";
+}
+
 } // namespace enumtest
 
 #endif

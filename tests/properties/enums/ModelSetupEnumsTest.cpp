@@ -108,11 +108,7 @@ TEST_F(EnumTest, UnknownCodesFallBackToEachClassesDefault) {
     EXPECT_EQ(code, 0);
 }
 
-class ProductDependent : public ::testing::TestWithParam<bool> {
-protected:
-    void SetUp() override { qardata::testing::setThermalProduct(GetParam()); }
-    void TearDown() override { qardata::testing::resetEnumCaches(); }
-};
+using ProductDependent = enumtest::ProductTest;
 
 TEST_P(ProductDependent, TurbulenceModelNamesFollowTheProduct) {
     const std::vector<std::string> expected =
@@ -139,7 +135,4 @@ TEST_P(ProductDependent, TurbulentFlowWritesTheProductsCode) {
     EXPECT_EQ(code, -1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Products, ProductDependent, ::testing::Values(true, false),
-                         [](const ::testing::TestParamInfo<bool>& info) {
-                             return info.param ? "Thermal" : "Other";
-                         });
+INSTANTIATE_TEST_SUITE_P(Products, ProductDependent, ::testing::Values(true, false), enumtest::productName);
