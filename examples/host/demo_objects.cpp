@@ -1,8 +1,12 @@
 #include "DemoStep.h"
 
+#include "datasets/object/LocationDataSet.h"
 #include "model/objects/PRJCuboid.h"
 #include "model/objects/PRJOverAll.h"
 #include "model/objects/PRJTransfObjRecord.h"
+#include "properties/PropertyGroup.h"
+#include "properties/PropertySheet.h"
+#include "properties/SplitterProperty.h"
 
 #include <iomanip>
 #include <iostream>
@@ -34,6 +38,28 @@ void printLocation(const PRJTransfObj& o)
     CGVector s = o.getSize();
     std::cout << "  " << std::left << std::setw(8) << o.getName() << " position (" << p.x << ", " << p.y << ", "
               << p.z << ")  size (" << s.x << ", " << s.y << ", " << s.z << ")\n";
+}
+
+// The sheet as the host lays it out: each group with its shown members.
+void printSheet(const qardata::PropertySheet& sheet)
+{
+    for (qardata::Group* g : sheet.getGroups()) {
+        std::cout << "  [" << g->getName() << "]\n";
+        std::vector<qardata::Property*> leaves;
+        if (auto* logical = dynamic_cast<qardata::LogicalGroup*>(g))
+            logical->getLeafMembers(leaves);
+        for (qardata::Property* p : leaves) {
+            if (dynamic_cast<qardata::SplitterProperty*>(p))
+                continue;
+            // A face or axis group is shown by its whole-object choice.
+            if (auto* parts = dynamic_cast<qardata::PropertyGroup*>(p))
+                p = parts->getMainProperty();
+            std::string text;
+            unsigned occurrence = 0;
+            p->getDisplayString(text, occurrence);
+            std::cout << "    " << p->getName() << " = " << text << "\n";
+        }
+    }
 }
 
 } // namespace
@@ -72,6 +98,13 @@ static DemoStep objects(70, "Cuboids placed in the overall object move and resiz
     psu.getGeometryRecord(record, true);
     std::string why;
     std::cout << "  geometry record " << (record.check(&why) ? "passes its import checks" : why) << "\n";
+
+    std::cout << "Location sheet of psu:\n";
+    qardata::LocationDataSet location(nullptr);
+    psu.getData(&location);
+    qardata::PropertySheet sheet;
+    location.fillPropertySheet(&sheet);
+    printSheet(sheet);
 
     std::cout << "Dump of psu:\n";
     psu.dump(std::cout);

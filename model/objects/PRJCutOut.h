@@ -41,6 +41,8 @@ public:
     int getAttributeState(int kind, int face) const override;
     PRJProperty* getAttributeForGlobalFace(int kind, int globalFace) const override;
     std::ostream& dump(std::ostream& out) const override;
+    void getData(qardata::DataSet* dataSet) override;
+    void setData(qardata::DataSet* newSet, qardata::DataSet* oldSet, qardata::DataChangeRecord& record) override;
 
     virtual void setFaceOpen(const int& face);
     virtual void setFaceSymmetry(const int& face);

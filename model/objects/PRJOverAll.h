@@ -34,6 +34,8 @@ public:
     PRJProperty* getFluid() const;
     void attachFluid(PRJProperty* fluid);
     void detachFluid();
+    void fillFluidProperty(qardata::AttachmentProperty& property) const;
+    bool setModelConfigAttachment(qardata::AttachmentProperty& newProperty, qardata::AttachmentProperty& oldProperty);
 
     const std::int32_t* getRecordValues() const { return recordValues; }
 
@@ -46,6 +48,8 @@ public:
     PRJProperty* getAttribute(int kind, int face) const override;
     int getAttributeState(int kind, int face) const override;
     std::ostream& dump(std::ostream& out) const override;
+    void getData(qardata::DataSet* dataSet) override;
+    void setData(qardata::DataSet* newSet, qardata::DataSet* oldSet, qardata::DataChangeRecord& record) override;
     void visitGridConstraints(QARVisitor* visitor) override;
 
 private:

@@ -1247,16 +1247,3 @@ PRJProperty* PRJTransfObj::getAttributeWithState(int kind, int level, bool& inhe
     return attribute;
 }
 
-// ---------------------------------------------------------------------------
-// Property sheets
-
-void PRJTransfObj::getData(qardata::DataSet*) {}
-
-void PRJTransfObj::setData(qardata::DataSet*, qardata::DataSet*, qardata::DataChangeRecord&) {}
-
-void PRJTransfObj::getFaceAttachmentProperty(int, qardata::AttachmentPropertyGroup&) const {}
-
-bool PRJTransfObj::setFaceAttachmentProperty(int, qardata::AttachmentPropertyGroup&, qardata::AttachmentPropertyGroup&)
-{
-    return false;
-}

@@ -302,6 +302,29 @@ public:
     void* getOwningGridSpace() const { return owningGridSpace; }
     int getGridReset() const { return gridReset; }
     void setGridSpaceSingleBoxFlags(const int flags[6]);
+    // The grid that holds the object, and the smart part whose expansion
+    // made it; neither is owned.
+    void setGridLink(GeomGridInterface* grid) { gridLink = grid; }
+    GeomGridInterface* getGridLink() const { return gridLink; }
+    void setOwningSmartPart(PRJTransfObj* part) { owningSmartPart = part; }
+    PRJTransfObj* getOwningSmartPart() const { return owningSmartPart; }
+
+    // The property-sheet exchange, part by part.
+    void fillAttachmentDataSet(qardata::AttachmentDataSet& sheet) const;
+    void applyAttachmentDataSet(qardata::AttachmentDataSet& newSheet, qardata::AttachmentDataSet& oldSheet,
+                                qardata::DataChangeRecord& record);
+    void getAttachmentProperty(int kind, qardata::AttachmentPropertyGroup& property) const;
+    bool setAttachmentProperty(int kind, qardata::AttachmentPropertyGroup& newProperty,
+                               qardata::AttachmentPropertyGroup& oldProperty);
+    void setAttachmentAllFaces(int kind, qardata::AttachmentPropertyGroup& property);
+    void fillGridConstraintProperty(qardata::GridConstraintProperty& property) const;
+    void applyGridConstraintProperty(qardata::GridConstraintProperty& newProperty,
+                                     qardata::GridConstraintProperty& oldProperty, qardata::DataChangeRecord& record,
+                                     AttributeNotifierInterface* notifier);
+    void applyGridConstraintDirection(qardata::GridConstraintProperty& newProperty,
+                                      qardata::GridConstraintProperty& oldProperty, PRJGridConstraintP* constraint,
+                                      int direction, AttributeNotifierInterface* notifier);
+    void dispatchAttach(PRJProperty* attribute, int kind, AttributeNotifierInterface* notifier, int level);
 
     // An object's attributes with where they come from: states 1 and 2 are
     // attached on the object itself, others (4) inherited from a container.
@@ -360,6 +383,8 @@ protected:
     double rotationAngle = 0.0;
     std::int32_t rotationState = 0;
     QARDoubleBox cachedGlobalBox;
+    GeomGridInterface* gridLink = nullptr;
+    PRJTransfObj* owningSmartPart = nullptr;
 };
 
 #endif

@@ -347,3 +347,63 @@ TEST(PRJTransfObj, HostileRecordIsReadWithinBounds)
     Rebuilt b(r);
     EXPECT_EQ(std::string(b.getName()), std::string(32, 'z'));
 }
+
+namespace {
+// An index of items by box that remembers what it was asked.
+struct Index : BoxQueryInterface {
+    void* queryObject(const QARDoubleBox& box, int flags) override
+    {
+        asked = box;
+        lastFlags = flags;
+        return answer;
+    }
+    void queryItems(const QARDoubleBox& box, int, std::vector<void*>& out) override
+    {
+        asked = box;
+        out = items;
+    }
+    QARDoubleBox asked;
+    int lastFlags = -1;
+    void* answer = nullptr;
+    std::vector<void*> items;
+};
+} // namespace
+
+TEST(PRJTransfObj, BoxQueriesGoThroughTheLookupObject)
+{
+    TestObject o;
+    EXPECT_EQ(o.queryBoxObject(), nullptr);
+    EXPECT_TRUE(o.queryBoxItems().empty());
+    Index index;
+    o.setBoxQuery(&index);
+    o.translate(2, 0, 0);
+    EXPECT_EQ(o.queryBoxObject(), static_cast<void*>(&index)); // no answer: the lookup object itself
+    expectBox(index.asked, 2, 3, 0, 1, 0, 1);
+    EXPECT_EQ(index.lastFlags, 0);
+    int item = 0;
+    index.answer = &item;
+    EXPECT_EQ(o.queryBoxObject(), &item);
+    index.items = {&item};
+    EXPECT_TRUE(o.isAmongBoxItems(&item));
+    EXPECT_FALSE(o.isAmongBoxItems(&index));
+}
+
+TEST(PRJTransfObj, AGlobalBoxOfZerosIsRecomputedEachTime)
+{
+    struct Point : TestObject {
+        QARDoubleBox getLocalBox() const override
+        {
+            ++calls;
+            return QARDoubleBox(0, 0, 0, 0, 0, 0);
+        }
+        mutable int calls = 0;
+    };
+    Point p;
+    p.getCachedGlobalBox();
+    p.getCachedGlobalBox();
+    EXPECT_EQ(p.calls, 2);
+    TestObject o;
+    o.getCachedGlobalBox();
+    o.resetCachedBox();
+    expectBox(o.getCachedGlobalBox(), 0, 1, 0, 1, 0, 1);
+}

@@ -1,0 +1,100 @@
+#ifndef QARCORE_TESTS_DATASETS_HOSTNOTIFIER_H
+#define QARCORE_TESTS_DATASETS_HOSTNOTIFIER_H
+
+#include "model/attributes/PRJProperty.h"
+#include "properties/AttributeNotifierInterface.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+// The host's callback object as the sheets and the objects meet it: it
+// numbers every attribute it is shown, finds it again by number, and
+// records the attach and detach notices and the edit notices.
+class HostNotifier : public AttributeNotifierInterface {
+public:
+    struct Notice {
+        std::string what; // "attach", "detach", "edited", "material"
+        const void* attribute;
+        const void* holder;
+        unsigned kindOrFlag;
+        unsigned direction;
+        unsigned level;
+        bool operator==(const Notice& o) const
+        {
+            return what == o.what && attribute == o.attribute && holder == o.holder && kindOrFlag == o.kindOrFlag
+                && direction == o.direction && level == o.level;
+        }
+    };
+
+    unsigned getAttributeId(PRJProperty* a) override
+    {
+        if (!a)
+            return 0;
+        auto found = ids.find(a);
+        if (found != ids.end())
+            return found->second;
+        unsigned id = static_cast<unsigned>(ids.size()) + 1;
+        ids[a] = id;
+        return id;
+    }
+    PRJProperty* findAttribute(unsigned, unsigned id) override
+    {
+        for (const auto& entry : ids)
+            if (entry.second == id)
+                return entry.first;
+        return nullptr;
+    }
+    void notifyAttach(PRJProperty* a, PRJEntity* holder, unsigned direction, unsigned level) override
+    {
+        notices.push_back({"attach", a, holder, 0, direction, level});
+    }
+    void notifyDetach(PRJEntity* holder, unsigned kind, unsigned direction, unsigned level) override
+    {
+        notices.push_back({"detach", nullptr, holder, kind, direction, level});
+    }
+    void notifyAttachmentEdited(bool materialOrSurface) override
+    {
+        notices.push_back({"edited", nullptr, nullptr, materialOrSurface ? 1u : 0u, 0, 0});
+    }
+    void notifyMaterialEdited() override { notices.push_back({"material", nullptr, nullptr, 0, 0, 0}); }
+    bool getAisleGroupAvailability(bool& subGroups) override
+    {
+        subGroups = aisleSubGroups;
+        return aisleGroups;
+    }
+    bool isThermalProduct() override { return thermalProduct; }
+
+    void calculateModifiedCurve(const qardata::GraphCurve*, qardata::GraphCurve*) override {}
+    bool getFanOperatingPoint(double&, double&, qarserial, unsigned) override { return false; }
+    bool getCoolerLoad(double&, qarserial, unsigned) override { return false; }
+    void getAttributesOfType(unsigned, std::vector<PRJProperty*>& out) override { out.clear(); }
+    void getGroupsOfType(unsigned, std::vector<PRJEntity*>& out) override { out.clear(); }
+    PRJEntity* findGroup(unsigned, unsigned, std::string) override { return nullptr; }
+    unsigned getGroupId(PRJEntity*, unsigned) override { return 0; }
+    void groupMemberAdded(PRJEntity*, PRJEntity*, unsigned) override {}
+    void groupMemberRemoved(PRJEntity*, PRJEntity*, unsigned) override {}
+    PRJTransfObj* findNode(unsigned, unsigned) override { return nullptr; }
+    unsigned getNodeId(PRJTransfObj*) override { return 0; }
+    bool isTurbulenceModelled() override { return false; }
+    bool isTurbulentViscosityExcluded() override { return false; }
+    bool isZVelocityExcluded() override { return false; }
+    bool isPotentialModelled() override { return false; }
+    int getSolutionType() override { return 0; }
+    void junctionNodeRemoved(PRJEntity*, unsigned) override {}
+    void junctionNodeAdded(PRJEntity*, unsigned, double) override {}
+    void junctionPowerChanged(PRJEntity*, unsigned, double) override {}
+    bool isBlockCorrectionOffered() override { return false; }
+    PRJProperty* findAttributeByName(const char*, unsigned, unsigned) override { return nullptr; }
+    void getUnitIndexRecord(DisplayUnitRecord&) override {}
+    void getActiveConcentrations(std::vector<unsigned>& out) override { out.clear(); }
+    bool hasConcentrations() override { return false; }
+
+    std::map<PRJProperty*, unsigned> ids;
+    std::vector<Notice> notices;
+    bool aisleGroups = false;
+    bool aisleSubGroups = false;
+    bool thermalProduct = false;
+};
+
+#endif
