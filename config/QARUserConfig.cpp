@@ -113,7 +113,7 @@ bool QARUserConfig::readTree(const std::string& path, bool noteFailure) {
     if (read)
         return true;
     if (noteFailure)
-        Messenger().messageNoText(4000, 3, 1);
+        Messenger().message(4000, 3, 1, nullptr);
     SysFile file(path.c_str());
     if (file.exists() && file.size() > 0) {
         std::string kept = path + ".bak";

@@ -181,7 +181,7 @@ bool COItem::read(COItem*& item, const char* path, int format) {
         COBinaryReader reader(path);
         return read(item, reader);
     }
-    Messenger().messageNoText(kGroup, 1, 4);
+    Messenger().message(kGroup, 1, 4, nullptr);
     return false;
 }
 
@@ -222,7 +222,7 @@ bool COItem::write(COItem* item, COWriter& writer) {
 
 bool COItem::write(COItem*& item, const char* path, int format) {
     if (format != TextForm && format != BinaryForm) {
-        Messenger().messageNoText(kGroup, 1, 5);
+        Messenger().message(kGroup, 1, 5, nullptr);
         return false;
     }
     std::string reason;

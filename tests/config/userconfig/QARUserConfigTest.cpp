@@ -20,7 +20,7 @@ TEST_F(UserConfigFile, AFirstRunMakesTheFoldersAndAnEmptyFileUnderHome) {
     std::string folder = home / "qarconfig/Calvane";
     EXPECT_EQ(config.getPath(), folder + "/" + fileName());
     EXPECT_TRUE(messages.has(4000, 3, 3, folder));
-    EXPECT_TRUE(messages.has(4000, 3, 1, ""));
+    EXPECT_TRUE(messages.hasNullText(4000, 3, 1)) << "a note without text, through the narrow form";
     EXPECT_TRUE(std::filesystem::exists(config.getPath()));
     EXPECT_EQ(readAll(config.getPath()), "");
     EXPECT_EQ(config.readPreferences().iterationFrequency, 100);
