@@ -63,6 +63,12 @@ bool within(const fs::path& inner, const fs::path& outer) {
     return true;
 }
 
+std::string withoutTrailingSeparators(std::string path) {
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    return path;
+}
+
 fs::path resolved(const std::string& path) {
     std::error_code ec;
     fs::path p = fs::weakly_canonical(fs::absolute(path, ec), ec);
@@ -513,11 +519,14 @@ bool SysFile::copyDirectoryTree(const std::string& destination) {
     if (fs::exists(fs::symlink_status(target)))
         throw fs::filesystem_error("copy", source, target, std::make_error_code(std::errc::file_exists));
     fs::create_directory(target, source);
-    const std::string root = source.generic_string();
+    // Both roots without a trailing separator: "src/" must re-root "src/a"
+    // as "dst/a", not as the sibling "dsta".
+    const std::string root = withoutTrailingSeparators(source.generic_string());
+    const std::string base = withoutTrailingSeparators(target.generic_string());
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(source)) {
         // The entry's place below the source, re-rooted at the destination.
         std::string relative = entry.path().generic_string().substr(root.size());
-        fs::path to = fs::path(target.generic_string() + relative);
+        fs::path to = fs::path(base + relative);
         fs::file_status st = fs::symlink_status(entry.path());
         if (fs::is_symlink(st))
             fs::copy_symlink(entry.path(), to);

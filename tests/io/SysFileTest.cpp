@@ -535,6 +535,25 @@ TEST(SysFileCopy, TreeFormCopiesEverythingLinksAsLinks) {
     EXPECT_FALSE(std::filesystem::exists(dst + "/old.txt"));
 }
 
+// A source or destination written with a trailing separator names the same
+// directory: every entry must land inside the destination, never beside it.
+TEST(SysFileCopy, TrailingSeparatorsReRootInsideTheDestination) {
+    struct Row {
+        const char* source;
+        const char* destination;
+    } rows[] = {{"src/", "dst"}, {"src", "dst/"}, {"src/", "dst/"}};
+    for (const Row& row : rows) {
+        TempDir tmp;
+        sourceTree(tmp);
+        SysFile s((tmp / row.source).c_str());
+        EXPECT_TRUE(s.copyTree((tmp / row.destination).c_str())) << row.source << " " << row.destination;
+        EXPECT_EQ(readAll(tmp / "dst/a.txt"), "a") << row.source << " " << row.destination;
+        EXPECT_EQ(readAll(tmp / "dst/sub/b.txt"), "b") << row.source << " " << row.destination;
+        EXPECT_FALSE(std::filesystem::exists(tmp / "dsta.txt")) << row.source << " " << row.destination;
+        EXPECT_FALSE(std::filesystem::exists(tmp / "dst/sub/sub")) << row.source << " " << row.destination;
+    }
+}
+
 TEST(SysFileCopy, FlatFormCopiesOnlyTheFilesDirectlyInside) {
     TempDir tmp;
     std::string src = sourceTree(tmp);
