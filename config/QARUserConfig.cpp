@@ -45,6 +45,17 @@ void refuseName(const char* what, const std::string& name) {
     Messenger().message(4000, 1, 999, text.c_str());
 }
 
+// A path the file object cannot hold gives no location: cut, it would name
+// another file. Said once, as the settings will not be kept.
+bool fitsFileObject(const std::string& path) {
+    if (path.size() <= SysFile::kMaxPathLength)
+        return true;
+    Messenger().message(4000, 1, 999,
+                        ("user configuration not used: the path of its file is longer than 256 characters: " + path)
+                            .c_str());
+    return false;
+}
+
 bool isDirectory(const std::string& path) {
     if (path.empty() || path.size() > SysFile::kMaxPathLength)
         return false;
@@ -143,7 +154,7 @@ void QARUserConfig::load() {
         // No location: nothing is read or written.
     } else if (!folder.empty() && isWritableDirectory(folder)) {
         std::string path = platform::joinPath(folder, fileName);
-        if (path.size() <= SysFile::kMaxPathLength) {
+        if (fitsFileObject(path)) {
             path_ = path;
             readTree(path_, false);
         }
@@ -161,7 +172,7 @@ void QARUserConfig::load() {
             if (!isDirectory(directory))
                 created = platform::makeDirectory(directory.c_str());
             std::string path = platform::joinPath(directory, fileName);
-            if (path.size() <= SysFile::kMaxPathLength) {
+            if (fitsFileObject(path)) {
                 path_ = path;
                 if (created)
                     Messenger().message(4000, 3, 3, directory.c_str());

@@ -32,6 +32,28 @@ TEST_F(UserConfigFile, AWritableProductFolderHoldsTheFile) {
     EXPECT_FALSE(std::filesystem::exists(home / "qarconfig"));
 }
 
+// A file path the file object cannot hold is never cut into another path:
+// the configuration has no location and says so.
+TEST_F(UserConfigFile, AFilePathBeyondTheLimitGivesNoLocation) {
+    std::string folder = dir.path();
+    while (folder.size() + 42 < 250)
+        folder += "/" + std::string(40, 'd');
+    folder += "/" + std::string(250 - folder.size() - 1, 'e');
+    std::filesystem::create_directories(folder);
+    set("QARPRODUCTCONFIG", folder.c_str());
+    qarcore::testing::resetUserConfig();
+    MessageRecorder messages;
+    QARUserConfig& config = QARUserConfig::instance();
+    EXPECT_EQ(config.getPath(), "");
+    bool told = false;
+    for (const MessageRecorder::Entry& m : messages.entries)
+        told |= m.group == 4000 && m.number == 999 && m.text.find("longer than 256") != std::string::npos;
+    EXPECT_TRUE(told);
+    EXPECT_FALSE(config.save());
+    EXPECT_FALSE(std::filesystem::exists(home / "qarconfig")) << "no other place is taken instead";
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
+}
+
 TEST_F(UserConfigFile, WithoutAnyLocationNothingIsReadOrWritten) {
     for (const char* homeValue : {static_cast<const char*>(nullptr), ""}) {
         set("HOME", homeValue);
