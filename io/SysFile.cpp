@@ -549,33 +549,36 @@ bool SysFile::removeDirectory() {
     // The root of the file system is never a tree to wipe.
     fs::path where = resolved(path);
     if (where.empty() || where == where.root_path()) return false;
-    // A link to a directory is not entered: its target is not part of the tree.
+    // The object keeps the path it removed, without a trailing separator.
+    copyField(fullPath_, path.data(), path.size());
+    return removeTree(path.c_str());
+}
+
+// Removes the directory at path with everything inside it. Entries go by
+// their bare names as listed, relative to the directory being scanned: a
+// name holding a backslash or dots is a name, never a path that could
+// lead out of the tree. A link to a directory is not entered: its target
+// is not part of the tree.
+bool SysFile::removeTree(const char* path) {
     platform::FileStatus own;
-    if (platform::linkStatus(path.c_str(), own) != 0 ||
-        (own.mode & platform::kTypeMask) != platform::kTypeDirectory)
-        return platform::removeDirectory(path.c_str());
+    if (platform::linkStatus(path, own) != 0 || (own.mode & platform::kTypeMask) != platform::kTypeDirectory)
+        return platform::removeDirectory(path);
     {
         DirectoryScanner scanner;
-        scanner.open(path.c_str(), nullptr);
+        scanner.open(path, nullptr);
         for (const char* entry = scanner.findFirst(); entry; entry = scanner.findNext()) {
             if (!std::strcmp(entry, ".") || !std::strcmp(entry, "..")) continue;
             platform::FileStatus st;
             if (platform::linkStatus(entry, st) != 0) continue;
             unsigned type = st.mode & platform::kTypeMask;
-            // Files and links go by their bare name as listed: a name holding
-            // a backslash must not be read as a path.
-            if (type == platform::kTypeSymlink || type == platform::kTypeRegular) {
+            if (type == platform::kTypeSymlink || type == platform::kTypeRegular)
                 platform::removeFile(entry);
-            } else if (type == platform::kTypeDirectory) {
-                SysFile child(entry);
-                child.removeDirectory();
-            }
+            else if (type == platform::kTypeDirectory)
+                removeTree(entry);
         }
         scanner.close();
     }
-    // The object keeps the path it removed, without a trailing separator.
-    copyField(fullPath_, path.data(), path.size());
-    return platform::removeDirectory(path.c_str());
+    return platform::removeDirectory(path);
 }
 
 bool SysFile::copyTo(const char* destination) {

@@ -653,6 +653,21 @@ TEST(SysFileRemoveDirectory, LinksAreRemovedNeverFollowed) {
     EXPECT_EQ(readAll(outside + "/precious.txt"), "p");
 }
 
+// A backslash is an ordinary character of a name here: a directory named
+// "..\\outside" inside the tree is removed itself, and the directory that
+// the name would spell elsewhere is left alone.
+TEST(SysFileRemoveDirectory, ABackslashInADirectoryNameIsNoPath) {
+    TempDir tmp;
+    tmp.write("outside/precious.txt", "p");
+    tmp.write("tree/..\\outside/inner.txt", "i");
+    tmp.write("tree/a\\b/c.txt", "c");
+    tmp.write("tree/a/b/kept.txt", "k");
+    SysFile tree((tmp / "tree").c_str());
+    EXPECT_TRUE(tree.removeDirectory());
+    EXPECT_FALSE(std::filesystem::exists(tmp / "tree"));
+    EXPECT_EQ(readAll(tmp / "outside/precious.txt"), "p");
+}
+
 TEST(SysFileRemoveDirectory, AnUndeletableEntryKeepsItsPathAndFails) {
     if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
     TempDir tmp;
