@@ -262,8 +262,12 @@ bool SysFile::open(unsigned mode, int format) {
     static const char* const kModes[6][2] = {{"rb", "r"},   {"wb", "w"},   {"ab", "a"},
                                              {"r+b", "r+"}, {"w+b", "w+"}, {"a+b", "a+"}};
     if (handle_) return false;
-    query(true);
+    bool found = query(true);
     if (mode > 5 || !valid_) return false;
+    // This system lets a directory be opened for reading as a stream that
+    // yields nothing, which would pass for an empty file; a directory is
+    // never a file to open.
+    if (found && statusValid_ && (status_->mode & platform::kTypeMask) == platform::kTypeDirectory) return false;
     handle_ = std::fopen(fullPath_, kModes[mode][format == 0 ? 0 : 1]);
     if (!handle_) return false;
     if (!status_) status_ = std::make_unique<platform::FileStatus>();

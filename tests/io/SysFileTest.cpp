@@ -186,6 +186,12 @@ TEST(SysFileOpen, ModesFormatsAndRefusals) {
         EXPECT_FALSE(f.open(mode, 0)) << mode;
         EXPECT_EQ(f.getHandle(), nullptr);
     }
+    // A directory is not an empty file: no mode opens it.
+    for (unsigned mode = 0; mode <= 5; ++mode) {
+        SysFile d(tmp.path().c_str());
+        EXPECT_FALSE(d.open(mode, 0)) << mode;
+        EXPECT_EQ(d.getHandle(), nullptr) << mode;
+    }
     if (::geteuid() != 0) {  // permissions do not bind root
         std::string secret = tmp.write("secret.txt", "s");
         ::chmod(secret.c_str(), 0);

@@ -90,6 +90,11 @@ TEST(COItemFile, MissingFileIsTheNullItemWithoutMessage) {
         COItem* item = nullptr;
         EXPECT_FALSE(COItem::read(item, (dir / "absent").c_str(), format));
         EXPECT_TRUE(item->isNull());
+        // A directory in the file's place cannot be opened either; it is no
+        // empty file that reads as success.
+        item = nullptr;
+        EXPECT_FALSE(COItem::read(item, dir.path().c_str(), format));
+        EXPECT_TRUE(item->isNull());
     }
     EXPECT_TRUE(messages.entries.empty());
 }
