@@ -7,6 +7,7 @@
 #include "io/SysFile.h"
 #include "io/objectstream/COItem.h"
 #include "io/objectstream/COIterator.h"
+#include "io/objectstream/COWriter.h"
 #include "model/entity/qarserial.h"
 #include "platform/FileSystem.h"
 #include "platform/System.h"
@@ -250,30 +251,49 @@ bool QARUserConfig::readString(const std::string& key, std::string& value) {
     return root_->getString(value, key.c_str());
 }
 
+// A name or value that the user's file cannot hold (too long, or a text the
+// text form cannot carry) is refused where it enters, with a message: once
+// in the tree it would make every later save of all the settings fail.
+bool QARUserConfig::canStore(const std::string& text) {
+    std::string reason;
+    if (COAsciiWriter::canCarry(text, reason))
+        return true;
+    Messenger().message(4000, 1, 7, reason.c_str());
+    return false;
+}
+
 bool QARUserConfig::ensureKey(const std::string& key) {
+    for (std::size_t start = 0;;) {
+        std::size_t dot = key.find('.', start);
+        if (!canStore(key.substr(start, dot == std::string::npos ? std::string::npos : dot - start)))
+            return false;
+        if (dot == std::string::npos)
+            break;
+        start = dot + 1;
+    }
     if (!root_->exists(key.c_str()))
         root_->add(key.c_str());
     return true;
 }
 
 void QARUserConfig::setIntKey(const std::string& key, int value) {
-    ensureKey(key);
-    root_->setInt(value, key.c_str());
+    if (ensureKey(key))
+        root_->setInt(value, key.c_str());
 }
 
 void QARUserConfig::setBoolKey(const std::string& key, int value) {
-    ensureKey(key);
-    root_->setBool(value, key.c_str());
+    if (ensureKey(key))
+        root_->setBool(value, key.c_str());
 }
 
 void QARUserConfig::setDoubleKey(const std::string& key, double value) {
-    ensureKey(key);
-    root_->setDouble(value, key.c_str());
+    if (ensureKey(key))
+        root_->setDouble(value, key.c_str());
 }
 
 void QARUserConfig::setStringKey(const std::string& key, const std::string& value) {
-    ensureKey(key);
-    root_->setString(value.c_str(), key.c_str());
+    if (canStore(value) && ensureKey(key))
+        root_->setString(value.c_str(), key.c_str());
 }
 
 void QARUserConfig::removeKey(const std::string& key) {
@@ -737,6 +757,10 @@ bool QARUserConfig::reset() {
 // ----------------------------------------------------------- recent files
 
 void QARUserConfig::addRecentFile(std::string file, std::string solutionDirectory) {
+    // An entry the file cannot hold is not listed: its position's keys
+    // would keep an older entry's texts.
+    if (!canStore(file) || !canStore(solutionDirectory))
+        return;
     for (auto it = recentFiles_.begin(); it != recentFiles_.end(); ++it) {
         if (it->first == file && it->second == solutionDirectory) {
             recentFiles_.erase(it);

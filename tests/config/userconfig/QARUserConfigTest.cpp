@@ -7,6 +7,7 @@
 
 #include <sys/stat.h>
 
+#include <deque>
 #include <filesystem>
 #include <string>
 
@@ -131,10 +132,46 @@ TEST_F(UserConfigFile, SaveReplacesTheFileWhole) {
 TEST_F(UserConfigFile, ATreeTheFileCannotHoldIsRefusedAndTheFileKept) {
     const std::string before = "Composite UserConfig\n{\n}\n";
     QARUserConfig& config = inProductFolder(before);
-    config.setStringKey("Odd", "Composite");
+    // Put into the tree past the setters, which refuse such texts.
+    config.getRoot()->add("Odd");
+    config.getRoot()->setString("Composite", "Odd");
     MessageRecorder messages;
     EXPECT_FALSE(config.save());
     EXPECT_EQ(readAll(config.getPath()), before);
+}
+
+// One text the file cannot hold must not stop every later save: the setters
+// and the recent-file list refuse it where it enters.
+TEST_F(UserConfigFile, TextsTheFileCannotHoldAreRefusedWhereTheyEnter) {
+    QARUserConfig& config = inProductFolder("");
+    const std::string tooLong(300, 'p');
+    struct Row {
+        std::string key;
+        std::string value;
+    } rows[] = {{"Preferences.CsvDirectory", tooLong},
+                {"Preferences.TemplateName", "a \"quoted\" name"},
+                {"Directories." + tooLong, "d"},
+                {"Composite.Size", "1"}};
+    for (const Row& row : rows) {
+        MessageRecorder messages;
+        config.setStringKey(row.key, row.value);
+        EXPECT_FALSE(messages.entries.empty()) << row.key;
+        EXPECT_FALSE(config.getRoot()->exists(row.key.c_str())) << row.key;
+    }
+    config.setIntKey("Composite.x", 3);
+    EXPECT_FALSE(config.getRoot()->exists("Composite"));
+
+    config.addRecentFile("kept.prj", "");
+    config.addRecentFile("/deep/" + tooLong + ".prj", "");
+    config.addRecentFile("other.prj", "/sol/" + tooLong);
+    std::deque<std::string> names;
+    config.getRecentFileNames(names);
+    EXPECT_EQ(names, std::deque<std::string>{"kept.prj"});
+
+    config.setIntKey("Preferences.IterationFrequency", 7);
+    EXPECT_TRUE(config.save()) << "the settings are still saved";
+    qarcore::testing::resetUserConfig();
+    EXPECT_EQ(QARUserConfig::instance().readPreferences().iterationFrequency, 7);
 }
 
 TEST_F(UserConfigFile, RecentFilesAreReadInIndexOrderWithGapsClosed) {
