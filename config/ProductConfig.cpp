@@ -133,8 +133,11 @@ ProductConfig::ProductConfig() {
     if (folder.empty()) {
         Messenger().message(4000, 1, 3, "QARPRODUCTCONFIG");
     } else {
-        SysFile directory(folder.c_str());
-        if (directory.exists() && directory.isDirectory()) {
+        // Asked of the platform directly: a folder too long for the file
+        // object is still a folder that is there.
+        platform::FileStatus status;
+        if (platform::status(folder.c_str(), status) == 0 &&
+            (status.mode & platform::kTypeMask) == platform::kTypeDirectory) {
             std::string path = platform::joinPath(folder, "product.cfg");
             bool read = false;
             // A path the file object cannot hold is not cut to one it can:

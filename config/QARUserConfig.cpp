@@ -7,6 +7,7 @@
 #include "io/SysFile.h"
 #include "io/objectstream/COItem.h"
 #include "io/objectstream/COIterator.h"
+#include "io/objectstream/COWriter.h"
 #include "model/entity/qarserial.h"
 #include "platform/FileSystem.h"
 #include "platform/System.h"
@@ -43,6 +44,17 @@ void refuseName(const char* what, const std::string& name) {
     std::string text = std::string("user configuration not used: the ") + what + " \"" + name +
                        "\" cannot name a file";
     Messenger().message(4000, 1, 999, text.c_str());
+}
+
+// A path the file object cannot hold gives no location: cut, it would name
+// another file. Said once, as the settings will not be kept.
+bool fitsFileObject(const std::string& path) {
+    if (path.size() <= SysFile::kMaxPathLength)
+        return true;
+    Messenger().message(4000, 1, 999,
+                        ("user configuration not used: the path of its file is longer than 256 characters: " + path)
+                            .c_str());
+    return false;
 }
 
 bool isDirectory(const std::string& path) {
@@ -113,7 +125,7 @@ bool QARUserConfig::readTree(const std::string& path, bool noteFailure) {
     if (read)
         return true;
     if (noteFailure)
-        Messenger().messageNoText(4000, 3, 1);
+        Messenger().message(4000, 3, 1, nullptr);
     SysFile file(path.c_str());
     if (file.exists() && file.size() > 0) {
         std::string kept = path + ".bak";
@@ -143,7 +155,7 @@ void QARUserConfig::load() {
         // No location: nothing is read or written.
     } else if (!folder.empty() && isWritableDirectory(folder)) {
         std::string path = platform::joinPath(folder, fileName);
-        if (path.size() <= SysFile::kMaxPathLength) {
+        if (fitsFileObject(path)) {
             path_ = path;
             readTree(path_, false);
         }
@@ -161,7 +173,7 @@ void QARUserConfig::load() {
             if (!isDirectory(directory))
                 created = platform::makeDirectory(directory.c_str());
             std::string path = platform::joinPath(directory, fileName);
-            if (path.size() <= SysFile::kMaxPathLength) {
+            if (fitsFileObject(path)) {
                 path_ = path;
                 if (created)
                     Messenger().message(4000, 3, 3, directory.c_str());
@@ -239,30 +251,49 @@ bool QARUserConfig::readString(const std::string& key, std::string& value) {
     return root_->getString(value, key.c_str());
 }
 
+// A name or value that the user's file cannot hold (too long, or a text the
+// text form cannot carry) is refused where it enters, with a message: once
+// in the tree it would make every later save of all the settings fail.
+bool QARUserConfig::canStore(const std::string& text) {
+    std::string reason;
+    if (COAsciiWriter::canCarry(text, reason))
+        return true;
+    Messenger().message(4000, 1, 7, reason.c_str());
+    return false;
+}
+
 bool QARUserConfig::ensureKey(const std::string& key) {
+    for (std::size_t start = 0;;) {
+        std::size_t dot = key.find('.', start);
+        if (!canStore(key.substr(start, dot == std::string::npos ? std::string::npos : dot - start)))
+            return false;
+        if (dot == std::string::npos)
+            break;
+        start = dot + 1;
+    }
     if (!root_->exists(key.c_str()))
         root_->add(key.c_str());
     return true;
 }
 
 void QARUserConfig::setIntKey(const std::string& key, int value) {
-    ensureKey(key);
-    root_->setInt(value, key.c_str());
+    if (ensureKey(key))
+        root_->setInt(value, key.c_str());
 }
 
 void QARUserConfig::setBoolKey(const std::string& key, int value) {
-    ensureKey(key);
-    root_->setBool(value, key.c_str());
+    if (ensureKey(key))
+        root_->setBool(value, key.c_str());
 }
 
 void QARUserConfig::setDoubleKey(const std::string& key, double value) {
-    ensureKey(key);
-    root_->setDouble(value, key.c_str());
+    if (ensureKey(key))
+        root_->setDouble(value, key.c_str());
 }
 
 void QARUserConfig::setStringKey(const std::string& key, const std::string& value) {
-    ensureKey(key);
-    root_->setString(value.c_str(), key.c_str());
+    if (canStore(value) && ensureKey(key))
+        root_->setString(value.c_str(), key.c_str());
 }
 
 void QARUserConfig::removeKey(const std::string& key) {
@@ -726,6 +757,10 @@ bool QARUserConfig::reset() {
 // ----------------------------------------------------------- recent files
 
 void QARUserConfig::addRecentFile(std::string file, std::string solutionDirectory) {
+    // An entry the file cannot hold is not listed: its position's keys
+    // would keep an older entry's texts.
+    if (!canStore(file) || !canStore(solutionDirectory))
+        return;
     for (auto it = recentFiles_.begin(); it != recentFiles_.end(); ++it) {
         if (it->first == file && it->second == solutionDirectory) {
             recentFiles_.erase(it);

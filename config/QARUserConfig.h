@@ -122,6 +122,9 @@ public:
     int getUnitIndex(const char* unitClass);
     void setUnitIndex(const char* unitClass, int index);
 
+    // Keys and values that the user's file cannot hold (over 255
+    // characters, or texts its text form cannot carry) are refused with a
+    // message and change nothing.
     void setIntKey(const std::string& key, int value);
     void setBoolKey(const std::string& key, int value);
     void setDoubleKey(const std::string& key, double value);
@@ -199,6 +202,7 @@ private:
     bool readBool(const std::string& key, int& value);
     bool readDouble(const std::string& key, double& value);
     bool readString(const std::string& key, std::string& value);
+    static bool canStore(const std::string& text);
     bool ensureKey(const std::string& key);
     void removeKey(const std::string& key);
     void resolveDataDirectory(std::string& directory, int* result);

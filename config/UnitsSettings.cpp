@@ -7,24 +7,11 @@
 
 namespace {
 
-// The configuration files' key of each unit class, by id. Three keys are
-// not the class names of the conversion table (ACCEL, POWERDISSA,
-// POWERDISSV): the files have always held these.
+// The configuration files' key of each unit class, by id.
 constexpr const char* kClassKeys[UnitsSettings::kClassCount] = {
-    "LENGTH",        "MASS",          "TIME",        "ANGLE",           "TEMPERATURE",
-    "POWER",         "POWERA",        "POWERV",      "AREA",            "VOLUME",
-    "VELOCITY",      "VOLRATE",       "FORCE",       "PRESSURE",        "MDOT",
-    "MDOTA",         "DVISC",         "DENSITY",     "COND",            "HTC",
-    "CP",            "ENERGY",        "EXPAND",      "STEFAN",          "DIFF",
-    "ANGVEL",        "DKDT",          "DVISDT",      "RESIST",          "ACCEL",
-    "SPENERGY",      "SPDISP",        "RTIME",       "POWERDISS",       "HTCA",
-    "RHTC",          "PCOEFF",        "FORCEV",      "POWERDISSA",      "POWERDISSV",
-    "MDOTV",         "DELTAT",        "RLENGTH",     "DIMENSIONLESS",   "CONCENTRATION",
-    "PCOEFFVOL",     "PCOEFFAREA",    "TCOEFFVOL",   "FREQUENCY",       "ECONDUCT",
-    "MCONDUCT",      "VOLTAGE",       "IMPEDANCE",   "INDUCTANCE",      "CAPACITANCE",
-    "EFIELD",        "HFIELD",        "CURRENT",     "LENGTHTIME",      "ELECRESISTIVITY",
-    "ELECRESISTIVITYCOEFF", "THICKNESS", "THERMALCAPACITANCE", "TEMPERATUREL", "VOLRATEOVERPOWER",
-    "SPECEXTCOEFF",  "TIMESOLAR",     "CURRENTA",    "CURRENTV",        "ELECRESAREA",
+#define QAR_UNIT_KEY(id, key, name) #key,
+    QAR_UNIT_CLASSES(QAR_UNIT_KEY)
+#undef QAR_UNIT_KEY
 };
 
 // The unit class of each position of the project's record; -1 for the

@@ -63,6 +63,12 @@ bool within(const fs::path& inner, const fs::path& outer) {
     return true;
 }
 
+std::string withoutTrailingSeparators(std::string path) {
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    return path;
+}
+
 fs::path resolved(const std::string& path) {
     std::error_code ec;
     fs::path p = fs::weakly_canonical(fs::absolute(path, ec), ec);
@@ -256,8 +262,12 @@ bool SysFile::open(unsigned mode, int format) {
     static const char* const kModes[6][2] = {{"rb", "r"},   {"wb", "w"},   {"ab", "a"},
                                              {"r+b", "r+"}, {"w+b", "w+"}, {"a+b", "a+"}};
     if (handle_) return false;
-    query(true);
+    bool found = query(true);
     if (mode > 5 || !valid_) return false;
+    // This system lets a directory be opened for reading as a stream that
+    // yields nothing, which would pass for an empty file; a directory is
+    // never a file to open.
+    if (found && statusValid_ && (status_->mode & platform::kTypeMask) == platform::kTypeDirectory) return false;
     handle_ = std::fopen(fullPath_, kModes[mode][format == 0 ? 0 : 1]);
     if (!handle_) return false;
     if (!status_) status_ = std::make_unique<platform::FileStatus>();
@@ -513,11 +523,14 @@ bool SysFile::copyDirectoryTree(const std::string& destination) {
     if (fs::exists(fs::symlink_status(target)))
         throw fs::filesystem_error("copy", source, target, std::make_error_code(std::errc::file_exists));
     fs::create_directory(target, source);
-    const std::string root = source.generic_string();
+    // Both roots without a trailing separator: "src/" must re-root "src/a"
+    // as "dst/a", not as the sibling "dsta".
+    const std::string root = withoutTrailingSeparators(source.generic_string());
+    const std::string base = withoutTrailingSeparators(target.generic_string());
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(source)) {
         // The entry's place below the source, re-rooted at the destination.
         std::string relative = entry.path().generic_string().substr(root.size());
-        fs::path to = fs::path(target.generic_string() + relative);
+        fs::path to = fs::path(base + relative);
         fs::file_status st = fs::symlink_status(entry.path());
         if (fs::is_symlink(st))
             fs::copy_symlink(entry.path(), to);
@@ -540,33 +553,36 @@ bool SysFile::removeDirectory() {
     // The root of the file system is never a tree to wipe.
     fs::path where = resolved(path);
     if (where.empty() || where == where.root_path()) return false;
-    // A link to a directory is not entered: its target is not part of the tree.
+    // The object keeps the path it removed, without a trailing separator.
+    copyField(fullPath_, path.data(), path.size());
+    return removeTree(path.c_str());
+}
+
+// Removes the directory at path with everything inside it. Entries go by
+// their bare names as listed, relative to the directory being scanned: a
+// name holding a backslash or dots is a name, never a path that could
+// lead out of the tree. A link to a directory is not entered: its target
+// is not part of the tree.
+bool SysFile::removeTree(const char* path) {
     platform::FileStatus own;
-    if (platform::linkStatus(path.c_str(), own) != 0 ||
-        (own.mode & platform::kTypeMask) != platform::kTypeDirectory)
-        return platform::removeDirectory(path.c_str());
+    if (platform::linkStatus(path, own) != 0 || (own.mode & platform::kTypeMask) != platform::kTypeDirectory)
+        return platform::removeDirectory(path);
     {
         DirectoryScanner scanner;
-        scanner.open(path.c_str(), nullptr);
+        scanner.open(path, nullptr);
         for (const char* entry = scanner.findFirst(); entry; entry = scanner.findNext()) {
             if (!std::strcmp(entry, ".") || !std::strcmp(entry, "..")) continue;
             platform::FileStatus st;
             if (platform::linkStatus(entry, st) != 0) continue;
             unsigned type = st.mode & platform::kTypeMask;
-            // Files and links go by their bare name as listed: a name holding
-            // a backslash must not be read as a path.
-            if (type == platform::kTypeSymlink || type == platform::kTypeRegular) {
+            if (type == platform::kTypeSymlink || type == platform::kTypeRegular)
                 platform::removeFile(entry);
-            } else if (type == platform::kTypeDirectory) {
-                SysFile child(entry);
-                child.removeDirectory();
-            }
+            else if (type == platform::kTypeDirectory)
+                removeTree(entry);
         }
         scanner.close();
     }
-    // The object keeps the path it removed, without a trailing separator.
-    copyField(fullPath_, path.data(), path.size());
-    return platform::removeDirectory(path.c_str());
+    return platform::removeDirectory(path);
 }
 
 bool SysFile::copyTo(const char* destination) {

@@ -149,6 +149,7 @@ private:
     bool lockStart(std::int64_t& start);
     bool copyDirectoryFiles(const std::string& destination);
     bool copyDirectoryTree(const std::string& destination);
+    static bool removeTree(const char* path);
 
     std::FILE* handle_ = nullptr;
     char name_[kMaxPathLength + 1];

@@ -12,6 +12,10 @@ namespace qardata {
 inline bool isApproximatelyEqual(double a, double b) {
     const double fa = std::fabs(a);
     const double fb = std::fabs(b);
+    // Checked first: a NaN against zero would otherwise meet the zero
+    // magnitude below and read as equal.
+    if (std::isnan(a) || std::isnan(b))
+        return false;
     const double m = fb > fa ? fb : fa;
     if (m == 0.0)
         return true;

@@ -103,12 +103,30 @@ UnitEnum::~UnitEnum() = default;
 
 bool UnitEnum::isEnumeration() const { return false; }
 
+// Two quantities offer fewer units than their conversion class holds. An
+// index past the offered list shows as "Invalid Index", so it must not
+// quietly convert with a unit the user cannot see or choose: values then
+// show as stored, as for any other index past the list.
+int UnitEnum::chosenUnit() const {
+    const std::vector<EnumValueItem>* items = getItems();
+    const unsigned index = getSelectedIndex();
+    if (items == nullptr || index >= items->size())
+        return -1;
+    return static_cast<int>(index);
+}
+
 int UnitEnum::convertFromBaseUnit(double* v) const {
-    return convertUnitValue(getUnitClass(), 0, static_cast<int>(getSelectedIndex()), *v, v);
+    const int unit = chosenUnit();
+    if (unit < 0)
+        return UnitIndexOutOfRange;
+    return convertUnitValue(getUnitClass(), 0, unit, *v, v);
 }
 
 int UnitEnum::convertToBaseUnit(double* v) const {
-    return convertUnitValue(getUnitClass(), static_cast<int>(getSelectedIndex()), 0, *v, v);
+    const int unit = chosenUnit();
+    if (unit < 0)
+        return UnitIndexOutOfRange;
+    return convertUnitValue(getUnitClass(), unit, 0, *v, v);
 }
 
 int UnitEnum::getUnitClass() const {

@@ -92,7 +92,8 @@ public:
     unsigned getSelectedIndex() const { return value; }
     unsigned getUnitType() const { return unitType; }
     // In place, from the base unit to the chosen unit and back. The result
-    // is the conversion's code; on anything but 0 the value is untouched.
+    // is the conversion's code (3 too for an index past the offered list);
+    // on anything but 0 the value is untouched.
     int convertFromBaseUnit(double* v) const;
     int convertToBaseUnit(double* v) const;
     // The conversion class of the quantity, 70 (the sentinel) without one.
@@ -102,6 +103,10 @@ public:
     static void buildUnitClassMap();
 
 private:
+    // The chosen index as a unit of the conversion class, -1 when the
+    // offered list has no such item.
+    int chosenUnit() const;
+
     unsigned unitType;
 };
 

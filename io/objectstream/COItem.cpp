@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <locale.h>
 #include <utility>
 
@@ -29,6 +30,17 @@ locale_t classicLocale() {
 
 double parseDouble(const std::string& text) {
     return strtod_l(text.c_str(), nullptr, classicLocale());
+}
+
+// A stored number beyond the range of float reads as an infinity of its
+// sign, as the narrowing does on the machines the library runs on; the
+// conversion itself would be undefined for such a value.
+float narrowToFloat(double v) {
+    if (v > std::numeric_limits<float>::max())
+        return std::numeric_limits<float>::infinity();
+    if (v < -std::numeric_limits<float>::max())
+        return -std::numeric_limits<float>::infinity();
+    return static_cast<float>(v);
 }
 
 // atol with the result held to the range of a 32-bit int, as the platform's
@@ -181,7 +193,7 @@ bool COItem::read(COItem*& item, const char* path, int format) {
         COBinaryReader reader(path);
         return read(item, reader);
     }
-    Messenger().messageNoText(kGroup, 1, 4);
+    Messenger().message(kGroup, 1, 4, nullptr);
     return false;
 }
 
@@ -222,7 +234,7 @@ bool COItem::write(COItem* item, COWriter& writer) {
 
 bool COItem::write(COItem*& item, const char* path, int format) {
     if (format != TextForm && format != BinaryForm) {
-        Messenger().messageNoText(kGroup, 1, 5);
+        Messenger().message(kGroup, 1, 5, nullptr);
         return false;
     }
     std::string reason;
@@ -385,7 +397,7 @@ void COAttribute::setValue(const char* text) { value_ = text ? text : kUndefined
     }
 QAR_ATTRIBUTE_OPERATION(getBool, int&, value = value_ == "True" ? 1 : 0)
 QAR_ATTRIBUTE_OPERATION(getDouble, double&, value = parseDouble(value_))
-QAR_ATTRIBUTE_OPERATION(getFloat, float&, value = static_cast<float>(parseDouble(value_)))
+QAR_ATTRIBUTE_OPERATION(getFloat, float&, value = narrowToFloat(parseDouble(value_)))
 QAR_ATTRIBUTE_OPERATION(getInt, int&, value = parseInt(value_))
 QAR_ATTRIBUTE_OPERATION(getShort, short&, value = static_cast<short>(parseInt(value_)))
 QAR_ATTRIBUTE_OPERATION(getString, std::string&, value = value_)

@@ -35,7 +35,7 @@ bool equalsFolded(const std::string& text, const char* upper) {
 
 COReader::COReader(SysFile* file, bool binary) : file_(file) {
     if (!file_) {
-        Messenger().messageNoText(kGroup, 1, 9);
+        Messenger().message(kGroup, 1, 9, nullptr);
         good_ = false;
         return;
     }

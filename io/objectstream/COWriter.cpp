@@ -65,7 +65,7 @@ bool commonLimits(const std::string& text, std::string& reason) {
 
 COWriter::COWriter(SysFile* file, bool binary) : file_(file), binary_(binary) {
     if (!file_) {
-        Messenger().messageNoText(kGroup, 1, 11);
+        Messenger().message(kGroup, 1, 11, nullptr);
         good_ = false;
         return;
     }
@@ -191,7 +191,7 @@ void COAsciiWriter::writeToken(const COToken& token) {
         put('\n');
         return;
     default:
-        Messenger().messageNoText(kGroup, 1, 7);
+        Messenger().message(kGroup, 1, 7, nullptr);
         clearGood();
         return;
     }
@@ -247,7 +247,7 @@ void COBinaryWriter::writeToken(const COToken& token) {
     case COToken::Newline:
         return;
     default:
-        Messenger().messageNoText(kGroup, 1, 7);
+        Messenger().message(kGroup, 1, 7, nullptr);
         clearGood();
         return;
     }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <ostream>
 #include <type_traits>
 
@@ -531,7 +532,18 @@ QARIntBox::~QARIntBox() = default;
 
 std::int64_t QARIntBox::cellCount() const
 {
-    return (wide(xmax) - xmin + 1) * (wide(ymax) - ymin + 1) * (wide(zmax) - zmin + 1);
+    // Each extent fits in 64 bits, but the product of three full-range ones
+    // does not: a count that cannot be held saturates instead of wrapping
+    // into a small or negative number.
+    const std::int64_t extents[3] = {wide(xmax) - xmin + 1, wide(ymax) - ymin + 1, wide(zmax) - zmin + 1};
+    std::int64_t count = 1;
+    for (std::int64_t e : extents) {
+        std::int64_t next = 0;
+        if (__builtin_mul_overflow(count, e, &next))
+            return (count < 0) != (e < 0) ? INT64_MIN : INT64_MAX;
+        count = next;
+    }
+    return count;
 }
 
 void QARIntBox::flipCollapsedSide()

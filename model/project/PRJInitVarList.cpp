@@ -1,5 +1,7 @@
 #include "model/project/PRJInitVarList.h"
 
+#include <algorithm>
+
 PRJInitVar* PRJInitVarList::find(std::int32_t variableId) const {
     for (const auto& entry : entries_)
         if (entry->getVariableId() == variableId) return entry.get();
@@ -14,4 +16,19 @@ PRJInitVar* PRJInitVarList::put(const PRJInitVar::Record& record) {
     }
     entries_.push_back(std::make_unique<PRJInitVar>(record));
     return entries_.back().get();
+}
+
+void PRJInitVarList::ensureEntries(const std::vector<std::int32_t>& ids) {
+    for (std::int32_t id : ids) {
+        if (find(id)) continue;
+        PRJInitVar::Record record;
+        record.setInt32(PRJInitVar::VariableId, id);
+        entries_.push_back(std::make_unique<PRJInitVar>(record));
+    }
+}
+
+void PRJInitVarList::keepOnly(const std::vector<std::int32_t>& ids) {
+    entries_.remove_if([&ids](const std::unique_ptr<PRJInitVar>& entry) {
+        return std::find(ids.begin(), ids.end(), entry->getVariableId()) == ids.end();
+    });
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <list>
 #include <memory>
+#include <vector>
 
 #include "model/setup/PRJControlEntries.h"
 
@@ -29,6 +30,10 @@ public:
     PRJInitVar* find(std::int32_t variableId) const;
     // Updates the entry of the record's variable, or appends a new one.
     PRJInitVar* put(const PRJInitVar::Record& record);
+    // Appends an entry for every id that has none; nothing is removed.
+    void ensureEntries(const std::vector<std::int32_t>& ids);
+    // Removes the entries whose variable is not among the ids.
+    void keepOnly(const std::vector<std::int32_t>& ids);
 
     std::list<std::unique_ptr<PRJInitVar>>& entries() { return entries_; }
     const std::list<std::unique_ptr<PRJInitVar>>& entries() const { return entries_; }

@@ -19,6 +19,7 @@
 #include "model/project/PRJGeometricModel.h"
 #include "model/project/ProjectAttributeLists.h"
 #include "model/project/ProjectObserver.h"
+#include "model/project/ProjectStateFile.h"
 #include "model/project/PropertyHandler.h"
 #include "model/project/SolvedVariableList.h"
 #include "model/project/VariableControlHelper.h"
@@ -26,7 +27,6 @@
 namespace {
 
 constexpr std::size_t tagSize = 8;
-constexpr std::int32_t fluidKind = 1;
 constexpr std::int32_t materialKind = 2;
 constexpr std::int32_t surfaceKind = 3;
 constexpr std::int32_t thermalKind = 5;
@@ -153,7 +153,7 @@ void Project::applyDefaultRecords() {
     transientControl_.setData(PRJTransientControl::defaultRecord());
     gravity_.setData(PRJGravity::defaultRecord());
     globalSettings_->setData(PRJGlobalSettings::defaultRecord(), nullptr, nullptr);
-    modelData_.setData(PRJModelData::defaultRecord(displayUnits_.data()));
+    modelData_.setData(PRJModelData::defaultRecord(displayUnits_.units.data()));
     turbulence_.setData(PRJTurbulence::defaultRecord());
     thermalGridSmooth_.setData(PRJGridSmooth::defaultRecord(ProductFeature::Thermal));
     thermalGridSmooth_.setStatus(ProductFeature::Thermal);
@@ -204,6 +204,7 @@ Project::~Project() {
     pendingNotes_.clear();
     variableControlHelper_.reset();
     attributeLists_.reset();
+    stateFile_.reset();
 }
 
 void Project::releaseDefaultThermals() {
@@ -388,14 +389,6 @@ PRJProperty* Project::findAttribute(const qarserial& serial, std::int32_t kind) 
     return found;
 }
 
-PRJMaterialP* Project::findMaterialByName(const char* name) const {
-    for (std::int32_t i = 0; i < attributeLists_->getMaterialCount(); ++i) {
-        PRJMaterialP* material = attributeLists_->getMaterial(static_cast<std::size_t>(i));
-        if (material && std::strcmp(material->getName(), name) == 0) return material;
-    }
-    return nullptr;
-}
-
 PRJMaterialP* Project::findOrCreateMaterial(unsigned char* materialRecord, std::size_t materialLength,
                                             unsigned char* finishRecord, std::size_t finishLength) {
     if (!materialRecord || materialLength < PRJMaterialP::Record::size || !finishRecord ||
@@ -477,7 +470,7 @@ PRJMaterialP* Project::getEpoxyResinMaterial() {
 PRJMaterialP* Project::findOrCreateDefaultMaterial(std::string name, std::int32_t objectType, std::int32_t selector,
                                                    bool* substituted) {
     if (substituted) *substituted = false;
-    if (PRJMaterialP* existing = findMaterialByName(name.c_str())) return existing;
+    if (PRJMaterialP* existing = findMaterialByName(name)) return existing;
     if (substituted) *substituted = true;
     return getDefaultMaterial(static_cast<int>(defaultMaterialFor(objectType, selector)));
 }
@@ -581,12 +574,19 @@ std::int32_t Project::deleteObject(const qarserial& serial) {
     if (lastFound_ == object || lastCreated_ == object) lastFound_ = lastCreated_ = nullptr;
     if (changeObserver_) changeObserver_->objectRemoved(object);
     delete object;
+    // Groups whose last member went with the object go too.
+    purgeUnusedBlockCorrections();
+    purgeUnusedAislesAndCRACGroups();
+    purgeUnusedAisleSubs();
     return 1;
 }
 
 PRJEntity* Project::findIndexed(const qarserial& serial) const {
     auto found = serialIndex_.find(serial.reversed());
-    return found == serialIndex_.end() ? nullptr : found->second;
+    if (found == serialIndex_.end()) return nullptr;
+    // An entity that took a new serial since it was indexed no longer
+    // answers to the old one.
+    return found->second->hasSerial(serial) ? found->second : nullptr;
 }
 
 // ---------------------------------------------------------------------------
@@ -728,6 +728,14 @@ std::int32_t Project::getEntityNotesText(PRJEntity* entity, const char*& text) c
     if (!notes) return 0;
     text = notes->getText();
     return text != nullptr;
+}
+
+std::int32_t Project::attachNotesCopy(const ReferenceIdentity& owner, const PRJNotes& notes) {
+    PRJEntity* entity = findOwner(owner.serial);
+    if (!entity) return 0;
+    entity->setNotes(new PRJNotes(notes.getText()));
+    if (entity == this) editFlag_ = 1;
+    return 1;
 }
 
 std::int32_t Project::addPendingNotes(ReferenceIdentity& identity, const char* text) {

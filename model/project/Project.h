@@ -14,6 +14,7 @@
 #include "model/project/PRJDeactiveKeypoints.h"
 #include "model/project/PRJGroup.h"
 #include "model/project/PRJInitVarList.h"
+#include "model/project/DisplayUnitRecord.h"
 #include "model/project/PRJTransientSaveTimeList.h"
 #include "model/project/ProjectRecord.h"
 #include "model/setup/PRJCRACGroup.h"
@@ -34,6 +35,7 @@ class PRJProperty;
 class PRJThermalP;
 class PRJTransfObj;
 class ProjectAttributeLists;
+class ProjectStateFile;
 class ProjectObserver;
 class PropertyHandler;
 class SolvedVariableList;
@@ -118,7 +120,8 @@ public:
     // duplicate check is on) or 7 (the container refuses the object).
     std::int32_t insertObject(PRJComposite* container, PRJTransfObj* object);
     // Removes the object bearing the serial (exchange order) from the model
-    // and destroys it; the root assembly is refused. 0 with status code 2
+    // and destroys it, then drops the groups left without members; the
+    // root assembly is refused. 0 with status code 2
     // when nothing can be deleted.
     std::int32_t deleteObject(const qarserial& serial);
     // Rebuilds the serial index from the trees and the attribute lists, for
@@ -144,6 +147,9 @@ public:
     std::int32_t createEntityNotes(PRJEntity* entity, const char* text);
     std::int32_t setEntityNotesText(PRJEntity* entity, const char* text);
     std::int32_t getEntityNotesText(PRJEntity* entity, const char*& text) const;
+    // Gives the owner of the identity's serial a copy of the notes (with a
+    // serial of its own); 0 when no owner bears the serial.
+    std::int32_t attachNotesCopy(const ReferenceIdentity& owner, const PRJNotes& notes);
     std::int32_t addPendingNotes(ReferenceIdentity& identity, const char* text);
     std::int32_t getPendingNotesText(const qarserial& notes, const char*& text) const;
     std::size_t getPendingNotesCount() const { return pendingNotes_.size(); }
@@ -191,11 +197,9 @@ public:
     SolvedVariableList* getSolvedVariableList() const { return solvedVariables_.get(); }
     PRJInitVarList* getInitVarList() { return &initVars_; }
     RecordBuffer<128>& getPreferences() { return preferences_; }
-    std::array<std::int32_t, unitClassCount>& getDisplayUnitRecord() { return displayUnits_; }
+    DisplayUnitRecord& getDisplayUnitRecord() { return displayUnits_; }
     std::int32_t getStateValue() const { return stateValue_; }
     std::int32_t getMaxNumberOfOverlaps() const { return overlapLimit_; }
-    bool getAuxiliaryFlag() const { return auxiliaryFlag_; }
-    void setAuxiliaryFlag(bool value) { auxiliaryFlag_ = value; }
     std::int32_t getGroupCounter() const { return groupCounter_; }
     PRJTransfObj* getLastCreatedObject() const { return lastCreated_; }
     const std::string& getStateDirectory() const { return stateDirectory_; }
@@ -214,6 +218,122 @@ public:
     std::deque<std::unique_ptr<PRJColdAisleSub>>& getColdAisleSubs() { return coldAisleSubs_; }
     std::deque<std::unique_ptr<PRJHotAisleSub>>& getHotAisleSubs() { return hotAisleSubs_; }
 
+    // ---- state file ----
+    // Attaches the project to the state file below its text field and takes
+    // the state value from it.
+    void openStateFile();
+    ProjectStateFile* getStateFile() const { return stateFile_.get(); }
+    // Sets the state value and writes it to the attached state file.
+    void setStateValue(std::int32_t value);
+    void setStateToTwo() { setStateValue(2); }
+    // The directory of the state file; cut to 260 characters.
+    void setTextField(const char* text);
+
+    // ---- queries and flags ----
+    // Clears the output first. Initial sub-domains (type 11) live in the
+    // system assembly, everything else in the root assembly.
+    void collectObjectsOfType(std::deque<PRJTransfObj*>& out, int type) const;
+    std::int32_t isModified() const { return editFlag_ != 0 || changeFlagA_ != 0; }
+    std::int32_t isGeometryModified() const { return geometryFlag_ != 0; }
+    void setChangeFlagB(std::int32_t value) { geometryFlag_ = value; }
+    VariableControlHelper* getVariableControl() const { return variableControlHelper_.get(); }
+    // The serial in exchange order; a null one is refused.
+    void setSerial(const qarserial& exchange);
+    std::int32_t isTransient() const;
+    std::int32_t isRadiationOn() const;
+    std::int32_t getSolveSolar() const;
+    std::int32_t getModelDataFlag164() const;
+    std::int32_t getModelDataFlag168() const;
+    // The tracer switch follows the flag at byte 164; true when it is on.
+    bool updateModelDataFlag84();
+    PRJMaterialP* findMaterialByName(std::string name) const;
+    // Removes the system assembly's direct children that are regions named
+    // "Non Combined Cell Region", and destroys them.
+    void removeNonCombinedCellRegions();
+    // The thermal domain, made when missing; null without a system assembly.
+    PRJTransfObj* getDomain();
+    bool getAuxFlag() const { return auxiliaryFlag_; }
+    void setAuxFlag(bool value) { auxiliaryFlag_ = value; }
+    // Both settings blocks and the mode flag from the user's preferences.
+    void loadUserPreferences();
+
+    // ---- solver variables ----
+    PRJProperty* getDomainFluid() const;
+    std::int32_t hasPhaseChangeMaterial() const;
+    // Rebuilds the solved-variable list and adds the missing per-variable
+    // entries; 0 with status code 4 without a domain fluid.
+    std::int32_t refreshVariables();
+    // Makes the fluid of the serial (exchange order) the domain's fluid.
+    std::int32_t setDomainFluid(const qarserial& fluidSerial);
+    // The number of variables of the kind that a walk with getVariable
+    // yields.
+    std::int32_t getNumberOfVariables(const std::int32_t& kind) const;
+    // The first (or, with next, the following) variable of the kind; 0 at
+    // the end or without a list. One process-wide cursor serves every walk.
+    std::int32_t getVariable(std::int32_t kind, bool next) const;
+    // Adds the solver-control, variable-control and initial-value entries
+    // that the solved variables lack.
+    void ensureVariableEntries();
+    // A copy of the variable's entry record, or the default record (variable
+    // id 0) when it has none.
+    PRJSolControl::Record getSolControlRecord(std::int32_t id) const;
+    PRJVarControl::Record getVarControlRecord(std::int32_t id) const;
+    void addSolControl(const PRJSolControl::Record& record);
+    void addVarControlEntry(const PRJVarControl::Record& record);
+    // The variable-control entry of the id, made with default values when
+    // missing; null for a null id pointer.
+    PRJVarControl* addVarControl(const std::int32_t* id);
+
+    // ---- groups ----
+    // The group of the kind for a host identity: by serial when the name is
+    // empty (nothing is made), else by name, made with the next group
+    // number when no group bears the name. A new group never takes a serial
+    // that an entity of the project already bears: it gets a fresh one.
+    PRJBlockCorrection* addBlockCorrection(ReferenceIdentity& identity);
+    PRJColdAisle* addColdAisle(ReferenceIdentity& identity);
+    PRJHotAisle* addHotAisle(ReferenceIdentity& identity);
+    PRJCRACGroup* addCRACGroup(ReferenceIdentity& identity);
+    PRJColdAisleSub* addColdAisleSub(ReferenceIdentity& identity);
+    PRJHotAisleSub* addHotAisleSub(ReferenceIdentity& identity);
+    // Makes the object a member of the group (or of none); a group left
+    // without members is deleted, and an object that may not be cold and
+    // hot at once leaves the partner group. 0 with status code 3 when the
+    // object cannot join the kind.
+    std::int32_t setBlockCorrection(PRJTransfObj* object, PRJBlockCorrection* group);
+    std::int32_t setColdAisle(PRJTransfObj* object, PRJColdAisle* group);
+    std::int32_t setHotAisle(PRJTransfObj* object, PRJHotAisle* group);
+    std::int32_t setCRACGroup(PRJTransfObj* object, PRJCRACGroup* group);
+    std::int32_t setColdAisleSub(PRJTransfObj* object, PRJColdAisleSub* group);
+    std::int32_t setHotAisleSub(PRJTransfObj* object, PRJHotAisleSub* group);
+    // Deletes the group when nobody uses it; 1 when it was deleted.
+    std::int32_t removeBlockCorrection(PRJBlockCorrection* group);
+    std::int32_t removeColdAisle(PRJColdAisle* group);
+    std::int32_t removeHotAisle(PRJHotAisle* group);
+    std::int32_t removeCRACGroup(PRJCRACGroup* group);
+    std::int32_t removeColdAisleSub(PRJColdAisleSub* group);
+    std::int32_t removeHotAisleSub(PRJHotAisleSub* group);
+    void purgeUnusedBlockCorrections();
+    void purgeUnusedAislesAndCRACGroups();
+    void purgeUnusedAisleSubs();
+    // Append the collection to the vector.
+    void getColdAisles(std::vector<PRJColdAisle*>& out) const;
+    void getHotAisles(std::vector<PRJHotAisle*>& out) const;
+    void getCRACGroups(std::vector<PRJCRACGroup*>& out) const;
+    void getColdAisleSubs(std::vector<PRJColdAisleSub*>& out) const;
+    void getHotAisleSubs(std::vector<PRJHotAisleSub*>& out) const;
+    // Kind codes: 0 hot aisle, 1 cold aisle, 2 hot-aisle sub, 3 cold-aisle
+    // sub, 4 CRAC group. The group named so, made with number 0 when
+    // missing; null for another code or a name longer than 32 characters.
+    PRJGroup* getGroup(std::string name, std::int32_t kind);
+    // The group link record: object serial at 0, group serial at 52, group
+    // name at 68 (33 bytes), kind code at 104.
+    using GroupLinkRecord = RecordBuffer<108>;
+    void linkToGroup(const GroupLinkRecord& record);
+    // Unlinks the object only from the group the record names, and deletes
+    // that group when it has no member left.
+    void unlinkFromGroup(const GroupLinkRecord& record);
+    std::int32_t findOrCreateBlockCorrection(const ReferenceIdentity& identity);
+
     // ---- solar model (defined with the solar model) ----
     // 1 with the unit vector of the sunlight's direction of travel in model
     // axes, or 0; sets the status code either way.
@@ -226,7 +346,6 @@ private:
     Project(Kind kind, const ReferenceIdentity* identity, std::uint32_t modelFlags, const ProjectRecord* record);
     void applyDefaultRecords();
     void readTexts(const ProjectRecord& record);
-    PRJMaterialP* findMaterialByName(const char* name) const;
     PRJMaterialP* getDefaultMaterial(int which);
     PRJEntity* findOwner(const qarserial& serial) const;
     PRJEntity* findIndexed(const qarserial& serial) const;
@@ -234,6 +353,8 @@ private:
     void indexTree(PRJTransfObj* object);
     void unindexTree(PRJTransfObj* object);
     void releaseDefaultThermals();
+    template <class T>
+    friend struct GroupKind;
 
     PRJDeactiveKeypoints deactivatedKeypoints_;
     std::int32_t modeFlag_ = 0;
@@ -266,7 +387,7 @@ private:
     PRJEMCCellCombining emCellCombining_;
     PRJEMCBroadbandEmission emBroadbandEmission_;
     RecordBuffer<128> preferences_;
-    std::array<std::int32_t, unitClassCount> displayUnits_{};
+    DisplayUnitRecord displayUnits_;
     std::string stateDirectory_;
     std::deque<std::unique_ptr<PRJRange>> ranges_;
     std::deque<std::unique_ptr<PRJView>> views_;
@@ -299,10 +420,17 @@ private:
     std::map<qarserial, PRJEntity*> serialIndex_;
     std::unique_ptr<VariableControlHelper> variableControlHelper_;
     std::int32_t stateValue_ = 0;
+    std::unique_ptr<ProjectStateFile> stateFile_;
     ProjectObserver* changeObserver_ = nullptr;
     std::int32_t overlapLimit_ = defaultOverlapLimit;
     bool auxiliaryFlag_ = false;
 };
+
+namespace qarcore::testing {
+// Puts the process-wide cursor of the solved-variable walk back to its
+// start.
+void resetVariableCursor();
+}  // namespace qarcore::testing
 
 // The overlap limit from the environment text: 2500 when the text is
 // missing, holds no number or gives a negative one; a number too large for

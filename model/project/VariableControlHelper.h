@@ -2,7 +2,10 @@
 #define QARCORE_MODEL_PROJECT_VARIABLECONTROLHELPER_H
 
 #include <cstdint>
+#include <vector>
 
+class PRJInitVar;
+class PRJInitVarList;
 class Project;
 
 // Remembers which variable the variable-control sheet shows, for the
@@ -14,6 +17,17 @@ public:
     Project* getProject() const { return project_; }
     std::int32_t getCurrentVariable() const { return currentVariable_; }
     void setCurrentVariable(std::int32_t id) { currentVariable_ = id; }
+
+    // The variables that take an initial value, in list order; the melt
+    // fraction follows from the temperature and takes none.
+    void collectInitialValueVariables(std::vector<std::int32_t>& ids) const;
+    // Adds an initial-value entry for every such variable that lacks one.
+    void refreshInitialValues();
+    // Drops the entries of variables that no longer take an initial value.
+    void pruneInitialValues();
+    // The variable's entry, added when missing.
+    PRJInitVar* getInitialValueEntry(std::int32_t id);
+    PRJInitVarList* getInitialValueList();
 
 private:
     Project* project_;

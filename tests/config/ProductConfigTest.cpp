@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <utility>
@@ -73,6 +74,27 @@ TEST_F(ProductConfigTest, AFolderThatIsAFileIsPassedOverSilently) {
     MessageRecorder messages;
     EXPECT_TRUE(ProductConfig::instance().getRoot()->isNull());
     EXPECT_TRUE(messages.entries.empty());
+}
+
+// A configured folder that the file object cannot hold, or whose
+// product.cfg path it cannot hold, is reported as an unreadable file rather
+// than passed over or cut to another path.
+TEST_F(ProductConfigTest, FoldersBeyondThePathLimitAreReported) {
+    for (std::size_t length : {250u, 300u}) {
+        TempDir base;
+        std::string folder = base.path();
+        while (folder.size() + 42 < length)
+            folder += "/" + std::string(40, 'd');
+        folder += "/" + std::string(length - folder.size() - 1, 'e');
+        std::filesystem::create_directories(folder);
+        ASSERT_EQ(folder.size(), length);
+        ASSERT_TRUE(std::filesystem::is_directory(folder)) << folder;
+        set("QARPRODUCTCONFIG", folder.c_str());
+        MessageRecorder messages;
+        EXPECT_TRUE(ProductConfig::instance().getRoot()->isNull()) << length;
+        EXPECT_EQ(messages.entries, (std::vector<MessageRecorder::Entry>{{0, 1, 7, "Product config file"}}))
+            << length;
+    }
 }
 
 TEST_F(ProductConfigTest, ReadsIdentityFeaturesAndSwitches) {

@@ -186,6 +186,12 @@ TEST(SysFileOpen, ModesFormatsAndRefusals) {
         EXPECT_FALSE(f.open(mode, 0)) << mode;
         EXPECT_EQ(f.getHandle(), nullptr);
     }
+    // A directory is not an empty file: no mode opens it.
+    for (unsigned mode = 0; mode <= 5; ++mode) {
+        SysFile d(tmp.path().c_str());
+        EXPECT_FALSE(d.open(mode, 0)) << mode;
+        EXPECT_EQ(d.getHandle(), nullptr) << mode;
+    }
     if (::geteuid() != 0) {  // permissions do not bind root
         std::string secret = tmp.write("secret.txt", "s");
         ::chmod(secret.c_str(), 0);
@@ -535,6 +541,25 @@ TEST(SysFileCopy, TreeFormCopiesEverythingLinksAsLinks) {
     EXPECT_FALSE(std::filesystem::exists(dst + "/old.txt"));
 }
 
+// A source or destination written with a trailing separator names the same
+// directory: every entry must land inside the destination, never beside it.
+TEST(SysFileCopy, TrailingSeparatorsReRootInsideTheDestination) {
+    struct Row {
+        const char* source;
+        const char* destination;
+    } rows[] = {{"src/", "dst"}, {"src", "dst/"}, {"src/", "dst/"}};
+    for (const Row& row : rows) {
+        TempDir tmp;
+        sourceTree(tmp);
+        SysFile s((tmp / row.source).c_str());
+        EXPECT_TRUE(s.copyTree((tmp / row.destination).c_str())) << row.source << " " << row.destination;
+        EXPECT_EQ(readAll(tmp / "dst/a.txt"), "a") << row.source << " " << row.destination;
+        EXPECT_EQ(readAll(tmp / "dst/sub/b.txt"), "b") << row.source << " " << row.destination;
+        EXPECT_FALSE(std::filesystem::exists(tmp / "dsta.txt")) << row.source << " " << row.destination;
+        EXPECT_FALSE(std::filesystem::exists(tmp / "dst/sub/sub")) << row.source << " " << row.destination;
+    }
+}
+
 TEST(SysFileCopy, FlatFormCopiesOnlyTheFilesDirectlyInside) {
     TempDir tmp;
     std::string src = sourceTree(tmp);
@@ -632,6 +657,21 @@ TEST(SysFileRemoveDirectory, LinksAreRemovedNeverFollowed) {
     SysFile l(link.c_str());
     EXPECT_FALSE(l.removeDirectory());
     EXPECT_EQ(readAll(outside + "/precious.txt"), "p");
+}
+
+// A backslash is an ordinary character of a name here: a directory named
+// "..\\outside" inside the tree is removed itself, and the directory that
+// the name would spell elsewhere is left alone.
+TEST(SysFileRemoveDirectory, ABackslashInADirectoryNameIsNoPath) {
+    TempDir tmp;
+    tmp.write("outside/precious.txt", "p");
+    tmp.write("tree/..\\outside/inner.txt", "i");
+    tmp.write("tree/a\\b/c.txt", "c");
+    tmp.write("tree/a/b/kept.txt", "k");
+    SysFile tree((tmp / "tree").c_str());
+    EXPECT_TRUE(tree.removeDirectory());
+    EXPECT_FALSE(std::filesystem::exists(tmp / "tree"));
+    EXPECT_EQ(readAll(tmp / "outside/precious.txt"), "p");
 }
 
 TEST(SysFileRemoveDirectory, AnUndeletableEntryKeepsItsPathAndFails) {

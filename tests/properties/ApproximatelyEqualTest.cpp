@@ -18,6 +18,7 @@ TEST(ApproximatelyEqual, RelativeToTheLargerMagnitude) {
         {1.0 + eps, 1.0, true}, {1.0, 1.0 + 2 * eps, false}, {0.0, 1e-300, false},
         {-5.0, 5.0, false},     {1e300, 1e300 * (1 + eps / 2), true},
         {nan, nan, false},      {nan, 1.0, false},         {1.0, nan, false},
+        {0.0, nan, false},      {nan, 0.0, false},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << r.a << " vs " << r.b);

@@ -131,6 +131,39 @@ TEST(Units, IndexPastTheListConvertsNothing) {
     EXPECT_EQ(2.5, shown);
 }
 
+// Resistance and thermal capacitance offer fewer items than their classes
+// hold units; the hidden units are no more usable than any index past the
+// list, in either direction.
+TEST(Units, UnitsWithoutAnItemConvertNothing) {
+    struct Row {
+        std::function<std::unique_ptr<UnitEnum>(unsigned)> make;
+        unsigned index;
+    };
+    const Row rows[] = {
+        {[](unsigned i) { return std::make_unique<ResistanceUnit>(i); }, 3},
+        {[](unsigned i) { return std::make_unique<ThermalCapacitanceUnit>(i); }, 2},
+        {[](unsigned i) { return std::make_unique<ThermalCapacitanceUnit>(i); }, 4},
+    };
+    for (const Row& r : rows) {
+        std::unique_ptr<UnitEnum> u = r.make(r.index);
+        SCOPED_TRACE(u->getName());
+        EXPECT_EQ("Invalid Index", display(*u));
+        double v = 2.5;
+        EXPECT_EQ(3, u->convertFromBaseUnit(&v));
+        EXPECT_EQ(3, u->convertToBaseUnit(&v));
+        EXPECT_EQ(2.5, v);
+        UnitProxy proxy(u.get());
+        NumericValue<double> value("value", 4, 1, 0.0, &proxy);
+        ASSERT_TRUE(value.setValue(7.0));
+        EXPECT_EQ(7.0, value.getModifiedValue(v) ? v : 0.0);
+    }
+    // The last offered unit still converts with its own factor.
+    ResistanceUnit mk(2);
+    double v = 1;
+    EXPECT_EQ(0, mk.convertFromBaseUnit(&v));
+    EXPECT_EQ(0.001, v);
+}
+
 TEST(Units, InstancesAndClonesShareOneList) {
     PowerUnit a(0), b(3);
     EXPECT_EQ(a.getItems(), b.getItems());

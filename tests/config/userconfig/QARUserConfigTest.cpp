@@ -7,6 +7,7 @@
 
 #include <sys/stat.h>
 
+#include <deque>
 #include <filesystem>
 #include <string>
 
@@ -20,7 +21,7 @@ TEST_F(UserConfigFile, AFirstRunMakesTheFoldersAndAnEmptyFileUnderHome) {
     std::string folder = home / "qarconfig/Calvane";
     EXPECT_EQ(config.getPath(), folder + "/" + fileName());
     EXPECT_TRUE(messages.has(4000, 3, 3, folder));
-    EXPECT_TRUE(messages.has(4000, 3, 1, ""));
+    EXPECT_TRUE(messages.hasNullText(4000, 3, 1)) << "a note without text, through the narrow form";
     EXPECT_TRUE(std::filesystem::exists(config.getPath()));
     EXPECT_EQ(readAll(config.getPath()), "");
     EXPECT_EQ(config.readPreferences().iterationFrequency, 100);
@@ -30,6 +31,28 @@ TEST_F(UserConfigFile, AWritableProductFolderHoldsTheFile) {
     QARUserConfig& config = inProductFolder("");
     EXPECT_EQ(config.getPath(), dir / fileName());
     EXPECT_FALSE(std::filesystem::exists(home / "qarconfig"));
+}
+
+// A file path the file object cannot hold is never cut into another path:
+// the configuration has no location and says so.
+TEST_F(UserConfigFile, AFilePathBeyondTheLimitGivesNoLocation) {
+    std::string folder = dir.path();
+    while (folder.size() + 42 < 250)
+        folder += "/" + std::string(40, 'd');
+    folder += "/" + std::string(250 - folder.size() - 1, 'e');
+    std::filesystem::create_directories(folder);
+    set("QARPRODUCTCONFIG", folder.c_str());
+    qarcore::testing::resetUserConfig();
+    MessageRecorder messages;
+    QARUserConfig& config = QARUserConfig::instance();
+    EXPECT_EQ(config.getPath(), "");
+    bool told = false;
+    for (const MessageRecorder::Entry& m : messages.entries)
+        told |= m.group == 4000 && m.number == 999 && m.text.find("longer than 256") != std::string::npos;
+    EXPECT_TRUE(told);
+    EXPECT_FALSE(config.save());
+    EXPECT_FALSE(std::filesystem::exists(home / "qarconfig")) << "no other place is taken instead";
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
 }
 
 TEST_F(UserConfigFile, WithoutAnyLocationNothingIsReadOrWritten) {
@@ -109,10 +132,46 @@ TEST_F(UserConfigFile, SaveReplacesTheFileWhole) {
 TEST_F(UserConfigFile, ATreeTheFileCannotHoldIsRefusedAndTheFileKept) {
     const std::string before = "Composite UserConfig\n{\n}\n";
     QARUserConfig& config = inProductFolder(before);
-    config.setStringKey("Odd", "Composite");
+    // Put into the tree past the setters, which refuse such texts.
+    config.getRoot()->add("Odd");
+    config.getRoot()->setString("Composite", "Odd");
     MessageRecorder messages;
     EXPECT_FALSE(config.save());
     EXPECT_EQ(readAll(config.getPath()), before);
+}
+
+// One text the file cannot hold must not stop every later save: the setters
+// and the recent-file list refuse it where it enters.
+TEST_F(UserConfigFile, TextsTheFileCannotHoldAreRefusedWhereTheyEnter) {
+    QARUserConfig& config = inProductFolder("");
+    const std::string tooLong(300, 'p');
+    struct Row {
+        std::string key;
+        std::string value;
+    } rows[] = {{"Preferences.CsvDirectory", tooLong},
+                {"Preferences.TemplateName", "a \"quoted\" name"},
+                {"Directories." + tooLong, "d"},
+                {"Composite.Size", "1"}};
+    for (const Row& row : rows) {
+        MessageRecorder messages;
+        config.setStringKey(row.key, row.value);
+        EXPECT_FALSE(messages.entries.empty()) << row.key;
+        EXPECT_FALSE(config.getRoot()->exists(row.key.c_str())) << row.key;
+    }
+    config.setIntKey("Composite.x", 3);
+    EXPECT_FALSE(config.getRoot()->exists("Composite"));
+
+    config.addRecentFile("kept.prj", "");
+    config.addRecentFile("/deep/" + tooLong + ".prj", "");
+    config.addRecentFile("other.prj", "/sol/" + tooLong);
+    std::deque<std::string> names;
+    config.getRecentFileNames(names);
+    EXPECT_EQ(names, std::deque<std::string>{"kept.prj"});
+
+    config.setIntKey("Preferences.IterationFrequency", 7);
+    EXPECT_TRUE(config.save()) << "the settings are still saved";
+    qarcore::testing::resetUserConfig();
+    EXPECT_EQ(QARUserConfig::instance().readPreferences().iterationFrequency, 7);
 }
 
 TEST_F(UserConfigFile, RecentFilesAreReadInIndexOrderWithGapsClosed) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 using UnitsSettingsTest = UserConfigFixture;
 
 TEST(UnitClassName, KeysByIdAndNoneOutside) {
@@ -30,6 +32,21 @@ TEST_F(UnitsSettingsTest, IndicesLiveInTheUnitsGroupInMemory) {
     EXPECT_EQ(readAll(config.getPath()), before) << "nothing is saved";
     units.setUnitIndex(70, 5);
     EXPECT_FALSE(config.getRoot()->exists("Units."));
+}
+
+TEST_F(UnitsSettingsTest, EachClassHasAnAccessorNamedAfterItsKey) {
+    inProductFolder("");
+    UnitsSettings units;
+    for (int id = 0; id < UnitsSettings::kClassCount; ++id)
+        units.setUnitIndex(id, 100 + id);
+    const std::pair<int (UnitsSettings::*)() const, int> rows[] = {
+        {&UnitsSettings::getLengthUnitIndex, 0},       {&UnitsSettings::getTemperatureUnitIndex, 4},
+        {&UnitsSettings::getAccelUnitIndex, 29},       {&UnitsSettings::getPowerdissaUnitIndex, 38},
+        {&UnitsSettings::getDeltatUnitIndex, 41},      {&UnitsSettings::getTemperaturelUnitIndex, 63},
+        {&UnitsSettings::getElecresareaUnitIndex, 69},
+    };
+    for (const auto& [accessor, id] : rows)
+        EXPECT_EQ((units.*accessor)(), 100 + id) << UnitsSettings::unitClassName(id);
 }
 
 TEST_F(UnitsSettingsTest, AnIdWithoutKeyNeverLoadsUnitsCfg) {

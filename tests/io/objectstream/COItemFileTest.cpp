@@ -63,12 +63,37 @@ TEST(COItemFile, UnknownFormatsAreRefused) {
     EXPECT_EQ(readAll(path), "Attribute A 1\n");
 }
 
+// A host handler may implement only the narrow form; the stream's messages
+// that carry no text must still reach it, as a null text.
+TEST(COItemFile, MessagesWithoutTextReachTheNarrowFormAsANullText) {
+    TempDir dir;
+    MessageRecorder messages;
+    Tree root = sample();
+    COItem* item = root.get();
+    COItem::read(item, (dir / "f").c_str(), 2);
+    COItem::write(item, (dir / "f").c_str(), 2);
+    std::string bytes;
+    COAsciiWriter text(COMemoryOutput{&bytes});
+    text.writeToken(COToken("", COToken::Eof));
+    COBinaryWriter binary(COMemoryOutput{&bytes});
+    binary.writeToken(COToken("", COToken::Error));
+    EXPECT_TRUE(messages.hasNullText(4000, 1, 4));
+    EXPECT_TRUE(messages.hasNullText(4000, 1, 5));
+    EXPECT_EQ(messages.nullText.size(), 4u) << "both writers report 7";
+    EXPECT_TRUE(messages.noTextForm.empty());
+}
+
 TEST(COItemFile, MissingFileIsTheNullItemWithoutMessage) {
     TempDir dir;
     MessageRecorder messages;
     for (int format : {COItem::TextForm, COItem::BinaryForm}) {
         COItem* item = nullptr;
         EXPECT_FALSE(COItem::read(item, (dir / "absent").c_str(), format));
+        EXPECT_TRUE(item->isNull());
+        // A directory in the file's place cannot be opened either; it is no
+        // empty file that reads as success.
+        item = nullptr;
+        EXPECT_FALSE(COItem::read(item, dir.path().c_str(), format));
         EXPECT_TRUE(item->isNull());
     }
     EXPECT_TRUE(messages.entries.empty());

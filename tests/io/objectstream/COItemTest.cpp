@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -180,6 +182,24 @@ TEST(COItem, TypedValuesConvertAsText) {
         EXPECT_EQ(b, row.asBool) << row.text;
         EXPECT_EQ(i, row.asInt) << row.text;
         EXPECT_DOUBLE_EQ(d, row.asDouble) << row.text;
+    }
+}
+
+// Stored numbers come from files: one beyond float's range reads as an
+// infinity of its sign, never as an undefined conversion.
+TEST(COItem, FloatsBeyondTheirRangeReadAsInfinities) {
+    Tree root = composite("R");
+    COItem* attr = addNamed(root.get(), 1, "V");
+    const std::pair<const char*, float> rows[] = {
+        {"1e300", std::numeric_limits<float>::infinity()},
+        {"-1e300", -std::numeric_limits<float>::infinity()},
+        {"2.5", 2.5f},
+    };
+    for (const auto& [text, expected] : rows) {
+        attr->setString(text, nullptr);
+        float f = 0;
+        EXPECT_TRUE(root->getFloat(f, "V"));
+        EXPECT_EQ(f, expected) << text;
     }
 }
 

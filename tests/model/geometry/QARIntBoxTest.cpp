@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
 
 namespace {
 
@@ -51,6 +52,10 @@ TEST(QARIntBox, CopiesAndCounts)
     EXPECT_EQ(fromBase.zmax, 1);
     EXPECT_EQ(fromBase.tolerance, 0);
     EXPECT_EQ(QARIntBox(0, 99999, 0, 99999, 0, 99999).cellCount(), 1000000000000000LL);
+    // Three full index ranges hold more cells than 64 bits can count: the
+    // count saturates rather than overflowing.
+    EXPECT_EQ(QARIntBox(0, INT_MAX, 0, INT_MAX, 0, INT_MAX).cellCount(), INT64_MAX);
+    EXPECT_EQ(QARIntBox(0, INT_MAX, 0, INT_MAX, 0, 0).cellCount(), std::int64_t(1) << 62);
 }
 
 TEST(QARIntBox, SideOperations)

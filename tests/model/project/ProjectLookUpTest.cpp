@@ -74,6 +74,24 @@ TEST_F(ModelFixture, ObjectsAddedAroundTheProjectAreStillFound) {
     EXPECT_EQ(project.findBySerial(exchangeSerialOf(*loose)), loose);
 }
 
+TEST_F(ModelFixture, AnObjectWithARenewedSerialNoLongerAnswersToTheOldOne) {
+    const qarserial old = exchangeSerialOf(*block);
+    block->renewSerial();
+    EXPECT_EQ(project.findBySerial(old), nullptr);
+    EXPECT_EQ(project.findBySerial(exchangeSerialOf(*block)), block);
+}
+
+TEST_F(ModelFixture, NotesCopiesGoToTheOwnerOfTheSerial) {
+    const PRJNotes source("copied");
+    ReferenceIdentity owner;
+    rack->getIdentity(owner);
+    ASSERT_EQ(project.attachNotesCopy(owner, source), 1);
+    ASSERT_NE(rack->getNotes(), nullptr);
+    EXPECT_STREQ(rack->getNotes()->getText(), "copied");
+    EXPECT_FALSE(rack->getNotes()->hasSameSerial(source));
+    EXPECT_EQ(project.attachNotesCopy(makeIdentity("x", qarserial(4242, 1, 2, 3)), source), 0);
+}
+
 TEST_F(ModelFixture, DeletedObjectsLeaveTheIndex) {
     const qarserial blockSerial = exchangeSerialOf(*block);
     const qarserial rackSerial = exchangeSerialOf(*rack);

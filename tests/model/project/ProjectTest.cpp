@@ -231,28 +231,6 @@ TEST(Project, GridSmoothingIsChosenByProductMask) {
     EXPECT_EQ(p.getGridSmoothFor(4), nullptr);
 }
 
-class MockObserver : public ProjectObserver {
-public:
-    MOCK_METHOD(void, objectAdded, (PRJTransfObj*), (override));
-    MOCK_METHOD(void, objectRemoved, (PRJTransfObj*), (override));
-    MOCK_METHOD(void, objectChanging, (PRJTransfObj*), (override));
-    MOCK_METHOD(void, objectGeometryChanged, (PRJTransfObj*, qardata::DataChangeRecord&), (override));
-    MOCK_METHOD(void, objectMoved, (PRJTransfObj*, PRJTransfObj*), (override));
-    MOCK_METHOD(void, objectChanged, (PRJTransfObj*), (override));
-    MOCK_METHOD(void, networkNodeRemoving, (PRJTransfObj*, std::int32_t), (override));
-    MOCK_METHOD(void, networkLinksChanging, (PRJTransfObj*, const void*), (override));
-    MOCK_METHOD(void, networkLinksChanged, (PRJTransfObj*), (override));
-    MOCK_METHOD(void, dieSourcesRemoving, (PRJTransfObj*), (override));
-    MOCK_METHOD(void, attributeAdded, (PRJProperty*), (override));
-    MOCK_METHOD(void, attributeRemoving, (PRJProperty*), (override));
-    MOCK_METHOD(void, attributeChanged, (PRJProperty*, qardata::DataChangeRecord&), (override));
-    MOCK_METHOD(void, objectAttributesChanged, (PRJTransfObj*, qardata::DataChangeRecord&), (override));
-    MOCK_METHOD(void, modelSetupChanged, (), (override));
-    MOCK_METHOD(void, solverControlChanged, (), (override));
-    MOCK_METHOD(void, transientSetupChanged, (std::int32_t), (override));
-    MOCK_METHOD(void, varTerminatorRemoved, (const qarserial&), (override));
-    MOCK_METHOD(void, gridSmoothingChanged, (), (override));
-};
 
 // A fluid owned by the project's lists and attached to the domain.
 PRJProperty* addFluidTo(Project& p, PRJOverAll* domain) {

@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
+#include <gmock/gmock.h>
+
 #include "io/MessageHandler.h"
 #include "io/Messenger.h"
 #include "model/entity/ReferenceIdentity.h"
 #include "model/entity/qarserial.h"
+#include "model/project/ProjectObserver.h"
 
 // An identity record with the serial given in exchange order.
 inline ReferenceIdentity makeIdentity(const char* name, const qarserial& exchange = qarserial(0, 0, 0, 0)) {
@@ -44,6 +47,30 @@ private:
         levels.push_back(level);
         texts.push_back(text);
     }
+};
+
+// The host's change observer, recording the calls.
+class MockObserver : public ProjectObserver {
+public:
+    MOCK_METHOD(void, objectAdded, (PRJTransfObj*), (override));
+    MOCK_METHOD(void, objectRemoved, (PRJTransfObj*), (override));
+    MOCK_METHOD(void, objectChanging, (PRJTransfObj*), (override));
+    MOCK_METHOD(void, objectGeometryChanged, (PRJTransfObj*, qardata::DataChangeRecord&), (override));
+    MOCK_METHOD(void, objectMoved, (PRJTransfObj*, PRJTransfObj*), (override));
+    MOCK_METHOD(void, objectChanged, (PRJTransfObj*), (override));
+    MOCK_METHOD(void, networkNodeRemoving, (PRJTransfObj*, std::int32_t), (override));
+    MOCK_METHOD(void, networkLinksChanging, (PRJTransfObj*, const void*), (override));
+    MOCK_METHOD(void, networkLinksChanged, (PRJTransfObj*), (override));
+    MOCK_METHOD(void, dieSourcesRemoving, (PRJTransfObj*), (override));
+    MOCK_METHOD(void, attributeAdded, (PRJProperty*), (override));
+    MOCK_METHOD(void, attributeRemoving, (PRJProperty*), (override));
+    MOCK_METHOD(void, attributeChanged, (PRJProperty*, qardata::DataChangeRecord&), (override));
+    MOCK_METHOD(void, objectAttributesChanged, (PRJTransfObj*, qardata::DataChangeRecord&), (override));
+    MOCK_METHOD(void, modelSetupChanged, (), (override));
+    MOCK_METHOD(void, solverControlChanged, (), (override));
+    MOCK_METHOD(void, transientSetupChanged, (std::int32_t), (override));
+    MOCK_METHOD(void, varTerminatorRemoved, (const qarserial&), (override));
+    MOCK_METHOD(void, gridSmoothingChanged, (), (override));
 };
 
 #endif
