@@ -72,7 +72,7 @@ TEST(DoubleTriplet, HostTextForAMemberIsCheckedAndRefusalsKeepTheValue) {
     size.setMinimum(0.0, 1);
     NumericValue<double>* x = size.getMember(0);
     x->initialise(0.5);
-    const char* refused[] = {"", "   ", "abc", "-2", "0", "1e400", "1.5mm"};
+    const char* refused[] = {"", "   ", "abc", "-2", "0", "1e400", "1.5mm", "nan", "inf"};
     for (const char* text : refused) {
         EXPECT_FALSE(x->setFromDisplayString(text, 0)) << '"' << text << '"';
         EXPECT_EQ(0.5, stored(*x));

@@ -48,7 +48,8 @@ TEST_F(SolarTime, BadTextIsRefusedAndTheOldValueKept) {
     time.initialise(3600.0);
     // A negative time typed as text is refused like a negative number.
     const char* refused[] = {"", "   ", "noon", "-10", "-0.5", "12:00", "1e400",
-                             "3600 seconds", "340282346638528859811704183484516925440"};
+                             "3600 seconds", "340282346638528859811704183484516925440",
+                             "nan", "inf"};
     for (const char* text : refused) {
         EXPECT_FALSE(time.setFromDisplayString(text, 0)) << '"' << text << '"';
         EXPECT_EQ("3600", shownText(time));
