@@ -12,6 +12,51 @@ int SSSCellIndex::component(int axis) const
     }
 }
 
+int& SSSCellIndex::componentRef(int axis)
+{
+    switch (axis) {
+    case 2: return j;
+    case 3: return k;
+    default: return i;
+    }
+}
+
+int& SSSCellIndex::componentRefByIndex(int index) { return componentRef(axisCodeOfIndex(index)); }
+
+int axisCodeOfIndex(int index) { return (index >= 0 && index <= 2) ? index + 1 : 0; }
+
+int axisIndexOfCode(int code) { return (code >= 1 && code <= 3) ? code - 1 : -1; }
+
+int modulo3(int a, int b)
+{
+    int r = (a + b) % 3;
+    return r < 0 ? r + 3 : r;
+}
+
+int cycleAxis(int code, int steps) { return modulo3(axisIndexOfCode(code), steps) + 1; }
+
+int faceIndexOfCode(int face) { return (face >= 1 && face <= 6) ? face - 1 : -1; }
+
+int faceCodeOfIndex(int index) { return (index >= 0 && index <= 5) ? index + 1 : 0; }
+
+int oppositeFace(int face)
+{
+    if (face < 1 || face > 6)
+        return 0;
+    return face % 2 == 1 ? face + 1 : face - 1;
+}
+
+int faceOfAxisSide(int code, int side)
+{
+    if (code < 1 || code > 3)
+        return 0;
+    if (side == 1)
+        return 2 * code;
+    if (side == 3)
+        return 2 * code - 1;
+    return 0;
+}
+
 std::ostream& operator<<(std::ostream& out, const SSSCellIndex& c)
 {
     return out << '(' << c.i << ',' << c.j << ',' << c.k << ')';
