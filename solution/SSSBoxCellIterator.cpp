@@ -1,5 +1,6 @@
 #include "solution/SSSBoxCellIterator.h"
 
+#include "model/geometry/AxisCodes.h"
 #include "model/geometry/QARBox.h"
 
 int SSSCellIndex::component(int axis) const
@@ -23,21 +24,19 @@ int& SSSCellIndex::componentRef(int axis)
 
 int& SSSCellIndex::componentRefByIndex(int index) { return componentRef(axisCodeOfIndex(index)); }
 
-int axisCodeOfIndex(int index) { return (index >= 0 && index <= 2) ? index + 1 : 0; }
+// The conversions are those of the geometry codes, under the names the
+// cell iterators use.
+int axisCodeOfIndex(int index) { return indexToAxis(index); }
 
-int axisIndexOfCode(int code) { return (code >= 1 && code <= 3) ? code - 1 : -1; }
+int axisIndexOfCode(int code) { return axisToIndex(code); }
 
-int modulo3(int a, int b)
-{
-    int r = (a + b) % 3;
-    return r < 0 ? r + 3 : r;
-}
+int modulo3(int a, int b) { return stepAxisIndex(a, b); }
 
-int cycleAxis(int code, int steps) { return modulo3(axisIndexOfCode(code), steps) + 1; }
+int cycleAxis(int code, int steps) { return stepAxis(code, steps); }
 
-int faceIndexOfCode(int face) { return (face >= 1 && face <= 6) ? face - 1 : -1; }
+int faceIndexOfCode(int face) { return faceDirectionToIndex(face); }
 
-int faceCodeOfIndex(int index) { return (index >= 0 && index <= 5) ? index + 1 : 0; }
+int faceCodeOfIndex(int index) { return indexToFaceDirection(index); }
 
 int oppositeFace(int face)
 {
@@ -46,16 +45,7 @@ int oppositeFace(int face)
     return face % 2 == 1 ? face + 1 : face - 1;
 }
 
-int faceOfAxisSide(int code, int side)
-{
-    if (code < 1 || code > 3)
-        return 0;
-    if (side == 1)
-        return 2 * code;
-    if (side == 3)
-        return 2 * code - 1;
-    return 0;
-}
+int faceOfAxisSide(int code, int side) { return faceDirectionOfSide(code, side); }
 
 std::ostream& operator<<(std::ostream& out, const SSSCellIndex& c)
 {
