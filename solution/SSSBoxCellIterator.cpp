@@ -1,5 +1,6 @@
 #include "solution/SSSBoxCellIterator.h"
 
+#include "model/geometry/AxisCodes.h"
 #include "model/geometry/QARBox.h"
 
 int SSSCellIndex::component(int axis) const
@@ -11,6 +12,40 @@ int SSSCellIndex::component(int axis) const
     default: return 0;
     }
 }
+
+int& SSSCellIndex::componentRef(int axis)
+{
+    switch (axis) {
+    case 2: return j;
+    case 3: return k;
+    default: return i;
+    }
+}
+
+int& SSSCellIndex::componentRefByIndex(int index) { return componentRef(axisCodeOfIndex(index)); }
+
+// The conversions are those of the geometry codes, under the names the
+// cell iterators use.
+int axisCodeOfIndex(int index) { return indexToAxis(index); }
+
+int axisIndexOfCode(int code) { return axisToIndex(code); }
+
+int modulo3(int a, int b) { return stepAxisIndex(a, b); }
+
+int cycleAxis(int code, int steps) { return stepAxis(code, steps); }
+
+int faceIndexOfCode(int face) { return faceDirectionToIndex(face); }
+
+int faceCodeOfIndex(int index) { return indexToFaceDirection(index); }
+
+int oppositeFace(int face)
+{
+    if (face < 1 || face > 6)
+        return 0;
+    return face % 2 == 1 ? face + 1 : face - 1;
+}
+
+int faceOfAxisSide(int code, int side) { return faceDirectionOfSide(code, side); }
 
 std::ostream& operator<<(std::ostream& out, const SSSCellIndex& c)
 {

@@ -15,7 +15,27 @@ struct SSSCellIndex {
     SSSCellIndex(int a, int b, int c) : i(a), j(b), k(c) {}
     // i for axis 1, j for 2, k for 3; 0 for any other code.
     int component(int axis) const;
+    // The index along an axis code, for writing; any other code reaches i,
+    // so a bad code never addresses memory outside the triple.
+    int& componentRef(int axis);
+    // The same by axis index 0 to 2.
+    int& componentRefByIndex(int index);
 };
+
+// Axis codes are 1 x, 2 y, 3 z (0 none); an axis index is the code minus 1.
+// Face codes 1 to 6 pair the high and low faces normal to x, y and z: the
+// odd code of a pair is the high face.
+int axisCodeOfIndex(int index);
+int axisIndexOfCode(int code);
+// The axis code `steps` places further in the cycle x, y, z, x.
+int cycleAxis(int code, int steps);
+// (a + b) modulo 3, never negative.
+int modulo3(int a, int b);
+int faceIndexOfCode(int face);
+int faceCodeOfIndex(int index);
+int oppositeFace(int face);
+// The face on the low (side 1) or high (side 3) side of an axis.
+int faceOfAxisSide(int code, int side);
 
 std::ostream& operator<<(std::ostream& out, const SSSCellIndex& cell);
 

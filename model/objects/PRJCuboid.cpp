@@ -72,14 +72,14 @@ void PRJCuboid::accept(QARVisitor& visitor) { visitor.visit(this); }
 
 void PRJCuboid::moveTo(double x, double y, double z)
 {
-    QARDoubleBox box = getParentBox();
-    doTranslate(x - box.xmin, y - box.ymin, z - box.zmin);
+    CGVector d = moveDistance(getParentBox(), x, y, z);
+    doTranslate(d.x, d.y, d.z);
 }
 
 void PRJCuboid::moveToInGlobal(double x, double y, double z)
 {
-    QARDoubleBox box = getGlobalBox();
-    translateInGlobal(x - box.xmin, y - box.ymin, z - box.zmin);
+    CGVector d = moveDistance(getGlobalBox(), x, y, z);
+    translateInGlobal(d.x, d.y, d.z);
 }
 
 bool PRJCuboid::canResize() const { return true; }

@@ -270,10 +270,18 @@ void PRJTransfObj::mirror(const CGVector& normal, const CGVector& point) { doMir
 void PRJTransfObj::transform(const CGTransform& by) { doTransform(by); }
 void PRJTransfObj::moveTo(double x, double y, double z) { doMoveTo(x, y, z); }
 
+CGVector PRJTransfObj::moveDistance(const QARDoubleBox& box, double x, double y, double z)
+{
+    // A target that is not a finite number (a damaged record, a bad entry)
+    // would fill the transform with NaNs; that axis stays where it is.
+    auto along = [](double target, double from) { return std::isfinite(target) ? target - from : 0.0; };
+    return CGVector(along(x, box.xmin), along(y, box.ymin), along(z, box.zmin));
+}
+
 void PRJTransfObj::moveToInGlobal(double x, double y, double z)
 {
-    QARDoubleBox box = getGlobalBox();
-    translateInGlobal(x - box.xmin, y - box.ymin, z - box.zmin);
+    CGVector d = moveDistance(getGlobalBox(), x, y, z);
+    translateInGlobal(d.x, d.y, d.z);
 }
 
 void PRJTransfObj::composeRelative(const CGTransform& x)
@@ -313,8 +321,8 @@ void PRJTransfObj::doTransform(const CGTransform& by) { composeRelative(by); }
 
 void PRJTransfObj::doMoveTo(double x, double y, double z)
 {
-    QARDoubleBox box = getParentBox();
-    translate(x - box.xmin, y - box.ymin, z - box.zmin);
+    CGVector d = moveDistance(getParentBox(), x, y, z);
+    translate(d.x, d.y, d.z);
 }
 
 void PRJTransfObj::transformInGlobal(const CGTransform& g)

@@ -355,6 +355,9 @@ protected:
     // The attached attribute kinds of the attachment table, by name.
     static const std::string& gridConstraintKind();
     void composeRelative(const CGTransform& x);
+    // The translation that brings the box minimum to (x, y, z); an axis whose
+    // target is not a finite number is not moved.
+    static CGVector moveDistance(const QARDoubleBox& box, double x, double y, double z);
 
     CGTransform relativeTransform;
     CGTransform parentTransform;

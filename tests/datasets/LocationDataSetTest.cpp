@@ -199,3 +199,23 @@ TEST(CutoutDataSet, FindListHasSevenAmbientCriteria)
     for (Property* p : list)
         delete p;
 }
+
+TEST(LocationDataSet, MergingTwoObjectsMarksWhatDiffersInBothParts)
+{
+    HostNotifier host;
+    struct Attr : PRJProperty {
+        std::uint32_t getType() const override { return 2; }
+        PRJProperty* clone() const override { return new Attr(*this); }
+    } steel, copper;
+    LocationDataSet first(&host), second(&host);
+    first.name.initialise("left");
+    second.name.initialise("right");
+    for (LocationDataSet* s : {&first, &second}) {
+        s->size.getMember(0)->initialise(2.0);
+        s->getAttachments().initMaterialAttachment(s == &first ? &steel : &copper, false);
+    }
+    first.merge(&second);
+    EXPECT_EQ(first.name.getState(), StateDiffer);
+    EXPECT_EQ(first.size.getMember(0)->getState(), StateSet);
+    EXPECT_EQ(first.getAttachments().getProperty(1152)->getState(), StateDiffer);
+}

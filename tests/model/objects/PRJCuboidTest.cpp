@@ -190,3 +190,15 @@ TEST(PRJCuboid, RecordKeepsCollapse)
     EXPECT_EQ(back.getCollapseDirection(), 2);
     expectVector(back.getSize(), 1, 2, 3, 1e-12);
 }
+
+TEST(PRJCuboid, MoveToKeepsAxesWhoseTargetIsNotANumber)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    Block b = sized(2, 2, 2);
+    b.translate(1, 1, 1);
+    b.moveTo(nan, 5, inf);
+    expectBox(b.getParentBox(), 1, 3, 5, 7, 1, 3, 1e-9);
+    b.moveToInGlobal(-inf, nan, 0);
+    expectBox(b.getGlobalBox(), 1, 3, 5, 7, 0, 2, 1e-9);
+}

@@ -7,6 +7,7 @@
 #include "model/objects/PRJTransfObjRecord.h"
 
 #include <cstring>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -283,4 +284,16 @@ TEST(PRJCutOut, AttributeStatesThroughTheBaseHelpers)
     EXPECT_TRUE(inherited);
     EXPECT_EQ(c.getAttributeAndInheritance(9, inherited), &all);
     EXPECT_FALSE(inherited); // only a material counts as inherited
+}
+
+TEST(PRJCutOut, PlainRecordWithDamagedNumbersKeepsAFiniteBox)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const float position[3] = {nan, 2, inf};
+    const float extent[3] = {4, nan, -inf};
+    auto r = plainRecord(PRJCutOut::plainRecordSize, position, extent);
+    PRJCutOut c(r.data(), r.size());
+    // Unusable sizes keep the unit extent, unusable positions the origin.
+    expectBox(c.getParentBox(), 0, 4, 2, 3, 0, 1, 1e-6);
 }

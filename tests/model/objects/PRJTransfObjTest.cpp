@@ -407,3 +407,32 @@ TEST(PRJTransfObj, AGlobalBoxOfZerosIsRecomputedEachTime)
     o.resetCachedBox();
     expectBox(o.getCachedGlobalBox(), 0, 1, 0, 1, 0, 1);
 }
+
+namespace {
+// A placeable object built from a serial or from a geometry record.
+class Recorded : public PRJTransfObj {
+public:
+    explicit Recorded(const qarserial& s) : PRJTransfObj(s) {}
+    explicit Recorded(const PRJTransfObjRecord& r) : PRJTransfObj(r) {}
+    PRJTransfObj* clone() const override { return new Recorded(*this); }
+    int getObjectType() const override { return 1; }
+    QARDoubleBox getLocalBox() const override { return QARDoubleBox(0, 1, 0, 1, 0, 1, 0, 3); }
+};
+} // namespace
+
+TEST(PRJTransfObjRecord, ObjectRebuiltFromItsRecordKeepsSerialAndName)
+{
+    Recorded original(qarserial(5, 6, 7, 8));
+    original.setName("fan tray");
+    PRJTransfObjRecord record;
+    original.getGeometryRecord(record, false);
+    // The serial is stored index first, as every exchange record holds it.
+    EXPECT_EQ(record.getInt32(PRJTransfObjRecord::Identity), 5);
+    EXPECT_EQ(record.getInt32(PRJTransfObjRecord::Identity + 12), 8);
+    Recorded rebuilt(record);
+    qarserial a, b;
+    original.getSerial(a);
+    rebuilt.getSerial(b);
+    EXPECT_TRUE(a == b);
+    EXPECT_STREQ(rebuilt.getName(), "fan tray");
+}
