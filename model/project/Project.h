@@ -248,6 +248,8 @@ public:
     // The tracer switch follows the flag at byte 164; true when it is on.
     bool updateModelDataFlag84();
     PRJMaterialP* findMaterialByName(std::string name) const;
+    // 1 when an electromagnetic source or a board passes its feature check.
+    std::int32_t hasElectromagneticSourceFeature() const;
     // Removes the system assembly's direct children that are regions named
     // "Non Combined Cell Region", and destroys them.
     void removeNonCombinedCellRegions();
