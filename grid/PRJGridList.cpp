@@ -31,6 +31,8 @@ bool nearlyZero(float x) {
     return ax / (ax * 0.5 + std::ldexp(1.0, -24)) <= std::ldexp(1.0, -22);
 }
 
+bool usableSpacing(float spacing) { return spacing >= 0.0f && std::isfinite(spacing); }
+
 bool nearly(float a, float b) { return nearlyEqual(static_cast<double>(a), static_cast<double>(b)); }
 
 const PRJBasePoint& invalidPoint() {
@@ -258,6 +260,10 @@ bool PRJGridList::splitBoth(PRJGridList& work, const PRJBasePoint& point, int ia
 }
 
 void PRJGridList::limitCellSize(const float& a, const float& b, float maxSize, float spacing) {
+    // A negative spacing would let points pile onto one another and a cell
+    // size that is not positive can never be reached: either would split
+    // without end.
+    if (!usableSpacing(spacing) || !(maxSize > 0.0f) || !std::isfinite(maxSize)) return;
     if (spacing > maxSize || nearly(maxSize, spacing)) return;
     // Distances and widest cells are judged on a working list that spans
     // only the stretch, so that cells outside it cannot steer the split.
@@ -284,7 +290,7 @@ void PRJGridList::limitCellSize(const float& a, const float& b, float maxSize, f
 }
 
 void PRJGridList::ensureCellCount(const float& a, const float& b, unsigned cells, float spacing) {
-    if (cells == 0 || a > b || nearly(a, b)) return;
+    if (cells == 0 || a > b || nearly(a, b) || !usableSpacing(spacing)) return;
     PRJGridList work(a, b, tolerance(), axis_);
     currentSpacing_ = spacing;
     work.merge(this);

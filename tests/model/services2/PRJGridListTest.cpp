@@ -125,9 +125,25 @@ TEST(PRJGridListTest, LimitCellSizeEndsWithEvenCellsNoWiderThanTheLimit) {
     list.limitCellSize(0.0f, 1.0f, 0.3f, 0.01f);
     expectPositions(list, {0.0f, 0.25f, 0.5f, 0.75f, 1.0f});
 
-    PRJGridList untouched(0.0f, 1.0f, 0.01f, 1);
-    untouched.limitCellSize(0.0f, 1.0f, 0.3f, 0.5f);
-    EXPECT_EQ(untouched.numEntries(), 2u);
+    struct Row {
+        const char* what;
+        float maxSize;
+        float spacing;
+    };
+    const Row ignored[] = {
+        {"spacing above the limit", 0.3f, 0.5f},
+        {"negative limit and spacing", -0.5f, -1.0f},
+        {"infinite limit", INFINITY, 0.01f},
+        {"not-a-number limit", NAN, 0.01f},
+    };
+    for (const Row& row : ignored) {
+        PRJGridList untouched(0.0f, 1.0f, 0.01f, 1);
+        untouched.limitCellSize(0.0f, 1.0f, row.maxSize, row.spacing);
+        EXPECT_EQ(untouched.numEntries(), 2u) << row.what;
+    }
+    PRJGridList counted(0.0f, 1.0f, 0.01f, 1);
+    counted.ensureCellCount(0.0f, 1.0f, 1000u, -1.0f);
+    EXPECT_EQ(counted.numEntries(), 2u);
 }
 
 TEST(PRJGridListTest, KeyPointListLimitsByPercentOfTheExtent) {
