@@ -185,6 +185,17 @@ TEST(PRJGridListTest, PowerPatchPlacesAndRecordsKeyPoints) {
     for (std::uint32_t i = 0; i < list.numEntries(); ++i) EXPECT_TRUE(list.isKeyPoint(i));
 }
 
+TEST(PRJGridListTest, SymmetricalPatchMirrorsItsCellsAboutTheMiddle) {
+    PRJGridList list(0.0f, 1.0f, 0.001f, 1);
+    PRJGridPatch patch(patchRecord(1, 0.0f, 1.0f, 0, 4, 0.0f, 3, 2.0f));
+    list.applyGridPatch(&patch);
+    const float near = 0.5f / 9.0f;
+    const float far = 0.5f * 4.0f / 9.0f;
+    expectPositions(list, {0.0f, near, far, 0.5f, 1.0f - far, 1.0f - near, 1.0f});
+    EXPECT_EQ(patch.getPositions().size(), 4u);
+    EXPECT_EQ(patch.getAppliedCellCount(), 4);
+}
+
 TEST(PRJGridListTest, PatchesTheListCannotTakeAreIgnored) {
     struct Row {
         const char* what;
