@@ -34,6 +34,7 @@ class PRJNotes;
 class PRJProperty;
 class PRJThermalP;
 class PRJTransfObj;
+class Griddable;
 class ProjectAttributeLists;
 class ProjectStateFile;
 class ProjectObserver;
@@ -247,6 +248,8 @@ public:
     // The tracer switch follows the flag at byte 164; true when it is on.
     bool updateModelDataFlag84();
     PRJMaterialP* findMaterialByName(std::string name) const;
+    // 1 when an electromagnetic source or a board passes its feature check.
+    std::int32_t hasElectromagneticSourceFeature() const;
     // Removes the system assembly's direct children that are regions named
     // "Non Combined Cell Region", and destroys them.
     void removeNonCombinedCellRegions();
@@ -333,6 +336,19 @@ public:
     // that group when it has no member left.
     void unlinkFromGroup(const GroupLinkRecord& record);
     std::int32_t findOrCreateBlockCorrection(const ReferenceIdentity& identity);
+
+    // ---- hand-over of the grid settings to the gridder ----
+    // Switches off, in the grid, the key points the user de-activated.
+    void deactivateKeypoints(Griddable* grid);
+    // Keeps, per direction, the de-activated key points that the grid no
+    // longer has (noting the direction) or whose line stays active there; a
+    // direction where none is kept keeps its list. A null grid does nothing.
+    void checkDeactivatedKeypoints(Griddable* grid);
+    // Hands the grid every patch of the direction (1 to 3), in order.
+    void addGridPatches(Griddable* grid, int direction);
+    // Per axis, the running product's smoothing record either limits the
+    // cell size (when the axis is computed) or asks for a cell count.
+    void applyGridSmoothing(Griddable* grid);
 
     // ---- solar model (defined with the solar model) ----
     // 1 with the unit vector of the sunlight's direction of travel in model

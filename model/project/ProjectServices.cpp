@@ -108,6 +108,13 @@ PRJMaterialP* Project::findMaterialByName(std::string name) const {
     return nullptr;
 }
 
+std::int32_t Project::hasElectromagneticSourceFeature() const {
+    // Both the sources' and the boards' feature checks ask a process-wide
+    // provider that starts absent and that nothing in the library installs;
+    // without it no source and no board passes, so the answer is 0.
+    return 0;
+}
+
 void Project::removeNonCombinedCellRegions() {
     PRJAssembly* system = geometricModel_ ? geometricModel_->getSystemAssembly() : nullptr;
     if (!system) return;

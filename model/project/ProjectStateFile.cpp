@@ -1,10 +1,12 @@
 #include "model/project/ProjectStateFile.h"
 
 #include <climits>
-#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
-#include "platform/FileSystem.h"
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -22,6 +24,20 @@ bool climbsOut(const std::string& path) {
 
 bool onlySeparators(const std::string& path) { return path.find_first_not_of('/') == std::string::npos; }
 
+// Opens the state file itself: never through a symbolic link in its place,
+// and never anything but a regular file (a pipe or device there would block
+// or swallow the value). -1 when it cannot be opened so.
+int openRegular(const std::string& path, int flags) {
+    const int fd = ::open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 }  // namespace
 
 ProjectStateFile::ProjectStateFile(const std::string& directory) {
@@ -34,12 +50,15 @@ ProjectStateFile::ProjectStateFile(const std::string& directory) {
 
 std::int32_t ProjectStateFile::read() const {
     if (!usable_) return 0;
-    std::FILE* file = std::fopen(path_.c_str(), "r");
-    if (!file) return 0;
+    const int fd = openRegular(path_, O_RDONLY);
+    if (fd < 0) return 0;
+    // The first line, bounded: a state is a digit, so 63 bytes is plenty.
     char line[64] = {};
-    const bool got = std::fgets(line, sizeof line, file) != nullptr;
-    std::fclose(file);
-    if (!got) return 0;
+    const ssize_t got = ::read(fd, line, sizeof line - 1);
+    ::close(fd);
+    if (got <= 0) return 0;
+    line[got] = '\0';
+    if (char* end = std::strchr(line, '\n')) *end = '\0';
     const long value = std::strtol(line, nullptr, 10);
     if (value > INT_MAX) return INT_MAX;
     if (value < INT_MIN) return INT_MIN;
@@ -48,13 +67,14 @@ std::int32_t ProjectStateFile::read() const {
 
 void ProjectStateFile::write(std::int32_t value) const {
     if (!usable_) return;
-    platform::FileStatus status;
-    if (platform::linkStatus(path_.c_str(), status) == 0 &&
-        (status.mode & platform::kTypeMask) != platform::kTypeRegular)
-        return;
-    std::FILE* file = std::fopen(path_.c_str(), "w");
-    if (!file) return;
-    if (value >= 0 && value <= 2) std::fputc('0' + value, file);
-    std::fflush(file);
-    std::fclose(file);
+    // Truncation happens only once the open has proved the file regular.
+    const int fd = openRegular(path_, O_WRONLY | O_CREAT);
+    if (fd < 0) return;
+    if (::ftruncate(fd, 0) == 0 && value >= 0 && value <= 2) {
+        const char digit = static_cast<char>('0' + value);
+        // A failed write is not reported: the value stays the project's.
+        const ssize_t written = ::write(fd, &digit, 1);
+        static_cast<void>(written);
+    }
+    ::close(fd);
 }

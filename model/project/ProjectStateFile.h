@@ -26,8 +26,9 @@ public:
     // with no number.
     std::int32_t read() const;
     // Replaces the contents by the digit of 0, 1 or 2, without an end of
-    // line; any other value leaves the file empty. The file is not created
-    // through a symbolic link, and nothing is reported on failure.
+    // line; any other value leaves the file empty. Only a regular file is
+    // read or written, never through a symbolic link in its place; nothing
+    // is reported on failure.
     void write(std::int32_t value) const;
 
 private:

@@ -120,3 +120,14 @@ TEST(ProjectStateFile, ProjectTakesAndWritesItsStateThroughTheFile) {
 }
 
 }  // namespace
+
+TEST(ProjectStateFile, APipeInPlaceOfTheFileNeitherBlocksNorTakesTheValue) {
+    ScratchProject scratch;
+    ASSERT_EQ(::mkfifo(scratch.file().c_str(), 0600), 0);
+    ProjectStateFile state(scratch.dir());
+    EXPECT_EQ(state.read(), 0);
+    state.write(2);
+    struct stat st {};
+    ASSERT_EQ(::lstat(scratch.file().c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}

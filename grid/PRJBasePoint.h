@@ -1,0 +1,52 @@
+#ifndef QARCORE_GRID_PRJBASEPOINT_H
+#define QARCORE_GRID_PRJBASEPOINT_H
+
+#include <cstddef>
+
+#include "model/entity/qarserial.h"
+
+// One point on one axis of a grid: a key point, which marks the boundary of
+// an object or an end of the domain and never moves, or a grid point, which
+// refines the grid between key points and may be moved. The grid carries
+// only active points into the lines it derives.
+class PRJBasePoint {
+public:
+    static constexpr std::size_t maxNameLength = 32;
+    // The kind code that makes a grid point; every other code a key point.
+    static constexpr int gridPointKind = 2;
+
+    // Position 0, active, a grid point, the null serial, "unset".
+    PRJBasePoint();
+    // Active; a grid point for kind 2, else a key point; the null serial
+    // and "unset".
+    PRJBasePoint(const int& kind, const float& position);
+    // As above with the serial and the name (cut to 32 characters; "unset"
+    // when null).
+    PRJBasePoint(const int& kind, const float& position, const qarserial& serial, const char* name);
+    PRJBasePoint(const PRJBasePoint&) = default;
+    PRJBasePoint& operator=(const PRJBasePoint&) = default;
+    virtual ~PRJBasePoint() = default;
+
+    // Moves a grid point and gives 0; a key point stays and gives -1.
+    virtual int setPosition(const float& position);
+    virtual void activate() { active_ = 1; }
+    // At most 32 characters; null gives the empty name.
+    virtual void setName(const char* name);
+    virtual void deactivate() { active_ = 0; }
+    virtual float position() const { return position_; }
+    virtual bool isKeyPoint() const { return gridPoint_ == 0; }
+    virtual int isGridPoint() const { return gridPoint_; }
+    virtual int isActive() const { return active_; }
+    virtual const char* name() const { return name_; }
+
+    const qarserial& serial() const { return serial_; }
+
+private:
+    float position_ = 0.0f;
+    int active_ = 1;
+    int gridPoint_ = 1;
+    qarserial serial_;
+    char name_[maxNameLength + 1] = {};
+};
+
+#endif
