@@ -79,6 +79,21 @@ ReferenceIdentity identityOfRecord(const ProjectRecord& record) {
     return identity;
 }
 
+// Calls the function with every group of the project, collection by
+// collection, until it answers true.
+template <class Collection, class F>
+bool eachOf(Collection& groups, F& f) {
+    for (auto& group : groups)
+        if (group && f(group.get())) return true;
+    return false;
+}
+
+template <class F>
+void forEachGroup(Project& p, F f) {
+    eachOf(p.getBlockCorrections(), f) || eachOf(p.getColdAisles(), f) || eachOf(p.getHotAisles(), f) ||
+        eachOf(p.getCRACGroups(), f) || eachOf(p.getColdAisleSubs(), f) || eachOf(p.getHotAisleSubs(), f);
+}
+
 const ReferenceIdentity& noIdentity() {
     static const ReferenceIdentity none;
     return none;
@@ -519,6 +534,12 @@ void Project::indexObjectTree() {
     for (std::int32_t kind : ProjectAttributeLists::kinds)
         if (const ProjectAttributeLists::List* list = attributeLists_->list(kind))
             for (const auto& attribute : *list) indexEntity(attribute.get());
+    // Groups are model entities too: their members and the host refer to
+    // them by serial.
+    forEachGroup(*this, [this](PRJGroup* group) {
+        indexEntity(group);
+        return false;
+    });
 }
 
 std::int32_t Project::insertObject(PRJComposite* container, PRJTransfObj* object) {
@@ -614,6 +635,11 @@ PRJEntity* Project::findBySerial(const qarserial& serial, int* where) const {
             result = findIndexed(serial);
             if (!result) result = findInAttributeCollections(serial);
             if (!result && root) result = root->findChildBySerial(serial);
+            if (!result)
+                forEachGroup(const_cast<Project&>(*this), [&result, &serial](PRJGroup* group) {
+                    if (group->hasSerial(serial)) result = group;
+                    return result != nullptr;
+                });
         }
     }
     if (where) *where = code;

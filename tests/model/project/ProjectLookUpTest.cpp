@@ -74,6 +74,21 @@ TEST_F(ModelFixture, ObjectsAddedAroundTheProjectAreStillFound) {
     EXPECT_EQ(project.findBySerial(exchangeSerialOf(*loose)), loose);
 }
 
+TEST_F(ModelFixture, GroupsStayFindableWhenTheIndexIsRebuilt) {
+    ReferenceIdentity identity = makeIdentity("Aisle 1");
+    PRJColdAisle* aisle = project.addColdAisle(identity);
+    ASSERT_NE(aisle, nullptr);
+    project.indexObjectTree();
+    int where = -1;
+    EXPECT_EQ(project.findBySerial(exchangeSerialOf(*aisle), &where), aisle);
+    EXPECT_EQ(where, 1);
+    EXPECT_EQ(project.findBySerial(exchangeSerialOf(*block)), block);
+
+    // A group that took a new serial answers to it without a rebuild.
+    aisle->renewSerial();
+    EXPECT_EQ(project.findBySerial(exchangeSerialOf(*aisle)), aisle);
+}
+
 TEST_F(ModelFixture, AnObjectWithARenewedSerialNoLongerAnswersToTheOldOne) {
     const qarserial old = exchangeSerialOf(*block);
     block->renewSerial();
