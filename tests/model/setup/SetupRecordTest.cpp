@@ -2,7 +2,9 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include "model/attributes/PRJFluidP.h"
 #include "model/setup/PRJControlEntries.h"
 #include "model/setup/PRJGlobalSettings.h"
 #include "model/setup/PRJModelData.h"
@@ -40,6 +42,28 @@ TEST(SetupRecords, DefaultRecordsHoldTheirBuiltInValues) {
         EXPECT_FLOAT_EQ(smooth.getFloat(group + 16), 100.0f);
     }
     EXPECT_EQ(smooth.getInt32(92), 2);
+}
+
+TEST(SetupRecords, GlobalSettingsHandOutOnlyTheAttributesThatAreSet) {
+    PRJFluidP ambient, radiant;
+    PRJGlobalSettings global;
+    PRJProperty* earlier = &radiant;
+    std::vector<PRJProperty*> entries{earlier};
+    global.getEntries(entries);
+    EXPECT_EQ(entries, std::vector<PRJProperty*>{earlier});  // appended to, never emptied
+
+    struct Row { PRJProperty* first; PRJProperty* second; std::vector<PRJProperty*> expected; };
+    const Row rows[] = {
+        {&ambient, &radiant, {&ambient, &radiant}},
+        {nullptr, &radiant, {&radiant}},
+        {&ambient, nullptr, {&ambient}},
+    };
+    for (const Row& r : rows) {
+        global.setData(PRJGlobalSettings::defaultRecord(), r.first, r.second);
+        std::vector<PRJProperty*> got;
+        global.getEntries(got);
+        EXPECT_EQ(got, r.expected);
+    }
 }
 
 TEST(SetupRecords, ModelDataUnitFieldsFollowTheDisplayUnits) {
