@@ -21,6 +21,7 @@ constexpr int monitorPointType = 13;
 constexpr int regionCuboidType = 17;
 
 bool uniqueChildNames = false;
+std::uint64_t childListChangeCount = 0;
 
 // A name "base:digits" splits into its base and number; any other name is
 // all base with number -1.
@@ -70,6 +71,8 @@ void PRJComposite::enableUniqueChildNames() { uniqueChildNames = true; }
 void PRJComposite::disableUniqueChildNames() { uniqueChildNames = false; }
 bool PRJComposite::isUniqueChildNames() { return uniqueChildNames; }
 
+std::uint64_t PRJComposite::childListChanges() { return childListChangeCount; }
+
 bool PRJComposite::isContainerType(int type) {
     return type == 5 || type == 52 || type == 53 || type == 54 || type == 70 || (type >= 20 && type <= 49) ||
            (type >= 75 && type <= 78);
@@ -94,9 +97,15 @@ PRJComposite& PRJComposite::operator=(const PRJComposite& other) {
     return *this;
 }
 
-PRJComposite::~PRJComposite() { clearChildren(); }
+// A composite that goes takes its tree with it; the tree it belonged to
+// let go of it first, which counted as a change there.
+PRJComposite::~PRJComposite() {
+    for (PRJTransfObj* child : children_) delete child;
+    children_.clear();
+}
 
 void PRJComposite::clearChildren() {
+    if (!children_.empty()) ++childListChangeCount;
     for (PRJTransfObj* child : children_) delete child;
     children_.clear();
 }
@@ -158,6 +167,7 @@ bool PRJComposite::addChild(PRJTransfObj* child) {
     if (uniqueChildNames) makeChildNameUnique(child, children_);
     child->setParent(this);
     children_.push_back(child);
+    ++childListChangeCount;
     adopt(child);
     return true;
 }
@@ -169,6 +179,7 @@ bool PRJComposite::insertChildAt(int position, PRJTransfObj* child) {
     std::advance(at, position - 1);
     child->setParent(this);
     children_.insert(at, child);
+    ++childListChangeCount;
     adopt(child);
     return true;
 }
@@ -178,6 +189,7 @@ PRJTransfObj* PRJComposite::removeChild(const qarserial& serial) {
         PRJTransfObj* child = *it;
         if (child->hasSerial(serial)) {
             children_.erase(it);
+            ++childListChangeCount;
             renumber();
             child->setParent(nullptr);
             child->setPositionInParent(0);

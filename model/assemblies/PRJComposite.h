@@ -94,6 +94,11 @@ public:
     // The type codes into which searching and removal descend.
     static bool isContainerType(int type);
 
+    // Grows whenever a child joins or leaves the child list of any
+    // composite, so that whoever keeps an index over a tree can tell that
+    // the tree may have changed since it looked.
+    static std::uint64_t childListChanges();
+
 protected:
     const ChildList& children() const { return children_; }
     // Destroys every child.

@@ -51,6 +51,10 @@ PRJTransfObj* PRJGeometricModel::getDomain(std::int32_t mask) {
     return domain.release();
 }
 
+bool PRJGeometricModel::treesChangedSinceMark() const { return PRJComposite::childListChanges() != treeMark_; }
+
+void PRJGeometricModel::markTrees() { treeMark_ = PRJComposite::childListChanges(); }
+
 std::int32_t PRJGeometricModel::hasRegionFluid() const {
     if (!root_) return 0;
     std::deque<PRJTransfObj*> regions;

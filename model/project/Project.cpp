@@ -94,6 +94,15 @@ void forEachGroup(Project& p, F f) {
         eachOf(p.getCRACGroups(), f) || eachOf(p.getColdAisleSubs(), f) || eachOf(p.getHotAisleSubs(), f);
 }
 
+// A tree changed around the project (an object added to or taken from a
+// composite directly) would leave the serial index answering with objects
+// that are gone, or without the ones that came: rebuild it first. The index
+// is only a cache of the trees, so even a look-up may refresh it.
+void refreshIndex(const Project& project) {
+    const PRJGeometricModel* model = project.getPRJGeometricModel();
+    if (model && model->treesChangedSinceMark()) const_cast<Project&>(project).indexObjectTree();
+}
+
 const ReferenceIdentity& noIdentity() {
     static const ReferenceIdentity none;
     return none;
@@ -540,6 +549,7 @@ void Project::indexObjectTree() {
         indexEntity(group);
         return false;
     });
+    if (geometricModel_) geometricModel_->markTrees();
 }
 
 std::int32_t Project::insertObject(PRJComposite* container, PRJTransfObj* object) {
@@ -556,13 +566,21 @@ std::int32_t Project::insertObject(PRJComposite* container, PRJTransfObj* object
         statusCode_ = entityNotFound;  // the container is not part of this model
         return 0;
     }
+    refreshIndex(*this);
     if (duplicateSerialCheck_) {
+        // With the index up to date a serial in use is found without a walk
+        // of the whole tree; only the small system tree is searched.
+        PRJAssembly* system = geometricModel_ ? geometricModel_->getSystemAssembly() : nullptr;
+        const auto inUse = [this, system](const qarserial& s) {
+            return hasSerial(s) || findIndexed(s) || findInAttributeCollections(s) ||
+                   (system && system->findChildBySerial(s));
+        };
         std::vector<PRJTransfObj*> tree{object};
         object->collectChildren(tree);
         for (PRJTransfObj* o : tree) {
             qarserial s;
             o->getSerial(s);
-            if (findOwner(s)) {
+            if (inUse(s)) {
                 statusCode_ = serialInUse;
                 return 0;
             }
@@ -575,6 +593,7 @@ std::int32_t Project::insertObject(PRJComposite* container, PRJTransfObj* object
     editFlag_ = 1;
     lastCreated_ = object;
     indexTree(object);
+    geometricModel_->markTrees();
     if (changeObserver_) changeObserver_->objectAdded(object);
     return 1;
 }
@@ -585,6 +604,7 @@ std::int32_t Project::deleteObject(const qarserial& serial) {
         statusCode_ = entityNotFound;
         return 0;
     }
+    refreshIndex(*this);
     PRJTransfObj* object = root->removeChild(serial);
     if (!object) {
         statusCode_ = entityNotFound;
@@ -592,6 +612,7 @@ std::int32_t Project::deleteObject(const qarserial& serial) {
     }
     editFlag_ = 1;
     unindexTree(object);
+    geometricModel_->markTrees();
     if (lastFound_ == object || lastCreated_ == object) lastFound_ = lastCreated_ = nullptr;
     if (changeObserver_) changeObserver_->objectRemoved(object);
     delete object;
@@ -614,6 +635,7 @@ PRJEntity* Project::findIndexed(const qarserial& serial) const {
 // Look-up by serial
 
 PRJEntity* Project::findBySerial(const qarserial& serial, int* where) const {
+    refreshIndex(*this);
     PRJAssembly* root = geometricModel_ ? geometricModel_->getRootAssembly() : nullptr;
     PRJAssembly* system = geometricModel_ ? geometricModel_->getSystemAssembly() : nullptr;
     PRJEntity* result = nullptr;
