@@ -553,6 +553,7 @@ void Project::indexObjectTree() {
 }
 
 std::int32_t Project::insertObject(PRJComposite* container, PRJTransfObj* object) {
+    refreshIndex(*this);
     PRJAssembly* root = geometricModel_ ? geometricModel_->getRootAssembly() : nullptr;
     if (!container) container = root;
     if (!object || !container) {
@@ -566,7 +567,6 @@ std::int32_t Project::insertObject(PRJComposite* container, PRJTransfObj* object
         statusCode_ = entityNotFound;  // the container is not part of this model
         return 0;
     }
-    refreshIndex(*this);
     if (duplicateSerialCheck_) {
         // With the index up to date a serial in use is found without a walk
         // of the whole tree; only the small system tree is searched.
@@ -593,7 +593,8 @@ std::int32_t Project::insertObject(PRJComposite* container, PRJTransfObj* object
     editFlag_ = 1;
     lastCreated_ = object;
     indexTree(object);
-    geometricModel_->markTrees();
+    // The index now holds the one change made since it was last current.
+    if (geometricModel_) geometricModel_->markTrees();
     if (changeObserver_) changeObserver_->objectAdded(object);
     return 1;
 }
@@ -612,7 +613,7 @@ std::int32_t Project::deleteObject(const qarserial& serial) {
     }
     editFlag_ = 1;
     unindexTree(object);
-    geometricModel_->markTrees();
+    if (geometricModel_) geometricModel_->markTrees();
     if (lastFound_ == object || lastCreated_ == object) lastFound_ = lastCreated_ = nullptr;
     if (changeObserver_) changeObserver_->objectRemoved(object);
     delete object;
