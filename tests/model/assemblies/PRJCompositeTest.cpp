@@ -223,6 +223,16 @@ TEST(PRJAssembly, AssignmentReplacesChildrenAndSelfAssignmentKeepsThem) {
     EXPECT_EQ(b.getChildCount(), 2u);
 }
 
+TEST(PRJAssembly, AssignmentFromAnAssemblyOfItsOwnTreeCopiesBeforeItGoes) {
+    PRJAssembly outer;
+    auto* inner = new PRJAssembly();
+    inner->addChild(block("kept"));
+    ASSERT_TRUE(outer.addChild(inner));
+    ASSERT_TRUE(outer.addChild(block("dropped")));
+    outer = *inner;  // inner is destroyed with outer's old children
+    EXPECT_EQ(namesOf(outer), (std::vector<std::string>{"kept"}));
+}
+
 struct EnterLeave : QARVisitor {
     using QARVisitor::endVisit;
     using QARVisitor::visit;
