@@ -21,7 +21,6 @@ constexpr int monitorPointType = 13;
 constexpr int regionCuboidType = 17;
 
 bool uniqueChildNames = false;
-std::uint64_t childListChangeCount = 0;
 
 // A name "base:digits" splits into its base and number; any other name is
 // all base with number -1.
@@ -71,8 +70,6 @@ void PRJComposite::enableUniqueChildNames() { uniqueChildNames = true; }
 void PRJComposite::disableUniqueChildNames() { uniqueChildNames = false; }
 bool PRJComposite::isUniqueChildNames() { return uniqueChildNames; }
 
-std::uint64_t PRJComposite::childListChanges() { return childListChangeCount; }
-
 bool PRJComposite::isContainerType(int type) {
     return type == 5 || type == 52 || type == 53 || type == 54 || type == 70 || (type >= 20 && type <= 49) ||
            (type >= 75 && type <= 78);
@@ -105,7 +102,7 @@ PRJComposite::~PRJComposite() {
 }
 
 void PRJComposite::clearChildren() {
-    if (!children_.empty()) ++childListChangeCount;
+    if (!children_.empty()) noteTreeChange();
     for (PRJTransfObj* child : children_) delete child;
     children_.clear();
 }
@@ -157,6 +154,12 @@ void PRJComposite::adopt(PRJTransfObj* child) {
     renumber();
 }
 
+void PRJComposite::noteTreeChange() {
+    PRJTransfObj* top = this;
+    while (top->getParent()) top = top->getParent();
+    if (auto* composite = dynamic_cast<PRJComposite*>(top)) ++composite->treeChanges_;
+}
+
 void PRJComposite::renumber() {
     int position = 1;
     for (PRJTransfObj* child : children_) child->setPositionInParent(position++);
@@ -167,7 +170,7 @@ bool PRJComposite::addChild(PRJTransfObj* child) {
     if (uniqueChildNames) makeChildNameUnique(child, children_);
     child->setParent(this);
     children_.push_back(child);
-    ++childListChangeCount;
+    noteTreeChange();
     adopt(child);
     return true;
 }
@@ -179,7 +182,7 @@ bool PRJComposite::insertChildAt(int position, PRJTransfObj* child) {
     std::advance(at, position - 1);
     child->setParent(this);
     children_.insert(at, child);
-    ++childListChangeCount;
+    noteTreeChange();
     adopt(child);
     return true;
 }
@@ -189,7 +192,7 @@ PRJTransfObj* PRJComposite::removeChild(const qarserial& serial) {
         PRJTransfObj* child = *it;
         if (child->hasSerial(serial)) {
             children_.erase(it);
-            ++childListChangeCount;
+            noteTreeChange();
             renumber();
             child->setParent(nullptr);
             child->setPositionInParent(0);

@@ -94,10 +94,10 @@ public:
     // The type codes into which searching and removal descend.
     static bool isContainerType(int type);
 
-    // Grows whenever a child joins or leaves the child list of any
-    // composite, so that whoever keeps an index over a tree can tell that
-    // the tree may have changed since it looked.
-    static std::uint64_t childListChanges();
+    // For the top of a tree: grows whenever a child joins or leaves a child
+    // list anywhere in the tree, so that whoever keeps an index over the
+    // tree can tell that it may have changed since it looked.
+    std::uint64_t getTreeChangeCount() const { return treeChanges_; }
 
 protected:
     const ChildList& children() const { return children_; }
@@ -109,8 +109,11 @@ private:
     bool isRefused(PRJTransfObj* child) const;
     void adopt(PRJTransfObj* child);
     void renumber();
+    // Counts a change of this composite's child list at the top of its tree.
+    void noteTreeChange();
 
     ChildList children_;
+    std::uint64_t treeChanges_ = 0;
 };
 
 #endif

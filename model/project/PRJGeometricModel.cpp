@@ -51,9 +51,15 @@ PRJTransfObj* PRJGeometricModel::getDomain(std::int32_t mask) {
     return domain.release();
 }
 
-bool PRJGeometricModel::treesChangedSinceMark() const { return PRJComposite::childListChanges() != treeMark_; }
+bool PRJGeometricModel::treesChangedSinceMark() const {
+    return (root_ && root_->getTreeChangeCount() != rootMark_) ||
+           (system_ && system_->getTreeChangeCount() != systemMark_);
+}
 
-void PRJGeometricModel::markTrees() { treeMark_ = PRJComposite::childListChanges(); }
+void PRJGeometricModel::markTrees() {
+    rootMark_ = root_ ? root_->getTreeChangeCount() : 0;
+    systemMark_ = system_ ? system_->getTreeChangeCount() : 0;
+}
 
 std::int32_t PRJGeometricModel::hasRegionFluid() const {
     if (!root_) return 0;

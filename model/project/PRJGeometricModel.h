@@ -42,8 +42,8 @@ public:
     // The same without making one.
     PRJTransfObj* findDomain(std::int32_t mask) const;
 
-    // Whether a child list may have changed since the last mark; an index
-    // over the trees is to be rebuilt when it says so.
+    // Whether a child list of either tree changed since the last mark; an
+    // index over the trees is to be rebuilt when it says so.
     bool treesChangedSinceMark() const;
     void markTrees();
 
@@ -59,7 +59,8 @@ public:
 private:
     std::unique_ptr<PRJAssembly> system_;
     std::unique_ptr<PRJAssembly> root_;
-    std::uint64_t treeMark_ = 0;
+    std::uint64_t rootMark_ = 0;
+    std::uint64_t systemMark_ = 0;
 };
 
 #endif
