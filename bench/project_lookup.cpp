@@ -1,6 +1,6 @@
-// Cost of finding an entity of a large model by its serial, and of one
-// whole walk of the model. The model holds 10^5 objects in 100 assemblies
-// of 1000 blocks each.
+// Cost of building a large model object by object, of finding an entity of
+// it by its serial, and of one whole walk of the model. The model holds 10^5
+// objects in 100 assemblies of 1000 blocks each.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -43,6 +43,16 @@ LargeModel& model() {
     static LargeModel m;
     return m;
 }
+
+// Every insertion checks the object's serial against the whole model, so
+// this shows whether that check stays a look-up as the model grows.
+void BuildLargeModel(benchmark::State& state) {
+    for (auto _ : state) {
+        LargeModel built;
+        benchmark::DoNotOptimize(built.serials.data());
+    }
+}
+BENCHMARK(BuildLargeModel)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void FindBySerialInLargeModel(benchmark::State& state) {
     LargeModel& m = model();

@@ -1,5 +1,7 @@
 #include "model/assemblies/PRJAssembly.h"
 
+#include <vector>
+
 #include "model/entity/ProductFeature.h"
 #include "model/entity/QARVisitor.h"
 
@@ -43,8 +45,18 @@ PRJAssembly::PRJAssembly(const PRJAssembly& other) : PRJComposite(other) {
 PRJAssembly& PRJAssembly::operator=(const PRJAssembly& other) {
     if (this == &other) return *this;
     PRJComposite::operator=(other);
+    // The source may lie in this assembly's own tree, which is destroyed
+    // below: clone its children while it is still there.
+    std::vector<PRJTransfObj*> clones;
+    for (auto it = other.beginChildren(); it != other.endChildren(); ++it) {
+        PRJTransfObj* copy = (*it)->clone();
+        if (!copy) break;
+        clones.push_back(copy);
+    }
     clearChildren();
-    addClonesOf(other);
+    UniqueNamesOff off;
+    for (PRJTransfObj* copy : clones)
+        if (!addChild(copy)) delete copy;
     return *this;
 }
 

@@ -94,9 +94,15 @@ PRJComposite& PRJComposite::operator=(const PRJComposite& other) {
     return *this;
 }
 
-PRJComposite::~PRJComposite() { clearChildren(); }
+// A composite that goes takes its tree with it; the tree it belonged to
+// let go of it first, which counted as a change there.
+PRJComposite::~PRJComposite() {
+    for (PRJTransfObj* child : children_) delete child;
+    children_.clear();
+}
 
 void PRJComposite::clearChildren() {
+    if (!children_.empty()) noteTreeChange();
     for (PRJTransfObj* child : children_) delete child;
     children_.clear();
 }
@@ -148,6 +154,12 @@ void PRJComposite::adopt(PRJTransfObj* child) {
     renumber();
 }
 
+void PRJComposite::noteTreeChange() {
+    PRJTransfObj* top = this;
+    while (top->getParent()) top = top->getParent();
+    if (auto* composite = dynamic_cast<PRJComposite*>(top)) ++composite->treeChanges_;
+}
+
 void PRJComposite::renumber() {
     int position = 1;
     for (PRJTransfObj* child : children_) child->setPositionInParent(position++);
@@ -158,6 +170,7 @@ bool PRJComposite::addChild(PRJTransfObj* child) {
     if (uniqueChildNames) makeChildNameUnique(child, children_);
     child->setParent(this);
     children_.push_back(child);
+    noteTreeChange();
     adopt(child);
     return true;
 }
@@ -169,6 +182,7 @@ bool PRJComposite::insertChildAt(int position, PRJTransfObj* child) {
     std::advance(at, position - 1);
     child->setParent(this);
     children_.insert(at, child);
+    noteTreeChange();
     adopt(child);
     return true;
 }
@@ -178,6 +192,7 @@ PRJTransfObj* PRJComposite::removeChild(const qarserial& serial) {
         PRJTransfObj* child = *it;
         if (child->hasSerial(serial)) {
             children_.erase(it);
+            noteTreeChange();
             renumber();
             child->setParent(nullptr);
             child->setPositionInParent(0);

@@ -94,6 +94,11 @@ public:
     // The type codes into which searching and removal descend.
     static bool isContainerType(int type);
 
+    // For the top of a tree: grows whenever a child joins or leaves a child
+    // list anywhere in the tree, so that whoever keeps an index over the
+    // tree can tell that it may have changed since it looked.
+    std::uint64_t getTreeChangeCount() const { return treeChanges_; }
+
 protected:
     const ChildList& children() const { return children_; }
     // Destroys every child.
@@ -104,8 +109,11 @@ private:
     bool isRefused(PRJTransfObj* child) const;
     void adopt(PRJTransfObj* child);
     void renumber();
+    // Counts a change of this composite's child list at the top of its tree.
+    void noteTreeChange();
 
     ChildList children_;
+    std::uint64_t treeChanges_ = 0;
 };
 
 #endif

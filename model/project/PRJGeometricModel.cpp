@@ -51,6 +51,16 @@ PRJTransfObj* PRJGeometricModel::getDomain(std::int32_t mask) {
     return domain.release();
 }
 
+bool PRJGeometricModel::treesChangedSinceMark() const {
+    return (root_ && root_->getTreeChangeCount() != rootMark_) ||
+           (system_ && system_->getTreeChangeCount() != systemMark_);
+}
+
+void PRJGeometricModel::markTrees() {
+    rootMark_ = root_ ? root_->getTreeChangeCount() : 0;
+    systemMark_ = system_ ? system_->getTreeChangeCount() : 0;
+}
+
 std::int32_t PRJGeometricModel::hasRegionFluid() const {
     if (!root_) return 0;
     std::deque<PRJTransfObj*> regions;

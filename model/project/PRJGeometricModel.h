@@ -42,6 +42,11 @@ public:
     // The same without making one.
     PRJTransfObj* findDomain(std::int32_t mask) const;
 
+    // Whether a child list of either tree changed since the last mark; an
+    // index over the trees is to be rebuilt when it says so.
+    bool treesChangedSinceMark() const;
+    void markTrees();
+
     // 1 when a region of the root tree that is not collapsed carries a
     // fluid of its own.
     std::int32_t hasRegionFluid() const;
@@ -54,6 +59,8 @@ public:
 private:
     std::unique_ptr<PRJAssembly> system_;
     std::unique_ptr<PRJAssembly> root_;
+    std::uint64_t rootMark_ = 0;
+    std::uint64_t systemMark_ = 0;
 };
 
 #endif

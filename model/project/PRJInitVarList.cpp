@@ -18,6 +18,23 @@ PRJInitVar* PRJInitVarList::put(const PRJInitVar::Record& record) {
     return entries_.back().get();
 }
 
+void PRJInitVarList::getRecord(PRJInitVar::Record& out, std::int32_t variableId) const {
+    if (const PRJInitVar* entry = find(variableId)) {
+        out = entry->record();
+        return;
+    }
+    for (std::size_t offset = PRJInitVar::VariableId; offset < PRJInitVar::Record::size; offset += 4)
+        out.setInt32(offset, 0);
+    out.setInt32(60, 1);
+}
+
+PRJInitVar::Record PRJInitVarList::recordOf(std::int32_t variableId) const {
+    if (const PRJInitVar* entry = find(variableId)) return entry->record();
+    PRJInitVar::Record record;
+    record.setInt32(PRJInitVar::VariableId, variableId);
+    return record;
+}
+
 void PRJInitVarList::ensureEntries(const std::vector<std::int32_t>& ids) {
     for (std::int32_t id : ids) {
         if (find(id)) continue;

@@ -30,6 +30,13 @@ public:
     PRJInitVar* find(std::int32_t variableId) const;
     // Updates the entry of the record's variable, or appends a new one.
     PRJInitVar* put(const PRJInitVar::Record& record);
+    // Copies the record of the variable's entry into out. Without an entry
+    // the answer says so with variable id 0: bytes 52 on are zero but for
+    // the integer 1 at byte 60, and bytes 0 to 51 keep what the caller had.
+    void getRecord(PRJInitVar::Record& out, std::int32_t variableId) const;
+    // The record of the variable's entry; without one, a zero record that
+    // carries the id, so the caller still knows whose record it holds.
+    PRJInitVar::Record recordOf(std::int32_t variableId) const;
     // Appends an entry for every id that has none; nothing is removed.
     void ensureEntries(const std::vector<std::int32_t>& ids);
     // Removes the entries whose variable is not among the ids.

@@ -79,6 +79,30 @@ ReferenceIdentity identityOfRecord(const ProjectRecord& record) {
     return identity;
 }
 
+// Calls the function with every group of the project, collection by
+// collection, until it answers true.
+template <class Collection, class F>
+bool eachOf(Collection& groups, F& f) {
+    for (auto& group : groups)
+        if (group && f(group.get())) return true;
+    return false;
+}
+
+template <class F>
+void forEachGroup(Project& p, F f) {
+    eachOf(p.getBlockCorrections(), f) || eachOf(p.getColdAisles(), f) || eachOf(p.getHotAisles(), f) ||
+        eachOf(p.getCRACGroups(), f) || eachOf(p.getColdAisleSubs(), f) || eachOf(p.getHotAisleSubs(), f);
+}
+
+// A tree changed around the project (an object added to or taken from a
+// composite directly) would leave the serial index answering with objects
+// that are gone, or without the ones that came: rebuild it first. The index
+// is only a cache of the trees, so even a look-up may refresh it.
+void refreshIndex(const Project& project) {
+    const PRJGeometricModel* model = project.getPRJGeometricModel();
+    if (model && model->treesChangedSinceMark()) const_cast<Project&>(project).indexObjectTree();
+}
+
 const ReferenceIdentity& noIdentity() {
     static const ReferenceIdentity none;
     return none;
@@ -519,9 +543,17 @@ void Project::indexObjectTree() {
     for (std::int32_t kind : ProjectAttributeLists::kinds)
         if (const ProjectAttributeLists::List* list = attributeLists_->list(kind))
             for (const auto& attribute : *list) indexEntity(attribute.get());
+    // Groups are model entities too: their members and the host refer to
+    // them by serial.
+    forEachGroup(*this, [this](PRJGroup* group) {
+        indexEntity(group);
+        return false;
+    });
+    if (geometricModel_) geometricModel_->markTrees();
 }
 
 std::int32_t Project::insertObject(PRJComposite* container, PRJTransfObj* object) {
+    refreshIndex(*this);
     PRJAssembly* root = geometricModel_ ? geometricModel_->getRootAssembly() : nullptr;
     if (!container) container = root;
     if (!object || !container) {
@@ -536,12 +568,19 @@ std::int32_t Project::insertObject(PRJComposite* container, PRJTransfObj* object
         return 0;
     }
     if (duplicateSerialCheck_) {
+        // With the index up to date a serial in use is found without a walk
+        // of the whole tree; only the small system tree is searched.
+        PRJAssembly* system = geometricModel_ ? geometricModel_->getSystemAssembly() : nullptr;
+        const auto inUse = [this, system](const qarserial& s) {
+            return hasSerial(s) || findIndexed(s) || findInAttributeCollections(s) ||
+                   (system && system->findChildBySerial(s));
+        };
         std::vector<PRJTransfObj*> tree{object};
         object->collectChildren(tree);
         for (PRJTransfObj* o : tree) {
             qarserial s;
             o->getSerial(s);
-            if (findOwner(s)) {
+            if (inUse(s)) {
                 statusCode_ = serialInUse;
                 return 0;
             }
@@ -554,6 +593,8 @@ std::int32_t Project::insertObject(PRJComposite* container, PRJTransfObj* object
     editFlag_ = 1;
     lastCreated_ = object;
     indexTree(object);
+    // The index now holds the one change made since it was last current.
+    if (geometricModel_) geometricModel_->markTrees();
     if (changeObserver_) changeObserver_->objectAdded(object);
     return 1;
 }
@@ -564,6 +605,7 @@ std::int32_t Project::deleteObject(const qarserial& serial) {
         statusCode_ = entityNotFound;
         return 0;
     }
+    refreshIndex(*this);
     PRJTransfObj* object = root->removeChild(serial);
     if (!object) {
         statusCode_ = entityNotFound;
@@ -571,6 +613,7 @@ std::int32_t Project::deleteObject(const qarserial& serial) {
     }
     editFlag_ = 1;
     unindexTree(object);
+    if (geometricModel_) geometricModel_->markTrees();
     if (lastFound_ == object || lastCreated_ == object) lastFound_ = lastCreated_ = nullptr;
     if (changeObserver_) changeObserver_->objectRemoved(object);
     delete object;
@@ -593,6 +636,7 @@ PRJEntity* Project::findIndexed(const qarserial& serial) const {
 // Look-up by serial
 
 PRJEntity* Project::findBySerial(const qarserial& serial, int* where) const {
+    refreshIndex(*this);
     PRJAssembly* root = geometricModel_ ? geometricModel_->getRootAssembly() : nullptr;
     PRJAssembly* system = geometricModel_ ? geometricModel_->getSystemAssembly() : nullptr;
     PRJEntity* result = nullptr;
@@ -614,6 +658,11 @@ PRJEntity* Project::findBySerial(const qarserial& serial, int* where) const {
             result = findIndexed(serial);
             if (!result) result = findInAttributeCollections(serial);
             if (!result && root) result = root->findChildBySerial(serial);
+            if (!result)
+                forEachGroup(const_cast<Project&>(*this), [&result, &serial](PRJGroup* group) {
+                    if (group->hasSerial(serial)) result = group;
+                    return result != nullptr;
+                });
         }
     }
     if (where) *where = code;

@@ -2,6 +2,7 @@
 #define QARCORE_MODEL_SETUP_PRJCONTROLENTRIES_H
 
 #include <cstdint>
+#include <functional>
 #include <list>
 
 #include "model/entity/qarserial.h"
@@ -77,6 +78,16 @@ public:
 
     std::list<PRJVarTerminator>& terminators() { return terminators_; }
     const std::list<PRJVarTerminator>& terminators() const { return terminators_; }
+
+    // Told of a removed stop: the variable and the monitor's serial.
+    using StopObserver = std::function<void(std::int32_t variableId, const qarserial& monitorSerial)>;
+    // Removes the stop of the monitor, writes its value and tells the
+    // observer when one is given; 1 when a stop went, 0 (value untouched)
+    // when the monitor had none.
+    std::int32_t removeMonitorStop(PRJEntity& monitor, double& value, const StopObserver& observer = nullptr);
+    // Gives the monitor's stop the value, adding a stop when it has none;
+    // a monitor never holds two stops of one variable.
+    std::int32_t setMonitorStop(PRJEntity& monitor, double value);
 
 private:
     std::list<PRJVarTerminator> terminators_;

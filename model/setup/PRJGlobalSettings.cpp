@@ -18,3 +18,8 @@ void PRJGlobalSettings::setData(const Record& record, PRJProperty* first, PRJPro
     first_ = first;
     second_ = second;
 }
+
+void PRJGlobalSettings::getEntries(std::vector<PRJProperty*>& entries) const {
+    for (PRJProperty* attribute : {first_, second_})
+        if (attribute) entries.push_back(attribute);
+}

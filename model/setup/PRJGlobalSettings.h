@@ -1,6 +1,8 @@
 #ifndef QARCORE_MODEL_SETUP_PRJGLOBALSETTINGS_H
 #define QARCORE_MODEL_SETUP_PRJGLOBALSETTINGS_H
 
+#include <vector>
+
 #include "model/setup/PRJSetupRecord.h"
 
 class PRJProperty;
@@ -18,6 +20,10 @@ public:
 
     PRJProperty* getFirstAttribute() const { return first_; }
     PRJProperty* getSecondAttribute() const { return second_; }
+    // Appends the ambient and then the radiant transient attribute, each
+    // only when set, so that the project can tell which attributes are in
+    // use.
+    void getEntries(std::vector<PRJProperty*>& entries) const;
 
 private:
     PRJProperty* first_ = nullptr;

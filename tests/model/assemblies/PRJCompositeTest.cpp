@@ -223,6 +223,37 @@ TEST(PRJAssembly, AssignmentReplacesChildrenAndSelfAssignmentKeepsThem) {
     EXPECT_EQ(b.getChildCount(), 2u);
 }
 
+TEST(PRJComposite, TheTopOfATreeCountsEveryChangeBelowIt) {
+    PRJAssembly top;
+    auto* middle = new PRJAssembly();
+    ASSERT_TRUE(top.addChild(middle));
+    std::uint64_t seen = top.getTreeChangeCount();
+    PRJTransfObj* nested = block("nested");
+    ASSERT_TRUE(middle->addChild(nested));
+    EXPECT_GT(top.getTreeChangeCount(), seen);
+
+    seen = top.getTreeChangeCount();
+    std::unique_ptr<PRJTransfObj> taken(top.removeChild(exchangeOf(*nested)));
+    ASSERT_EQ(taken.get(), nested);
+    EXPECT_GT(top.getTreeChangeCount(), seen);
+
+    // A tree being built elsewhere is no change of this one.
+    seen = top.getTreeChangeCount();
+    PRJAssembly detached;
+    detached.addChild(block("elsewhere"));
+    EXPECT_EQ(top.getTreeChangeCount(), seen);
+}
+
+TEST(PRJAssembly, AssignmentFromAnAssemblyOfItsOwnTreeCopiesBeforeItGoes) {
+    PRJAssembly outer;
+    auto* inner = new PRJAssembly();
+    inner->addChild(block("kept"));
+    ASSERT_TRUE(outer.addChild(inner));
+    ASSERT_TRUE(outer.addChild(block("dropped")));
+    outer = *inner;  // inner is destroyed with outer's old children
+    EXPECT_EQ(namesOf(outer), (std::vector<std::string>{"kept"}));
+}
+
 struct EnterLeave : QARVisitor {
     using QARVisitor::endVisit;
     using QARVisitor::visit;

@@ -74,6 +74,42 @@ TEST_F(ModelFixture, ObjectsAddedAroundTheProjectAreStillFound) {
     EXPECT_EQ(project.findBySerial(exchangeSerialOf(*loose)), loose);
 }
 
+TEST_F(ModelFixture, ObjectsTakenAwayAroundTheProjectAreNoLongerFound) {
+    const qarserial serial = exchangeSerialOf(*block);
+    // Destroyed behind the project's back: the look-up must not reach it.
+    delete rack->removeChild(serial);
+    EXPECT_EQ(project.findBySerial(serial), nullptr);
+    EXPECT_EQ(project.findBySerial(exchangeSerialOf(*rack)), rack);
+}
+
+TEST_F(ModelFixture, InsertionRefusesTheSerialOfAnObjectAddedAroundTheProject) {
+    auto* loose = new PRJCutOut();
+    ASSERT_TRUE(rack->addChild(loose));
+    auto twin = std::make_unique<PRJCutOut>(loose->serial());
+    EXPECT_EQ(project.insertObject(nullptr, twin.get()), 0);
+    EXPECT_EQ(project.getStatusCode(), 6);
+
+    // The system tree's serials are taken too.
+    auto domainTwin = std::make_unique<PRJCutOut>(project.getPRJGeometricModel()->findDomain(1)->serial());
+    EXPECT_EQ(project.insertObject(nullptr, domainTwin.get()), 0);
+    EXPECT_EQ(root->getChildCount(), 1u);
+}
+
+TEST_F(ModelFixture, GroupsStayFindableWhenTheIndexIsRebuilt) {
+    ReferenceIdentity identity = makeIdentity("Aisle 1");
+    PRJColdAisle* aisle = project.addColdAisle(identity);
+    ASSERT_NE(aisle, nullptr);
+    project.indexObjectTree();
+    int where = -1;
+    EXPECT_EQ(project.findBySerial(exchangeSerialOf(*aisle), &where), aisle);
+    EXPECT_EQ(where, 1);
+    EXPECT_EQ(project.findBySerial(exchangeSerialOf(*block)), block);
+
+    // A group that took a new serial answers to it without a rebuild.
+    aisle->renewSerial();
+    EXPECT_EQ(project.findBySerial(exchangeSerialOf(*aisle)), aisle);
+}
+
 TEST_F(ModelFixture, AnObjectWithARenewedSerialNoLongerAnswersToTheOldOne) {
     const qarserial old = exchangeSerialOf(*block);
     block->renewSerial();

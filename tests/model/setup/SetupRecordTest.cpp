@@ -2,7 +2,10 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "model/attributes/PRJFluidP.h"
 #include "model/setup/PRJControlEntries.h"
 #include "model/setup/PRJGlobalSettings.h"
 #include "model/setup/PRJModelData.h"
@@ -40,6 +43,28 @@ TEST(SetupRecords, DefaultRecordsHoldTheirBuiltInValues) {
         EXPECT_FLOAT_EQ(smooth.getFloat(group + 16), 100.0f);
     }
     EXPECT_EQ(smooth.getInt32(92), 2);
+}
+
+TEST(SetupRecords, GlobalSettingsHandOutOnlyTheAttributesThatAreSet) {
+    PRJFluidP ambient, radiant;
+    PRJGlobalSettings global;
+    PRJProperty* earlier = &radiant;
+    std::vector<PRJProperty*> entries{earlier};
+    global.getEntries(entries);
+    EXPECT_EQ(entries, std::vector<PRJProperty*>{earlier});  // appended to, never emptied
+
+    struct Row { PRJProperty* first; PRJProperty* second; std::vector<PRJProperty*> expected; };
+    const Row rows[] = {
+        {&ambient, &radiant, {&ambient, &radiant}},
+        {nullptr, &radiant, {&radiant}},
+        {&ambient, nullptr, {&ambient}},
+    };
+    for (const Row& r : rows) {
+        global.setData(PRJGlobalSettings::defaultRecord(), r.first, r.second);
+        std::vector<PRJProperty*> got;
+        global.getEntries(got);
+        EXPECT_EQ(got, r.expected);
+    }
 }
 
 TEST(SetupRecords, ModelDataUnitFieldsFollowTheDisplayUnits) {
@@ -123,6 +148,37 @@ TEST(SetupRecords, ControlEntriesKnowTheirVariable) {
     PRJInitVar::Record i;
     i.setInt32(PRJInitVar::VariableId, 13);
     EXPECT_EQ(PRJInitVar(i).getVariableId(), 13);
+}
+
+TEST(SetupRecords, AMonitorHoldsOneStopPerVariableUntilItIsRemoved) {
+    PRJVarControl::Record c;
+    c.setInt32(PRJVarControl::VariableId, 7);
+    PRJVarControl control(c);
+    PRJView probe, other;  // any entity can stand for the monitor
+
+    EXPECT_EQ(control.setMonitorStop(probe, 40.0), 1);
+    EXPECT_EQ(control.setMonitorStop(other, 55.0), 1);
+    EXPECT_EQ(control.setMonitorStop(probe, 45.0), 1);
+    ASSERT_EQ(control.terminators().size(), 2u);
+    EXPECT_FLOAT_EQ(control.terminators().front().value, 45.0f);
+    EXPECT_EQ(control.terminators().front().variableId, 7);
+
+    std::vector<std::pair<std::int32_t, qarserial>> told;
+    const auto observer = [&told](std::int32_t id, const qarserial& serial) { told.emplace_back(id, serial); };
+    double value = -1.0;
+    EXPECT_EQ(control.removeMonitorStop(probe, value, observer), 1);
+    EXPECT_DOUBLE_EQ(value, 45.0);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].first, 7);
+    EXPECT_EQ(told[0].second, probe.serial());
+
+    value = -1.0;
+    EXPECT_EQ(control.removeMonitorStop(probe, value, observer), 0);
+    EXPECT_DOUBLE_EQ(value, -1.0);
+    EXPECT_EQ(told.size(), 1u);
+    ASSERT_EQ(control.terminators().size(), 1u);
+    EXPECT_EQ(control.removeMonitorStop(other, value), 1);  // no observer is fine
+    EXPECT_TRUE(control.terminators().empty());
 }
 
 }  // namespace
