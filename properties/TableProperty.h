@@ -64,10 +64,10 @@ public:
     virtual void initialiseRow(TableRow* row);
     virtual bool hasSameRowCount(const TableProperty& other);
 
-    // Columns; the table owns every specification it is given.
+    // Columns; the table owns every column it is given.
     void addColumn(TableColumnSpecification* column);
     // Replaces the column at the index; past the columns the caller keeps
-    // the specification.
+    // the column it passed.
     bool setColumn(std::uint64_t index, TableColumnSpecification* column);
     const std::vector<TableColumnSpecification*>& getColumns() const { return columns; }
     void deleteAllColumns();
