@@ -230,6 +230,21 @@ TEST_F(StopExchange, ARowThatLosesItsMonitorPointDropsItsStopAndBecomesPending) 
     EXPECT_EQ(entry.getPendingTemperature(), nullptr);
 }
 
+TEST_F(StopExchange, EveryQueuedEditIsTaken) {
+    entry.terminators().emplace_back(30.0f, inlet->serial(), 7);
+    entry.terminators().emplace_back(31.0f, outlet->serial(), 7);
+    auto old = filled();
+    auto edited = filled();
+    setRow(*edited, 0, inlet, 40.0);
+    setRow(*edited, 1, outlet, 41.0);
+    edited->getTable().recordRowChanged(0);
+    edited->getTable().recordRowChanged(1);
+    apply(*edited, *old);
+    ASSERT_EQ(entry.terminators().size(), 2u);
+    EXPECT_FLOAT_EQ(entry.terminators().front().value, 40.0f);
+    EXPECT_FLOAT_EQ(entry.terminators().back().value, 41.0f);
+}
+
 TEST_F(StopExchange, AStopOfAMonitorPointTheHostNoLongerKnowsShowsAnEmptyCell) {
     entry.terminators().emplace_back(30.0f, qarserial(9, 9, 9, 9), 7);
     EXPECT_EQ(rowsOf(*filled()), (Rows{{"", 30.0}}));
