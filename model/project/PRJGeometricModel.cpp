@@ -3,6 +3,7 @@
 #include "model/assemblies/PRJAssembly.h"
 #include "model/entity/QARVisitor.h"
 #include "model/objects/PRJOverAll.h"
+#include "model/project/SearchCriteria.h"
 
 namespace {
 constexpr int domainType = 10;
@@ -79,5 +80,30 @@ void PRJGeometricModel::collectObjectsOfType(std::deque<PRJTransfObj*>& out, con
         if (recursive)
             if (const auto* composite = dynamic_cast<const PRJComposite*>(child))
                 collectObjectsOfType(out, composite, type, true);
+    }
+}
+
+namespace {
+
+// The containers a search by name descends into. Smart parts keep their
+// members apart from the child list and are searched through it once they
+// have one.
+bool isSearchedContainer(int type) { return type == 5 || type == 54 || type == 53 || type == 52 || type == 70; }
+
+}  // namespace
+
+void PRJGeometricModel::findObjects(std::deque<PRJTransfObj*>& out, const PRJComposite* container,
+                                    const char* pattern, int typeFilter, bool substring, bool ignoreCase,
+                                    const int& localizedGridFilter, const int& collapseFilter) {
+    if (!container) return;
+    for (auto it = container->beginChildren(); it != container->endChildren(); ++it) {
+        PRJTransfObj* child = *it;
+        if (matchesSearchCriteria(child, pattern, typeFilter, substring, ignoreCase, localizedGridFilter,
+                                  collapseFilter))
+            out.push_back(child);
+        if (!isSearchedContainer(child->getObjectType())) continue;
+        if (const auto* composite = dynamic_cast<const PRJComposite*>(child))
+            findObjects(out, composite, pattern, typeFilter, substring, ignoreCase, localizedGridFilter,
+                        collapseFilter);
     }
 }

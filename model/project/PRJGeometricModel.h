@@ -56,6 +56,14 @@ public:
     static void collectObjectsOfType(std::deque<PRJTransfObj*>& out, const PRJComposite* container, int type,
                                      bool recursive);
 
+    // Appends, in child order, every object below the container that passes
+    // the search criteria (see matchesSearchCriteria), descending into the
+    // assemblies, network assemblies and nodes, heat pipes and PCB nets; a
+    // matching container comes before what matches inside it.
+    static void findObjects(std::deque<PRJTransfObj*>& out, const PRJComposite* container, const char* pattern,
+                            int typeFilter, bool substring, bool ignoreCase, const int& localizedGridFilter,
+                            const int& collapseFilter);
+
 private:
     std::unique_ptr<PRJAssembly> system_;
     std::unique_ptr<PRJAssembly> root_;

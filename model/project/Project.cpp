@@ -89,18 +89,9 @@ bool eachOf(Collection& groups, F& f) {
 }
 
 template <class F>
-void forEachGroup(Project& p, F f) {
+void forEachGroup(const Project& p, F f) {
     eachOf(p.getBlockCorrections(), f) || eachOf(p.getColdAisles(), f) || eachOf(p.getHotAisles(), f) ||
         eachOf(p.getCRACGroups(), f) || eachOf(p.getColdAisleSubs(), f) || eachOf(p.getHotAisleSubs(), f);
-}
-
-// A tree changed around the project (an object added to or taken from a
-// composite directly) would leave the serial index answering with objects
-// that are gone, or without the ones that came: rebuild it first. The index
-// is only a cache of the trees, so even a look-up may refresh it.
-void refreshIndex(const Project& project) {
-    const PRJGeometricModel* model = project.getPRJGeometricModel();
-    if (model && model->treesChangedSinceMark()) const_cast<Project&>(project).indexObjectTree();
 }
 
 const ReferenceIdentity& noIdentity() {
@@ -519,11 +510,11 @@ void Project::createDefaultThermalAttributes() {
 // ---------------------------------------------------------------------------
 // Objects of the model and the serial index
 
-void Project::indexEntity(PRJEntity* entity) {
+void Project::indexEntity(PRJEntity* entity) const {
     if (entity) serialIndex_[entity->serial()] = entity;
 }
 
-void Project::indexTree(PRJTransfObj* object) {
+void Project::indexTree(PRJTransfObj* object) const {
     indexEntity(object);
     if (auto* composite = dynamic_cast<PRJComposite*>(object))
         for (auto it = composite->beginChildren(); it != composite->endChildren(); ++it) indexTree(*it);
@@ -536,7 +527,17 @@ void Project::unindexTree(PRJTransfObj* object) {
         for (auto it = composite->beginChildren(); it != composite->endChildren(); ++it) unindexTree(*it);
 }
 
-void Project::indexObjectTree() {
+void Project::indexObjectTree() { rebuildSerialIndex(); }
+
+// A tree changed around the project (an object added to or taken from a
+// composite directly) would leave the serial index answering with objects
+// that are gone, or without the ones that came: rebuild it first. The index
+// is only a cache of the trees, so even a look-up may refresh it.
+void Project::refreshSerialIndex() const {
+    if (geometricModel_ && geometricModel_->treesChangedSinceMark()) rebuildSerialIndex();
+}
+
+void Project::rebuildSerialIndex() const {
     serialIndex_.clear();
     lastFound_ = nullptr;
     if (geometricModel_ && geometricModel_->getRootAssembly()) indexTree(geometricModel_->getRootAssembly());
@@ -553,7 +554,7 @@ void Project::indexObjectTree() {
 }
 
 std::int32_t Project::insertObject(PRJComposite* container, PRJTransfObj* object) {
-    refreshIndex(*this);
+    refreshSerialIndex();
     PRJAssembly* root = geometricModel_ ? geometricModel_->getRootAssembly() : nullptr;
     if (!container) container = root;
     if (!object || !container) {
@@ -605,7 +606,7 @@ std::int32_t Project::deleteObject(const qarserial& serial) {
         statusCode_ = entityNotFound;
         return 0;
     }
-    refreshIndex(*this);
+    refreshSerialIndex();
     PRJTransfObj* object = root->removeChild(serial);
     if (!object) {
         statusCode_ = entityNotFound;
@@ -636,7 +637,7 @@ PRJEntity* Project::findIndexed(const qarserial& serial) const {
 // Look-up by serial
 
 PRJEntity* Project::findBySerial(const qarserial& serial, int* where) const {
-    refreshIndex(*this);
+    refreshSerialIndex();
     PRJAssembly* root = geometricModel_ ? geometricModel_->getRootAssembly() : nullptr;
     PRJAssembly* system = geometricModel_ ? geometricModel_->getSystemAssembly() : nullptr;
     PRJEntity* result = nullptr;
@@ -659,7 +660,7 @@ PRJEntity* Project::findBySerial(const qarserial& serial, int* where) const {
             if (!result) result = findInAttributeCollections(serial);
             if (!result && root) result = root->findChildBySerial(serial);
             if (!result)
-                forEachGroup(const_cast<Project&>(*this), [&result, &serial](PRJGroup* group) {
+                forEachGroup(*this, [&result, &serial](PRJGroup* group) {
                     if (group->hasSerial(serial)) result = group;
                     return result != nullptr;
                 });

@@ -125,8 +125,10 @@ public:
     // root assembly is refused. 0 with status code 2
     // when nothing can be deleted.
     std::int32_t deleteObject(const qarserial& serial);
-    // Rebuilds the serial index from the trees and the attribute lists, for
-    // callers that changed the trees directly.
+    // Rebuilds the serial index from the trees, the attribute lists and the
+    // groups. Every look-up and insertion already does this by itself when
+    // a child list changed since the last build; calling it is never needed
+    // for correctness.
     void indexObjectTree();
 
     // ---- look-up by serial ----
@@ -213,11 +215,17 @@ public:
     std::deque<std::unique_ptr<PRJSolControl>>& getSolControls() { return solControls_; }
     std::deque<std::unique_ptr<PRJVarControl>>& getVarControls() { return varControls_; }
     std::deque<std::unique_ptr<PRJBlockCorrection>>& getBlockCorrections() { return blockCorrections_; }
+    const std::deque<std::unique_ptr<PRJBlockCorrection>>& getBlockCorrections() const { return blockCorrections_; }
     std::deque<std::unique_ptr<PRJColdAisle>>& getColdAisles() { return coldAisles_; }
+    const std::deque<std::unique_ptr<PRJColdAisle>>& getColdAisles() const { return coldAisles_; }
     std::deque<std::unique_ptr<PRJHotAisle>>& getHotAisles() { return hotAisles_; }
+    const std::deque<std::unique_ptr<PRJHotAisle>>& getHotAisles() const { return hotAisles_; }
     std::deque<std::unique_ptr<PRJCRACGroup>>& getCRACGroups() { return cracGroups_; }
+    const std::deque<std::unique_ptr<PRJCRACGroup>>& getCRACGroups() const { return cracGroups_; }
     std::deque<std::unique_ptr<PRJColdAisleSub>>& getColdAisleSubs() { return coldAisleSubs_; }
+    const std::deque<std::unique_ptr<PRJColdAisleSub>>& getColdAisleSubs() const { return coldAisleSubs_; }
     std::deque<std::unique_ptr<PRJHotAisleSub>>& getHotAisleSubs() { return hotAisleSubs_; }
+    const std::deque<std::unique_ptr<PRJHotAisleSub>>& getHotAisleSubs() const { return hotAisleSubs_; }
 
     // ---- state file ----
     // Attaches the project to the state file below its text field and takes
@@ -234,6 +242,14 @@ public:
     // Clears the output first. Initial sub-domains (type 11) live in the
     // system assembly, everything else in the root assembly.
     void collectObjectsOfType(std::deque<PRJTransfObj*>& out, int type) const;
+    // Clears the output, then appends the objects that pass the search
+    // criteria (PRJGeometricModel::findObjects) below the container bearing
+    // the serial (exchange order), or below the root assembly without one.
+    // A serial of anything but an assembly, network assembly or node, heat
+    // pipe or PCB net collects nothing. The number collected.
+    std::int32_t collectObjects(std::deque<PRJTransfObj*>& out, const char* pattern, const qarserial* container,
+                                int typeFilter, bool substring, bool ignoreCase, const int& localizedGridFilter,
+                                const int& collapseFilter) const;
     std::int32_t isModified() const { return editFlag_ != 0 || changeFlagA_ != 0; }
     std::int32_t isGeometryModified() const { return geometryFlag_ != 0; }
     void setChangeFlagB(std::int32_t value) { geometryFlag_ = value; }
@@ -365,8 +381,10 @@ private:
     PRJMaterialP* getDefaultMaterial(int which);
     PRJEntity* findOwner(const qarserial& serial) const;
     PRJEntity* findIndexed(const qarserial& serial) const;
-    void indexEntity(PRJEntity* entity);
-    void indexTree(PRJTransfObj* object);
+    void indexEntity(PRJEntity* entity) const;
+    void indexTree(PRJTransfObj* object) const;
+    void rebuildSerialIndex() const;
+    void refreshSerialIndex() const;
     void unindexTree(PRJTransfObj* object);
     void releaseDefaultThermals();
     template <class T>
@@ -432,8 +450,8 @@ private:
     mutable PRJTransfObj* lastFound_ = nullptr;
     bool duplicateSerialCheck_ = true;
     // Every object and attribute of the model by its stored serial; owns
-    // nothing.
-    std::map<qarserial, PRJEntity*> serialIndex_;
+    // nothing. Only a cache of the trees, so const look-ups rebuild it.
+    mutable std::map<qarserial, PRJEntity*> serialIndex_;
     std::unique_ptr<VariableControlHelper> variableControlHelper_;
     std::int32_t stateValue_ = 0;
     std::unique_ptr<ProjectStateFile> stateFile_;

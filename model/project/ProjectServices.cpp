@@ -81,6 +81,23 @@ void Project::collectObjectsOfType(std::deque<PRJTransfObj*>& out, int type) con
     PRJGeometricModel::collectObjectsOfType(out, start, type, true);
 }
 
+std::int32_t Project::collectObjects(std::deque<PRJTransfObj*>& out, const char* pattern,
+                                    const qarserial* container, int typeFilter, bool substring, bool ignoreCase,
+                                    const int& localizedGridFilter, const int& collapseFilter) const {
+    out.clear();
+    if (!geometricModel_) return 0;
+    const PRJComposite* start = geometricModel_->getRootAssembly();
+    if (container) {
+        const auto* found = dynamic_cast<const PRJTransfObj*>(findBySerial(*container));
+        const int type = found ? found->getObjectType() : 0;
+        const bool searchable = type == 5 || type == 54 || type == 53 || type == 52 || type == 70;
+        start = searchable ? dynamic_cast<const PRJComposite*>(found) : nullptr;
+    }
+    PRJGeometricModel::findObjects(out, start, pattern, typeFilter, substring, ignoreCase, localizedGridFilter,
+                                   collapseFilter);
+    return static_cast<std::int32_t>(out.size());
+}
+
 void Project::setSerial(const qarserial& exchange) {
     const qarserial stored = exchange.reversed();
     if (!stored.isNull()) serial() = stored;

@@ -1,11 +1,17 @@
 #include "model/project/VariableControlHelper.h"
 
+#include <algorithm>
+
+#include "datasets/solver/MonitorPointStopDataSet.h"
 #include "model/project/PRJInitVarList.h"
 #include "model/project/Project.h"
 
 namespace {
 constexpr std::int32_t initialValueKind = 10;
 constexpr std::int32_t meltFraction = 111;
+constexpr std::int32_t temperature = 7;
+// The display-unit position of temperatures.
+constexpr std::size_t temperatureUnitPosition = 4;
 }  // namespace
 
 void VariableControlHelper::collectInitialValueVariables(std::vector<std::int32_t>& ids) const {
@@ -37,3 +43,20 @@ PRJInitVar* VariableControlHelper::getInitialValueEntry(std::int32_t id) {
 }
 
 PRJInitVarList* VariableControlHelper::getInitialValueList() { return project_->getInitVarList(); }
+
+void VariableControlHelper::getMonitorPointStopData(qardata::MonitorPointStopDataSet& sheet) {
+    if (PRJVarControl* entry = project_->addVarControl(&temperature)) {
+        entry->fillMonitorPointStop(sheet);
+        sheet.setTemperatureUnitIndex(project_->getDisplayUnitRecord().units[temperatureUnitPosition]);
+    }
+    std::vector<std::int32_t> ids;
+    collectInitialValueVariables(ids);
+    sheet.updateEnabledStates(std::find(ids.begin(), ids.end(), temperature) != ids.end());
+}
+
+void VariableControlHelper::setMonitorPointStopData(qardata::MonitorPointStopDataSet& edited,
+                                                    qardata::MonitorPointStopDataSet& old,
+                                                    qardata::DataChangeRecord* change) {
+    if (PRJVarControl* entry = project_->addVarControl(&temperature))
+        entry->applyMonitorPointStop(edited, old, change);
+}

@@ -4,6 +4,11 @@
 #include <cstdint>
 #include <vector>
 
+namespace qardata {
+class DataChangeRecord;
+class MonitorPointStopDataSet;
+}  // namespace qardata
+
 class PRJInitVar;
 class PRJInitVarList;
 class Project;
@@ -28,6 +33,13 @@ public:
     // The variable's entry, added when missing.
     PRJInitVar* getInitialValueEntry(std::int32_t id);
     PRJInitVarList* getInitialValueList();
+
+    // The temperature's monitor-point stops (its variable-control entry is
+    // made when missing), shown in the project's temperature display unit;
+    // the stops are offered only while temperature takes an initial value.
+    void getMonitorPointStopData(qardata::MonitorPointStopDataSet& sheet);
+    void setMonitorPointStopData(qardata::MonitorPointStopDataSet& edited, qardata::MonitorPointStopDataSet& old,
+                                 qardata::DataChangeRecord* change);
 
 private:
     Project* project_;

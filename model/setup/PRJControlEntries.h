@@ -4,9 +4,15 @@
 #include <cstdint>
 #include <functional>
 #include <list>
+#include <optional>
 
 #include "model/entity/qarserial.h"
 #include "model/setup/PRJSetupRecord.h"
+
+namespace qardata {
+class DataChangeRecord;
+class MonitorPointStopDataSet;
+}  // namespace qardata
 
 // A value range of the results display.
 class PRJRange : public PRJVisitedEntity<PRJRange> {};
@@ -89,8 +95,28 @@ public:
     // a monitor never holds two stops of one variable.
     std::int32_t setMonitorStop(PRJEntity& monitor, double value);
 
+    // The monitor-point stop sheet: the switch from "Transient Monitoring",
+    // a row per stop, and the pending row, the one whose monitor point the
+    // user has not chosen yet. An entry without stops offers a pending row
+    // at the sheet's default temperature.
+    void fillMonitorPointStop(qardata::MonitorPointStopDataSet& sheet);
+    // Takes the edited switch and the table's edits, in the order the table
+    // reports them, into the entry; the old sheet tells which monitor point
+    // a changed row named before. A stop holds a use of its monitor point.
+    void applyMonitorPointStop(qardata::MonitorPointStopDataSet& edited, qardata::MonitorPointStopDataSet& old,
+                               qardata::DataChangeRecord* change);
+    // The temperature of the pending row; null when there is none.
+    const double* getPendingTemperature() const { return pending_ ? &*pending_ : nullptr; }
+
 private:
+    // Removes every stop of the monitor point, dropping its use when any
+    // went; true when one did.
+    bool removeStopsOf(PRJEntity& monitor);
+    // The last stop's temperature, or the sheet's default without stops.
+    double lastStopTemperature() const;
+
     std::list<PRJVarTerminator> terminators_;
+    std::optional<double> pending_;
 };
 
 // The initial value of one variable. The 76-byte record carries the
