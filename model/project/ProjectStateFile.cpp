@@ -22,7 +22,20 @@ bool climbsOut(const std::string& path) {
     return false;
 }
 
-bool onlySeparators(const std::string& path) { return path.find_first_not_of('/') == std::string::npos; }
+// An absolute path names the file system's root when each of its
+// components is empty or "." ("/", "//", "/.", "/./.").
+bool namesRoot(const std::string& path) {
+    if (path.empty() || path[0] != '/') return false;
+    std::size_t start = 1;
+    while (start <= path.size()) {
+        std::size_t end = path.find('/', start);
+        if (end == std::string::npos) end = path.size();
+        const std::size_t length = end - start;
+        if (length != 0 && path.compare(start, length, ".") != 0) return false;
+        start = end + 1;
+    }
+    return true;
+}
 
 // Opens the state file itself: never through a symbolic link in its place,
 // and never anything but a regular file (a pipe or device there would block
@@ -45,7 +58,7 @@ ProjectStateFile::ProjectStateFile(const std::string& directory) {
     for (char& c : dir)
         if (c == '\\') c = '/';
     path_ = dir + "/PDProject/ccstatefile.txt";
-    usable_ = !dir.empty() && !onlySeparators(dir) && !climbsOut(dir) && dir.find('\0') == std::string::npos;
+    usable_ = !dir.empty() && !namesRoot(dir) && !climbsOut(dir) && dir.find('\0') == std::string::npos;
 }
 
 std::int32_t ProjectStateFile::read() const {

@@ -50,7 +50,7 @@ TEST(ProjectStateFile, PathUsesSlashesOnly) {
 }
 
 TEST(ProjectStateFile, EmptyRootOrClimbingDirectoriesAreNeverWritten) {
-    for (const char* hostile : {"", "/", "\\\\", "..", "/tmp/../etc", "a/../../b", "a\\..\\b"}) {
+    for (const char* hostile : {"", "/", "\\\\", "/.", "//./", "\\.\\.", "..", "/tmp/../etc", "a/../../b", "a\\..\\b"}) {
         const ProjectStateFile f(hostile);
         EXPECT_FALSE(f.isUsable()) << hostile;
         EXPECT_EQ(f.read(), 0);
@@ -58,6 +58,7 @@ TEST(ProjectStateFile, EmptyRootOrClimbingDirectoriesAreNeverWritten) {
     }
     EXPECT_NE(::access("/PDProject/ccstatefile.txt", F_OK), 0);
     EXPECT_TRUE(ProjectStateFile("a..b/c").isUsable());  // only a whole ".." component climbs
+    EXPECT_TRUE(ProjectStateFile("/.hidden").isUsable());  // a name that starts with a dot is a name
 }
 
 TEST(ProjectStateFile, ReadsTheFirstLineAsANumber) {
