@@ -2,6 +2,8 @@
 #define QARCORE_MODEL_PROJECT_PRJGROUP_H
 
 #include <cstdint>
+#include <deque>
+#include <memory>
 
 #include "model/entity/PRJEntity.h"
 #include "model/entity/QARVisitor.h"
@@ -60,5 +62,20 @@ class PRJHotAisleSub : public PRJGroupKind<PRJHotAisleSub> {
 public:
     using PRJGroupKind::PRJGroupKind;
 };
+
+// Takes the first group for which pred(group, argument) holds out of a
+// collection, front to back, and hands it to the caller, who decides whether
+// it is deleted; null when none matches.
+template <class T, class Predicate, class Argument>
+std::unique_ptr<T> takeFirstMatching(std::deque<std::unique_ptr<T>>& collection, Predicate pred,
+                                     const Argument& argument) {
+    for (auto it = collection.begin(); it != collection.end(); ++it) {
+        if (!pred(**it, argument)) continue;
+        std::unique_ptr<T> taken = std::move(*it);
+        collection.erase(it);
+        return taken;
+    }
+    return nullptr;
+}
 
 #endif

@@ -61,13 +61,7 @@ struct GroupKind {
         return nullptr;
     }
     static std::unique_ptr<T> takeSameSerial(Collection& c, const PRJEntity& group) {
-        for (auto it = c.begin(); it != c.end(); ++it) {
-            if (!(*it)->hasSameSerial(group)) continue;
-            std::unique_ptr<T> taken = std::move(*it);
-            c.erase(it);
-            return taken;
-        }
-        return nullptr;
+        return takeFirstMatching(c, [](const T& entry, const PRJEntity& g) { return entry.hasSameSerial(g); }, group);
     }
 
     // Drops a group without members from the collection and the index.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <deque>
 #include <memory>
 #include <string>
 
@@ -80,3 +81,18 @@ TEST(PRJGroup, LongOrUnterminatedNamesAreCutTo32Characters) {
 }
 
 }  // namespace
+
+TEST(PRJGroup, TakeFirstMatchingHandsOverOnlyTheFirstHit) {
+    std::deque<std::unique_ptr<PRJHotAisle>> aisles;
+    for (const char* name : {"A", "B", "B"}) aisles.push_back(std::make_unique<PRJHotAisle>(identity(name), 0));
+    PRJHotAisle* firstB = aisles[1].get();
+    auto byName = [](const PRJHotAisle& g, const std::string& n) { return g.hasName(n.c_str()); };
+
+    std::unique_ptr<PRJHotAisle> taken = takeFirstMatching(aisles, byName, std::string("B"));
+    EXPECT_EQ(taken.get(), firstB);  // handed over, not deleted
+    ASSERT_EQ(aisles.size(), 2u);
+    EXPECT_STREQ(aisles[0]->getName(), "A");
+    EXPECT_STREQ(aisles[1]->getName(), "B");
+    EXPECT_EQ(takeFirstMatching(aisles, byName, std::string("C")), nullptr);
+    EXPECT_EQ(aisles.size(), 2u);
+}
