@@ -3,6 +3,7 @@
 #include "model/geometry/NearlyEqual.h"
 #include "model/objects/PRJCutOut.h"
 #include "model/objects/PRJOverAll.h"
+#include "model/objects/PRJSolidCuboid.h"
 #include "model/objects/PRJTransfObj.h"
 
 #include <array>
@@ -72,6 +73,8 @@ bool SurfObjCheckVisitor::liesOnFace(PRJTransfObj* object) const
     }
     return false;
 }
+
+void SurfObjCheckVisitor::visit(PRJSolidCuboid* object) { visit(static_cast<PRJTransfObj*>(object)); }
 
 void SurfObjCheckVisitor::visit(PRJCutOut* object)
 {

@@ -15,9 +15,9 @@
 // a visitor serves one walk. They point into the model and stay valid while
 // the model is unchanged.
 //
-// Only objects visited as plain placeable objects are tested for
-// enclosure; objects whose accept calls a visit of their own class (sources,
-// holes, networks, assemblies) are not.
+// Only objects visited as plain placeable objects or solid cuboids are
+// tested for enclosure; objects whose accept calls a visit of their own
+// class (sources, holes, networks, assemblies) are not.
 class SurfObjCheckVisitor : public QARVisitor {
 public:
     // tolerance is relative, as a box's tolerance is.
@@ -27,6 +27,8 @@ public:
     void visit(PRJOverAll* object) override;
     void visit(PRJCutOut* object) override;
     void visit(PRJTransfObj* object) override;
+    // A solid block is tested like any placeable object.
+    void visit(PRJSolidCuboid* object) override;
     // De-activated children and members stay out of the check.
     int getTraversalMode() override { return 1; }
 

@@ -3,6 +3,7 @@
 #include "model/objects/PRJCuboid.h"
 #include "model/objects/PRJCutOut.h"
 #include "model/objects/PRJOverAll.h"
+#include "model/objects/PRJSolidCuboid.h"
 
 #include <gtest/gtest.h>
 
@@ -58,6 +59,25 @@ TEST(SurfObjCheckVisitor, APlateInsideABlockHasItAsEnclosingObject)
     EXPECT_EQ(v.getEnclosingObjectFace(), 0);
     EXPECT_FALSE(v.hasCutOut());
     EXPECT_FALSE(v.hasOverallObject());
+}
+
+TEST(SurfObjCheckVisitor, ASolidCuboidIsTestedLikeAnyBlock)
+{
+    // A solid cuboid's accept calls its own visit, which must still reach
+    // the enclosure test.
+    PRJSolidCuboid solid(qarserial(), CGVector(0.0, 0.0, 0.0), CGVector(4.0, 4.0, 4.0));
+    Plate inside(1.0, 1.0, 2.5);
+    SurfObjCheckVisitor v(&inside, kTolerance);
+    solid.accept(v);
+    ASSERT_TRUE(v.hasEnclosingObject());
+    EXPECT_EQ(v.getEnclosingObject(), &solid);
+    EXPECT_EQ(v.getEnclosingObjectFace(), 0);
+
+    Plate onTop(1.0, 1.0, 4.0);
+    SurfObjCheckVisitor top(&onTop, kTolerance);
+    solid.accept(top);
+    ASSERT_TRUE(top.hasEnclosingObject());
+    EXPECT_EQ(top.getEnclosingObjectFace(), 5);  // +z
 }
 
 TEST(SurfObjCheckVisitor, APlateOnAFaceOfABlockNamesThatFace)
