@@ -37,11 +37,19 @@ bool namesRoot(const std::string& path) {
     return true;
 }
 
-// Opens the state file itself: never through a symbolic link in its place,
-// and never anything but a regular file (a pipe or device there would block
-// or swallow the value). -1 when it cannot be opened so.
-int openRegular(const std::string& path, int flags) {
-    const int fd = ::open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+// Opens the state file itself: never through a symbolic link in place of
+// the file or of its "PDProject" folder, so the file stays inside the
+// directory the host named, and never anything but a regular file (a pipe
+// or device there would block or swallow the value). -1 when it cannot be
+// opened so.
+int openRegular(const std::string& directory, int flags) {
+    const int dir = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) return -1;
+    const int sub = ::openat(dir, "PDProject", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    ::close(dir);
+    if (sub < 0) return -1;
+    const int fd = ::openat(sub, "ccstatefile.txt", flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    ::close(sub);
     if (fd < 0) return -1;
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -57,13 +65,14 @@ ProjectStateFile::ProjectStateFile(const std::string& directory) {
     std::string dir = directory;
     for (char& c : dir)
         if (c == '\\') c = '/';
+    directory_ = dir;
     path_ = dir + "/PDProject/ccstatefile.txt";
     usable_ = !dir.empty() && !namesRoot(dir) && !climbsOut(dir) && dir.find('\0') == std::string::npos;
 }
 
 std::int32_t ProjectStateFile::read() const {
     if (!usable_) return 0;
-    const int fd = openRegular(path_, O_RDONLY);
+    const int fd = openRegular(directory_, O_RDONLY);
     if (fd < 0) return 0;
     // The first line, bounded: a state is a digit, so 63 bytes is plenty.
     char line[64] = {};
@@ -81,7 +90,7 @@ std::int32_t ProjectStateFile::read() const {
 void ProjectStateFile::write(std::int32_t value) const {
     if (!usable_) return;
     // Truncation happens only once the open has proved the file regular.
-    const int fd = openRegular(path_, O_WRONLY | O_CREAT);
+    const int fd = openRegular(directory_, O_WRONLY | O_CREAT);
     if (fd < 0) return;
     if (::ftruncate(fd, 0) == 0 && value >= 0 && value <= 2) {
         const char digit = static_cast<char>('0' + value);

@@ -27,11 +27,12 @@ public:
     std::int32_t read() const;
     // Replaces the contents by the digit of 0, 1 or 2, without an end of
     // line; any other value leaves the file empty. Only a regular file is
-    // read or written, never through a symbolic link in its place; nothing
-    // is reported on failure.
+    // read or written, never through a symbolic link in its place or in
+    // place of its "PDProject" folder; nothing is reported on failure.
     void write(std::int32_t value) const;
 
 private:
+    std::string directory_;  // the host's directory, with slashes
     std::string path_;
     bool usable_ = false;
 };

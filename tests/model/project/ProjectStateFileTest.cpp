@@ -97,6 +97,32 @@ TEST(ProjectStateFile, ALinkInPlaceOfTheFileIsNotFollowed) {
     EXPECT_EQ(kept, "keep");
 }
 
+TEST(ProjectStateFile, ALinkInPlaceOfItsFolderLeadsNowhere) {
+    // "PDProject" pointing out of the project directory must not carry the
+    // state file with it.
+    char outside[] = "/tmp/qarstateoutXXXXXX";
+    ASSERT_NE(mkdtemp(outside), nullptr);
+    char project[] = "/tmp/qarstateXXXXXX";
+    ASSERT_NE(mkdtemp(project), nullptr);
+    const std::string link = std::string(project) + "/PDProject";
+    const std::string escaped = std::string(outside) + "/ccstatefile.txt";
+    ASSERT_EQ(::symlink(outside, link.c_str()), 0);
+    std::ofstream(escaped) << "2";
+
+    const ProjectStateFile f(project);
+    EXPECT_EQ(f.read(), 0);
+    f.write(1);
+    std::ifstream in(escaped);
+    std::string kept;
+    in >> kept;
+    EXPECT_EQ(kept, "2");
+
+    std::remove(escaped.c_str());
+    std::remove(link.c_str());
+    ::rmdir(outside);
+    ::rmdir(project);
+}
+
 TEST(ProjectStateFile, ProjectTakesAndWritesItsStateThroughTheFile) {
     ScratchProject scratch;
     scratch.put("2");
