@@ -2,6 +2,8 @@
 // that find, create, join, leave and drop groups.
 #include <cstring>
 
+#include "io/Messenger.h"
+
 #include "model/objects/DataChangeRecord.h"
 #include "model/objects/PRJTransfObj.h"
 #include "model/project/Project.h"
@@ -273,6 +275,15 @@ ReferenceIdentity groupIdentityOf(const Project::GroupLinkRecord& record) {
     return identity;
 }
 
+// A group name fills at most 32 of its 33 bytes. A longer one, cut, could
+// name another group, so the link or unlink is refused with an error.
+bool groupNameFits(const Project::GroupLinkRecord& record, const char* operation) {
+    if (std::memchr(record.data() + 68, '\0', ReferenceIdentity::nameSize)) return true;
+    const std::string text = std::string(operation) + ": the group name is longer than 32 characters";
+    Messenger().message(1000, 1, 999, text.c_str());
+    return false;
+}
+
 // A group link is an attachment of the object: the host hears of it as one.
 void notifyGroupChange(ProjectObserver* observer, PRJTransfObj* object) {
     if (!observer) return;
@@ -289,6 +300,10 @@ qarserial objectSerialOf(const Project::GroupLinkRecord& record) {
 void Project::linkToGroup(const GroupLinkRecord& record) {
     auto* object = dynamic_cast<PRJTransfObj*>(findBySerial(objectSerialOf(record)));
     if (!object) return;
+    if (!groupNameFits(record, "group link")) {
+        notifyGroupChange(changeObserver_, object);
+        return;
+    }
     const ReferenceIdentity identity = groupIdentityOf(record);
     auto link = [&](auto& collection, const MembershipOps& ops) {
         using T = typename std::decay_t<decltype(collection)>::value_type::element_type;
@@ -308,6 +323,10 @@ void Project::linkToGroup(const GroupLinkRecord& record) {
 void Project::unlinkFromGroup(const GroupLinkRecord& record) {
     auto* object = dynamic_cast<PRJTransfObj*>(findBySerial(objectSerialOf(record)));
     if (!object) return;
+    if (!groupNameFits(record, "group unlink")) {
+        notifyGroupChange(changeObserver_, object);
+        return;
+    }
     const ReferenceIdentity identity = groupIdentityOf(record);
     auto unlink = [&](auto& collection, const MembershipOps& ops) {
         using T = typename std::decay_t<decltype(collection)>::value_type::element_type;

@@ -231,6 +231,29 @@ TEST_F(GroupFixture, UnlinkingByAnotherNameKeepsTheObjectInItsGroup) {
     EXPECT_EQ(project.getColdAisles().size(), 2u);
 }
 
+TEST_F(GroupFixture, AGroupNameOverThirtyTwoCharactersIsRefused) {
+    // Cut to 32 characters, the name would be that of the rack's real group.
+    const std::string name32(32, 'g');
+    project.linkToGroup(link(*rack, name32.c_str(), 1));
+    PRJEntity* real = rack->getColdAisle();
+    ASSERT_NE(real, nullptr);
+    Project::GroupLinkRecord longer = link(*plate, "", 1);
+    std::memset(longer.data() + 68, 'g', ReferenceIdentity::nameSize);  // no terminator in the field
+    Project::GroupLinkRecord longerForRack = longer;
+    std::memcpy(longerForRack.data(), link(*rack, "", 1).data(), 16);
+
+    MessageLog log;
+    project.linkToGroup(longer);
+    project.unlinkFromGroup(longerForRack);
+    EXPECT_EQ(plate->getColdAisle(), nullptr);
+    EXPECT_EQ(rack->getColdAisle(), real);
+    EXPECT_EQ(real->getUseCount(), 1);
+    EXPECT_EQ(project.getColdAisles().size(), 1u);
+    ASSERT_EQ(log.texts.size(), 2u);
+    EXPECT_EQ(log.texts[0], "group link: the group name is longer than 32 characters");
+    EXPECT_EQ(log.levels[0], 1);
+}
+
 TEST_F(GroupFixture, LinksWithUnknownObjectsOrKindsChangeNothing) {
     testing::StrictMock<MockObserver> observer;
     project.setChangeObserver(&observer);
