@@ -54,7 +54,7 @@ DoubleTriplet& DoubleTriplet::operator=(const DoubleTriplet& other) {
     for (unsigned i = 0; i < kMemberCount; ++i) {
         const auto* source =
             i < other.members.size() ? dynamic_cast<const Value<double>*>(other.members[i]) : nullptr;
-        const double v = source != nullptr ? detail::storedValue<double>(*source) : 0.0;
+        const double v = source != nullptr ? source->getStoredValue() : 0.0;
         auto* target = i < members.size() ? dynamic_cast<Value<double>*>(members[i]) : nullptr;
         if (target != nullptr)
             target->initialise(v);

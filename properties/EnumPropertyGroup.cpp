@@ -9,7 +9,7 @@ namespace {
 constexpr unsigned kEnumGroupType = 17;
 
 // The stored index, whatever the state.
-unsigned indexOf(const EnumValue& choice) { return detail::storedValue<unsigned>(choice); }
+unsigned indexOf(const EnumValue& choice) { return choice.getStoredValue(); }
 } // namespace
 
 EnumPropertyGroup::EnumPropertyGroup(unsigned id_, EnumValue* prototype_,
@@ -26,7 +26,7 @@ EnumPropertyGroup::EnumPropertyGroup(unsigned id_, EnumValue* prototype_,
             continue;
         copy.release();
         part->setId(++nextId);
-        detail::setName(*part, partName);
+        part->setName(partName);
         parts.emplace_back(part);
     }
 }
@@ -91,7 +91,7 @@ void EnumPropertyGroup::updatePrototype() {
         if (match)
             prototype->initialise(indexOf(*first));
         else
-            detail::setState(*prototype, StateDiffer);
+            prototype->setState(StateDiffer);
     }
     setPartsMatch(match);
 }

@@ -7,7 +7,7 @@ namespace qardata {
 namespace {
 
 double stored(const NumericValue<double>* p) {
-    return p != nullptr ? detail::storedValue<double>(*p) : 0.0;
+    return p != nullptr ? p->getStoredValue() : 0.0;
 }
 
 double displayed(const NumericValue<double>* p) {
@@ -16,7 +16,7 @@ double displayed(const NumericValue<double>* p) {
     double v = 0.0;
     if (p->getValue(v))
         return v;
-    v = detail::storedValue<double>(*p);
+    v = p->getStoredValue();
     if (p->getUnitProxy() != nullptr)
         p->getUnitProxy()->convertFromBaseUnit(v);
     return v;

@@ -55,7 +55,10 @@ public:
     unsigned getExtraValue(unsigned& code, double& value) const;
 
     unsigned getState() const { return state; }
+    // Composite properties steer the state and names of their members.
+    void setState(unsigned newState) { state = newState; }
     const std::string& getName() const { return name; }
+    void setName(std::string text) { name = std::move(text); }
     const std::string& getSecondName() const { return secondName; }
     // The second string of the name record; this framework only carries it.
     void setVariableName(std::string text) { secondName = std::move(text); }

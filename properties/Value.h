@@ -23,6 +23,9 @@ public:
 
     Property* clone() const override;
     void print() const override;
+    // The stored value itself (the base unit for numbers), whatever the
+    // state or validity.
+    const T& getStoredValue() const { return value; }
     // Throws std::bad_cast when other is not a Value of the same T.
     bool merge(Property& other) override;
     void getDisplayString(std::string& text, unsigned& occurrence) const override;
