@@ -338,18 +338,30 @@ QAR_COMPOSITE_FORWARD(setShort, const short&)
 QAR_COMPOSITE_FORWARD(setString, const char*)
 #undef QAR_COMPOSITE_FORWARD
 
-void COComposite::read(COReader& reader) {
-    if (!reader.isKind(COToken::Composite)) {
-        reader.error("expected composite");
-        return;
+namespace {
+
+// Both item kinds open with their keyword and their name; on success the
+// item carries the name and the reader stands after it.
+bool readKeywordAndName(COItem& item, COReader& reader, int keyword, const char* expected) {
+    if (!reader.isKind(keyword)) {
+        reader.error(expected);
+        return false;
     }
     reader.advance();
     if (!reader.isKind(COToken::Word)) {
         reader.error("expected name");
-        return;
+        return false;
     }
-    setName(reader.nextToken()->getText().c_str());
+    item.setName(reader.nextToken()->getText().c_str());
     reader.advance();
+    return true;
+}
+
+}  // namespace
+
+void COComposite::read(COReader& reader) {
+    if (!readKeywordAndName(*this, reader, COToken::Composite, "expected composite"))
+        return;
     if (!reader.isKind(COToken::LeftBracket)) {
         reader.error("expected left bracket");
         return;
@@ -410,17 +422,8 @@ QAR_ATTRIBUTE_OPERATION(setString, const char*, setValue(value))
 #undef QAR_ATTRIBUTE_OPERATION
 
 void COAttribute::read(COReader& reader) {
-    if (!reader.isKind(COToken::Attribute)) {
-        reader.error("expected attribute");
+    if (!readKeywordAndName(*this, reader, COToken::Attribute, "expected attribute"))
         return;
-    }
-    reader.advance();
-    if (!reader.isKind(COToken::Word)) {
-        reader.error("expected name");
-        return;
-    }
-    setName(reader.nextToken()->getText().c_str());
-    reader.advance();
     if (reader.isKind(COToken::Word) || reader.isKind(COToken::String)) {
         value_ = reader.nextToken()->getText();
         reader.advance();
