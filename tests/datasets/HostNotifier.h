@@ -3,6 +3,7 @@
 
 #include "model/attributes/PRJProperty.h"
 #include "properties/AttributeNotifierInterface.h"
+#include "tests/support/NullAttributeNotifier.h"
 
 #include <map>
 #include <string>
@@ -11,7 +12,7 @@
 // The host's callback object as the sheets and the objects meet it: it
 // numbers every attribute it is shown, finds it again by number, and
 // records the attach and detach notices and the edit notices.
-class HostNotifier : public AttributeNotifierInterface {
+class HostNotifier : public NullAttributeNotifier {
 public:
     struct Notice {
         std::string what; // "attach", "detach", "edited", "material"
@@ -65,30 +66,6 @@ public:
     }
     bool isThermalProduct() override { return thermalProduct; }
 
-    void calculateModifiedCurve(const qardata::GraphCurve*, qardata::GraphCurve*) override {}
-    bool getFanOperatingPoint(double&, double&, qarserial, unsigned) override { return false; }
-    bool getCoolerLoad(double&, qarserial, unsigned) override { return false; }
-    void getAttributesOfType(unsigned, std::vector<PRJProperty*>& out) override { out.clear(); }
-    void getGroupsOfType(unsigned, std::vector<PRJEntity*>& out) override { out.clear(); }
-    PRJEntity* findGroup(unsigned, unsigned, std::string) override { return nullptr; }
-    unsigned getGroupId(PRJEntity*, unsigned) override { return 0; }
-    void groupMemberAdded(PRJEntity*, PRJEntity*, unsigned) override {}
-    void groupMemberRemoved(PRJEntity*, PRJEntity*, unsigned) override {}
-    PRJTransfObj* findNode(unsigned, unsigned) override { return nullptr; }
-    unsigned getNodeId(PRJTransfObj*) override { return 0; }
-    bool isTurbulenceModelled() override { return false; }
-    bool isTurbulentViscosityExcluded() override { return false; }
-    bool isZVelocityExcluded() override { return false; }
-    bool isPotentialModelled() override { return false; }
-    int getSolutionType() override { return 0; }
-    void junctionNodeRemoved(PRJEntity*, unsigned) override {}
-    void junctionNodeAdded(PRJEntity*, unsigned, double) override {}
-    void junctionPowerChanged(PRJEntity*, unsigned, double) override {}
-    bool isBlockCorrectionOffered() override { return false; }
-    PRJProperty* findAttributeByName(const char*, unsigned, unsigned) override { return nullptr; }
-    void getUnitIndexRecord(DisplayUnitRecord&) override {}
-    void getActiveConcentrations(std::vector<unsigned>& out) override { out.clear(); }
-    bool hasConcentrations() override { return false; }
 
     std::map<PRJProperty*, unsigned> ids;
     std::vector<Notice> notices;

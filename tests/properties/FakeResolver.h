@@ -4,6 +4,7 @@
 #include "model/attributes/PRJProperty.h"
 #include "model/objects/PRJTransfObj.h"
 #include "properties/AttributeNotifierInterface.h"
+#include "tests/support/NullAttributeNotifier.h"
 #include "properties/NodeListInterface.h"
 
 #include <map>
@@ -37,7 +38,7 @@ public:
 // The host's resolver as a test sees it: it numbers what it offers from 1
 // up, finds by number, and forgets items that the test removes, as the
 // host does when the user deletes them. Every find is counted.
-class FakeResolver : public AttributeNotifierInterface {
+class FakeResolver : public NullAttributeNotifier {
 public:
     void offerAttribute(unsigned kind, PRJProperty* a) {
         attributes[kind].push_back(a);
@@ -91,30 +92,7 @@ public:
     }
     unsigned getNodeId(PRJTransfObj* n) override { return idOf(n); }
 
-    // Not used by properties.
-    void calculateModifiedCurve(const qardata::GraphCurve*, qardata::GraphCurve*) override {}
-    bool getFanOperatingPoint(double&, double&, qarserial, unsigned) override { return false; }
-    void notifyAttach(PRJProperty*, PRJEntity*, unsigned, unsigned) override {}
-    void notifyDetach(PRJEntity*, unsigned, unsigned, unsigned) override {}
-    bool getCoolerLoad(double&, qarserial, unsigned) override { return false; }
-    void groupMemberAdded(PRJEntity*, PRJEntity*, unsigned) override {}
-    void groupMemberRemoved(PRJEntity*, PRJEntity*, unsigned) override {}
-    void notifyAttachmentEdited(bool) override {}
-    void notifyMaterialEdited() override {}
-    bool getAisleGroupAvailability(bool&) override { return false; }
-    bool isTurbulenceModelled() override { return false; }
-    bool isTurbulentViscosityExcluded() override { return false; }
-    bool isZVelocityExcluded() override { return false; }
-    bool isPotentialModelled() override { return false; }
-    int getSolutionType() override { return 0; }
-    void junctionNodeRemoved(PRJEntity*, unsigned) override {}
-    void junctionNodeAdded(PRJEntity*, unsigned, double) override {}
-    void junctionPowerChanged(PRJEntity*, unsigned, double) override {}
-    bool isBlockCorrectionOffered() override { return false; }
-    PRJProperty* findAttributeByName(const char*, unsigned, unsigned) override { return nullptr; }
-    void getUnitIndexRecord(DisplayUnitRecord&) override {}
     void getActiveConcentrations(std::vector<unsigned>&) override {}
-    bool hasConcentrations() override { return false; }
     bool isThermalProduct() override { return true; }
 
     int finds = 0;

@@ -1,0 +1,48 @@
+#ifndef QARCORE_TESTS_SUPPORT_NULLATTRIBUTENOTIFIER_H
+#define QARCORE_TESTS_SUPPORT_NULLATTRIBUTENOTIFIER_H
+
+#include "model/entity/qarserial.h"
+#include "properties/AttributeNotifierInterface.h"
+
+#include <string>
+#include <vector>
+
+// A host that offers nothing and ignores every notice. Test doubles of the
+// host derive from it and answer only the calls their tests are about.
+class NullAttributeNotifier : public AttributeNotifierInterface {
+public:
+    void calculateModifiedCurve(const qardata::GraphCurve*, qardata::GraphCurve*) override {}
+    bool getFanOperatingPoint(double&, double&, qarserial, unsigned) override { return false; }
+    void notifyAttach(PRJProperty*, PRJEntity*, unsigned, unsigned) override {}
+    void notifyDetach(PRJEntity*, unsigned, unsigned, unsigned) override {}
+    bool getCoolerLoad(double&, qarserial, unsigned) override { return false; }
+    void getAttributesOfType(unsigned, std::vector<PRJProperty*>& out) override { out.clear(); }
+    void getGroupsOfType(unsigned, std::vector<PRJEntity*>& out) override { out.clear(); }
+    PRJEntity* findGroup(unsigned, unsigned, std::string) override { return nullptr; }
+    unsigned getGroupId(PRJEntity*, unsigned) override { return 0; }
+    void groupMemberAdded(PRJEntity*, PRJEntity*, unsigned) override {}
+    void groupMemberRemoved(PRJEntity*, PRJEntity*, unsigned) override {}
+    void notifyAttachmentEdited(bool) override {}
+    void notifyMaterialEdited() override {}
+    PRJProperty* findAttribute(unsigned, unsigned) override { return nullptr; }
+    unsigned getAttributeId(PRJProperty*) override { return 0; }
+    PRJTransfObj* findNode(unsigned, unsigned) override { return nullptr; }
+    unsigned getNodeId(PRJTransfObj*) override { return 0; }
+    bool getAisleGroupAvailability(bool&) override { return false; }
+    bool isTurbulenceModelled() override { return false; }
+    bool isTurbulentViscosityExcluded() override { return false; }
+    bool isZVelocityExcluded() override { return false; }
+    bool isPotentialModelled() override { return false; }
+    int getSolutionType() override { return 0; }
+    void junctionNodeRemoved(PRJEntity*, unsigned) override {}
+    void junctionNodeAdded(PRJEntity*, unsigned, double) override {}
+    void junctionPowerChanged(PRJEntity*, unsigned, double) override {}
+    bool isBlockCorrectionOffered() override { return false; }
+    PRJProperty* findAttributeByName(const char*, unsigned, unsigned) override { return nullptr; }
+    void getUnitIndexRecord(DisplayUnitRecord&) override {}
+    void getActiveConcentrations(std::vector<unsigned>& out) override { out.clear(); }
+    bool hasConcentrations() override { return false; }
+    bool isThermalProduct() override { return false; }
+};
+
+#endif
