@@ -6,13 +6,6 @@
 namespace qardata {
 
 namespace {
-// A tag class keeps the construction-size criteria on a length unit of
-// their own, apart from the one the placement criteria are shown in.
-class ConstructionFindUnit : public LengthUnit {
-public:
-    using LengthUnit::LengthUnit;
-};
-
 constexpr rows::CriterionRow sizeCriteria[] = {
     {"findSizeX0", GenObjSizeDataSet::SizeX0Id, 0},
     {"findSizeY0", GenObjSizeDataSet::SizeY0Id, 0},
@@ -59,7 +52,7 @@ DataSet* GenObjSizeDataSet::createNew()
 
 void GenObjSizeDataSet::getFindPropertyList(std::vector<Property*>& list)
 {
-    rows::appendCriteria(list, sizeCriteria, {rows::criteriaProxy<ConstructionFindUnit>()});
+    rows::appendCriteria(list, sizeCriteria, {rows::criteriaProxy<LengthUnit>()});
 }
 
 } // namespace qardata

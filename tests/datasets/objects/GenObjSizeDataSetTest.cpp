@@ -97,7 +97,7 @@ TEST(GenObjSizeDataSet, CreateNewKeepsTheTitleAndNotifier)
     EXPECT_EQ(copy->getAttachments().getAttributeNotifier(), &host);
 }
 
-TEST(GenObjSizeDataSet, FindCriteriaUseAConstructionUnitOfTheirOwn)
+TEST(GenObjSizeDataSet, FindCriteriaUseALengthUnitApartFromThePlacements)
 {
     {
         FindList find;
@@ -109,7 +109,7 @@ TEST(GenObjSizeDataSet, FindCriteriaUseAConstructionUnitOfTheirOwn)
         auto* x0 = dynamic_cast<NumericValue<double>*>(find.list[0]);
         ASSERT_NE(x0, nullptr);
         ASSERT_NE(x0->getUnitProxy(), nullptr);
-        EXPECT_NE(x0->getUnitProxy(), rows::criteriaProxy<LengthUnit>());
+        EXPECT_EQ(x0->getUnitProxy(), rows::criteriaProxy<LengthUnit>());
         FindList location;
         LocationDataSet::buildFindPropertyList(location.list, nullptr);
         auto* sizeX = dynamic_cast<NumericValue<double>*>(location.byId(134));
