@@ -6,6 +6,8 @@
 #include "properties/PropertySheet.h"
 #include "properties/SplitterProperty.h"
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +36,20 @@ inline qardata::Group* groupNamed(const qardata::PropertySheet& sheet, const std
         if (g->getName() == name)
             return g;
     return nullptr;
+}
+
+// The layout most object sheets share: their "constructionData" tab first,
+// then the placement's groups.
+inline void expectConstructionTabFirst(const qardata::PropertySheet& sheet, const std::string& title,
+                                       const std::vector<std::string>& members)
+{
+    const std::vector<std::string> groups = {"constructionData", "location", "attachments", "notes"};
+    EXPECT_EQ(groupNames(sheet), groups);
+    ASSERT_FALSE(sheet.getGroups().empty());
+    auto* tab = dynamic_cast<qardata::LogicalGroup*>(sheet.getGroups()[0]);
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(tab->getTitle(), title);
+    EXPECT_EQ(memberKeys(tab), members);
 }
 
 // A find list that deletes its criteria, as the find engine does.
