@@ -106,6 +106,16 @@ TEST(TECDataSet, RatingLimits)
     };
     for (const Case& c : cases)
         EXPECT_EQ(numberAt(s, c.id).getLimits().check(c.value), c.expected) << c.id << " " << c.value;
+
+    // Absolute zero is the bound whatever unit the temperatures are shown in.
+    NumericValue<double>& t1 = s.getHotSide1().value(TECHotSideData::HotSideTemperature);
+    s.getTemperatureUnit().setValue(1u);
+    double zero = -273.15, belowZero = -273.2;
+    t1.getUnitProxy()->convertFromBaseUnit(zero);
+    t1.getUnitProxy()->convertFromBaseUnit(belowZero);
+    ASSERT_NE(zero, -273.15);
+    EXPECT_TRUE(t1.setValue(zero));
+    EXPECT_FALSE(t1.setValue(belowZero));
 }
 
 TEST(TECDataSet, RefreshLimitsKeepsCeramicsThinAndPointsInOrder)
