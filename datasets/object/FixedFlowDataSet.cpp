@@ -57,6 +57,9 @@ FixedFlowDataSet::FixedFlowDataSet(AttributeNotifierInterface* notifier)
       transparentToSolar("transparentToSolar", boolType, solarId, false),
       construction("constructionData", "FixedFlow", 1)
 {
+    // The choice on its own starts at "normalVelocity"; a fixed flow is
+    // given by its volume flow rate until its attribute says otherwise.
+    fixedFlowType.setFromValueString("volumeFlowRate", 0);
     // The velocity unit keeps the id it was built with, so the host finds
     // it under 6; the other two units have ids of their own.
     insertProperty(&velocityUnit);
