@@ -173,22 +173,27 @@ void applyBounds(SourceOptionData& entry, Bounds bounds)
     }
 }
 
-// The criteria of one quantity, by offset from its id base.
+// The criteria of one quantity, by offset from its id base: the entry field
+// whose unit a value criterion shows (-1 for a switch), and whether it
+// belongs to the linear source, which the potential has none of.
 struct CriterionKind {
     const char* key;
     unsigned offset;
-    int field; // the entry field whose unit it shows; -1 for a switch
+    int field;
+    bool linear;
 };
+constexpr unsigned fixedValueOffset = 2;
 constexpr CriterionKind criterionKinds[] = {
-    {"activate", 0, -1},
-    {"sourceVolume", 4, 2},
-    {"sourceArea", 3, 1},
-    {"totalSource", 5, 3},
-    {"linearSourceValue", 6, 4},
-    {"linearSourceCoefficient", 7, 5},
-    {"linearSourceApplyTransientToCoeff", 8, -1},
-    {"fixedValue", 2, 0},
+    {"activate", 0, -1, false},
+    {"sourceVolume", 4, 2, false},
+    {"sourceArea", 3, 1, false},
+    {"totalSource", 5, 3, false},
+    {"linearSourceValue", 6, 4, true},
+    {"linearSourceCoefficient", 7, 5, true},
+    {"linearSourceApplyTransientToCoeff", 8, -1, true},
+    {"fixedValue", fixedValueOffset, 0, false},
 };
+constexpr unsigned boolType = 2;
 
 UnitProxy* criteriaProxy(int unit)
 {
@@ -204,12 +209,11 @@ void appendQuantityCriteria(std::vector<Property*>& list, int index)
     for (const CriterionKind& c : criterionKinds) {
         const unsigned id = row.base + c.offset;
         // Pressure has no fixed value, potential no linear source.
-        const bool linear = c.offset >= 6 && c.offset <= 8;
-        if ((row.kind == Kind::Pressure && c.offset == 2) || (row.kind == Kind::Potential && linear))
+        if ((row.kind == Kind::Pressure && c.offset == fixedValueOffset) || (row.kind == Kind::Potential && c.linear))
             continue;
         Property* criterion = nullptr;
         if (c.field < 0)
-            criterion = new Value<bool>(c.key, 2, id, false);
+            criterion = new Value<bool>(c.key, boolType, id, false);
         else
             criterion = new NumericValue<double>(c.key, rows::doubleType, id, 0.0, criteriaProxy(row.units[c.field]));
         criterion->setVariableName(name);

@@ -11,6 +11,13 @@ using namespace qardata;
 
 namespace {
 
+// A host whose model may carry concentrations.
+class SourceHost : public HostNotifier {
+public:
+    bool hasConcentrations() override { return concentrations; }
+    bool concentrations = false;
+};
+
 // The quantity names of the entries a filled sheet lists, in order.
 std::vector<std::string> listedQuantities(SourceDataSet& data)
 {
@@ -45,7 +52,7 @@ const std::vector<std::string> withoutConcentrations = {"pressure", "xVelocity",
 
 TEST(SourceSheet, WithoutConcentrationsItStartsWithEightEntries)
 {
-    HostNotifier host;
+    SourceHost host;
     SourceDataSet data(&host);
     EXPECT_EQ(data.getTitle(), "Source");
     EXPECT_EQ(data.getEntries().size(), 8u);
@@ -71,7 +78,7 @@ TEST(SourceSheet, ANullNotifierCountsAsAModelWithoutConcentrations)
 
 TEST(SourceSheet, WithConcentrationsEveryQuantityHasItsEntry)
 {
-    HostNotifier host;
+    SourceHost host;
     host.concentrations = true;
     SourceDataSet data(&host);
     EXPECT_EQ(data.getEntries().size(), 23u);
@@ -90,7 +97,7 @@ TEST(SourceSheet, WithConcentrationsEveryQuantityHasItsEntry)
 
 TEST(SourceSheet, AConcentrationEntryIsMadeWhenFirstAskedFor)
 {
-    HostNotifier host;
+    SourceHost host;
     SourceDataSet data(&host);
     SourceOptionData* c3 = data.getVariableSource(9);
     ASSERT_NE(c3, nullptr);
@@ -114,7 +121,7 @@ TEST(SourceSheet, AConcentrationEntryIsMadeWhenFirstAskedFor)
 
 TEST(SourceSheet, IndicesOutsideTheQuantitiesGiveNoEntry)
 {
-    HostNotifier host;
+    SourceHost host;
     SourceDataSet data(&host);
     for (int index : {23, -1, 100, -2147483647 - 1}) {
         EXPECT_EQ(data.getVariableSource(index), nullptr) << index;
@@ -129,7 +136,7 @@ TEST(SourceSheet, IndicesOutsideTheQuantitiesGiveNoEntry)
 
 TEST(SourceSheet, EntriesCarryTheirUnitsAndBounds)
 {
-    HostNotifier host;
+    SourceHost host;
     SourceDataSet data(&host);
     SourceOptionData* temperature = data.getVariableSource(4);
     EXPECT_EQ(temperature->totalSource.getUnitProxy()->getUnit(), data.getUnit(380));
@@ -152,7 +159,7 @@ TEST(SourceSheet, EntriesCarryTheirUnitsAndBounds)
 
 TEST(SourceSheet, LooksUpTheChartTheChoiceAndTheUnits)
 {
-    HostNotifier host;
+    SourceHost host;
     SourceDataSet data(&host);
     EXPECT_EQ(data.getProperty(143), data.getCurveDataSet().getGraphProperty());
     EXPECT_EQ(data.getProperty(143)->getName(), "powerTemperatureChart");
@@ -201,7 +208,7 @@ TEST(SourceSheet, OptionsEnableWhatTheyUse)
         {6, true, 5, {}},
     };
     for (const Case& c : cases) {
-        HostNotifier host;
+        SourceHost host;
         SourceDataSet data(&host);
         data.setRequestFlag(true);
         SourceOptionData* entry = data.getVariableSource(c.index);
@@ -214,7 +221,7 @@ TEST(SourceSheet, OptionsEnableWhatTheyUse)
 
 TEST(SourceSheet, ANonLinearTemperatureSourceGetsAnEditableCurve)
 {
-    HostNotifier host;
+    SourceHost host;
     SourceDataSet data(&host);
     data.setRequestFlag(true);
     SourceOptionData* temperature = data.getVariableSource(4);
@@ -229,7 +236,7 @@ TEST(SourceSheet, ANonLinearTemperatureSourceGetsAnEditableCurve)
 
 TEST(SourceSheet, ThePotentialsFourthChoiceIsTheFixedValue)
 {
-    HostNotifier host;
+    SourceHost host;
     SourceDataSet data(&host);
     data.setRequestFlag(true);
     SourceOptionData* potential = data.getVariableSource(22);
@@ -244,7 +251,7 @@ TEST(SourceSheet, ThePotentialsFourthChoiceIsTheFixedValue)
 
 TEST(SourceSheet, WithoutTheRequestFlagOnlyTheChosenQuantityOpens)
 {
-    HostNotifier host;
+    SourceHost host;
     SourceDataSet data(&host);
     for (auto& entry : data.getEntries()) {
         entry.second->activate.initialise(true);
@@ -263,7 +270,7 @@ TEST(SourceSheet, WithoutTheRequestFlagOnlyTheChosenQuantityOpens)
 
 TEST(SourceSheet, ScalingDoublesTheTotalHeatSource)
 {
-    HostNotifier host;
+    SourceHost host;
     SourceDataSet data(&host);
     PowerScalableDataSet* scalable = dynamic_cast<PowerScalableDataSet*>(static_cast<DataSet*>(&data));
     ASSERT_NE(scalable, nullptr);
@@ -281,7 +288,7 @@ TEST(SourceSheet, ScalingDoublesTheTotalHeatSource)
 
 TEST(SourceSheet, SheetWideOperationsReachTheChartButMergeLeavesIt)
 {
-    HostNotifier host;
+    SourceHost host;
     SourceDataSet a(&host);
     SourceDataSet b(&host);
     a.getVariableSource(4)->totalSource.initialise(1.0);
@@ -325,7 +332,7 @@ TEST(SourceSheet, FindListNamesEachQuantitysCriteria)
             order.push_back(p->getSecondName());
     EXPECT_EQ(order, withoutConcentrations);
 
-    HostNotifier host;
+    SourceHost host;
     probe::FindList none;
     SourceDataSet::getFindPropertyList(none.items, &host);
     EXPECT_EQ(none.items.size(), find.items.size());
