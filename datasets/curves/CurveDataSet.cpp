@@ -72,9 +72,9 @@ void CurveDataSet::enableCurve(bool enable) {
 
 bool CurveDataSet::getModifiedCurve(GraphCurve*& curve) { return chart.getModifiedActiveCurve(curve); }
 
-void CurveDataSet::fillSpecifiedCurve(const std::vector<std::pair<double, double>>& stored, bool zeroWhenEmpty) {
-    GraphCurve* curve = specifiedCurve();
-    if (stored.empty() && zeroWhenEmpty)
+void CurveDataSet::fillCurve(GraphCurve* curve, const std::vector<std::pair<double, double>>& stored,
+                             bool originWhenEmpty) {
+    if (stored.empty() && originWhenEmpty)
         curve->replacePoints({{0.0, 0.0}});
     else
         curve->replacePoints(stored);

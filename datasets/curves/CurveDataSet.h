@@ -59,6 +59,12 @@ public:
     GraphProperty* getGraphProperty() { return &chart; }
     bool hasOwner() const { return static_cast<bool>(reloadOwner); }
 
+    // Replaces the curve's points by the stored ones (base units) and renews
+    // its limits. An empty set leaves the single point (0, 0) when
+    // originWhenEmpty is set.
+    static void fillCurve(GraphCurve* curve, const std::vector<std::pair<double, double>>& stored,
+                          bool originWhenEmpty);
+
 protected:
     // The chart key given here replaces the layout's when not empty.
     CurveDataSet(const CurveChartLayout& layout, const std::string& chartKey, UnitProxy* firstUnitProxy,
@@ -66,10 +72,10 @@ protected:
 
     // The active curve, after adding "specifiedCurve" when there is none.
     GraphCurve* specifiedCurve();
-    // Replaces the editable curve's points by the stored ones (base units)
-    // and renews its limits. An empty curve gets the single point (0, 0)
-    // when zeroWhenEmpty is set.
-    void fillSpecifiedCurve(const std::vector<std::pair<double, double>>& stored, bool zeroWhenEmpty);
+    // fillCurve on the editable curve, which is added when missing.
+    void fillSpecifiedCurve(const std::vector<std::pair<double, double>>& stored, bool originWhenEmpty) {
+        fillCurve(specifiedCurve(), stored, originWhenEmpty);
+    }
     // The owner's call back, bound to the owner's own class when it
     // registers; nothing is called while it is empty.
     void setOwnerCall(std::function<void()> call) { reloadOwner = std::move(call); }

@@ -276,6 +276,17 @@ TEST_F(CoolerFixture, EveryExtractIsAskedAndTheLastAnswerDecides) {
     EXPECT_TRUE(markers().empty());
 }
 
+TEST_F(CoolerFixture, TheRecordingFillRenewsTheMarkerAndMarksTheChartEdited) {
+    TypedPart cooler(77);
+    cooler.addMember(new TypedPart(36));
+    sheet.setSmartPart(&cooler);
+    host.loads = {900.0};
+    sheet.setModifiedCurvePoints(std::deque<StoredPoint>());
+    EXPECT_EQ(1u, markers().size());
+    EXPECT_EQ(4u, sheet.getGraphProperty()->getState());
+    EXPECT_EQ((Points{{0, 0}}), storedPoints(sheet.getGraphProperty()->getActiveCurve()));
+}
+
 TEST_F(CoolerFixture, ALoadThatIsNoNumberShowsNoMarker) {
     TypedPart cooler(77);
     cooler.addMember(new TypedPart(36));
