@@ -330,3 +330,19 @@ TEST(PerforatedPlateDataSet, CreateNewAndCriteria)
     EXPECT_NE(nullptr, pitch->getUnitProxy());
     EXPECT_EQ(nullptr, dynamic_cast<NumericValue<double>*>(c.list[10])->getUnitProxy());
 }
+
+TEST(PerforatedPlateDataSet, MapWideOperationsReachTheSeparatorHarmlessly)
+{
+    Plate a;
+    Plate b;
+    a.pattern(0.005, 0.01, 0.01);
+    b.pattern(0.004, 0.01, 0.01);
+    a.sheet.merge(&b.sheet);
+    EXPECT_EQ(2u, a.sheet.sideLength.getState());
+    a.sheet.setAllModified();
+    a.sheet.setAllPropertyFlags(true);
+    EXPECT_TRUE(a.sheet.plateSpecification.getFlag());
+    EXPECT_FALSE(a.sheet.patternSeparator.getFlag());
+    a.sheet.resetAllStates();
+    EXPECT_EQ(0u, a.sheet.sideLength.getState());
+}
