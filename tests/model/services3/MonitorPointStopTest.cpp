@@ -62,7 +62,7 @@ using Rows = std::vector<std::pair<std::string, double>>;
 
 TEST(MonitorPointStopSheet, OffersTheSwitchUnitAndTableUnderTheirIds) {
     qardata::Group group("stops");
-    MonitorPointStopDataSet sheet(&group, nullptr);
+    MonitorPointStopDataSet sheet(nullptr, &group, nullptr, nullptr);
     EXPECT_EQ(sheet.getProperty(6401), &sheet.getSwitch());
     EXPECT_EQ(sheet.getProperty(6402), &sheet.getTemperatureUnit());
     EXPECT_EQ(sheet.getProperty(6403), &sheet.getTable());
@@ -80,7 +80,7 @@ TEST(MonitorPointStopSheet, OffersTheSwitchUnitAndTableUnderTheirIds) {
     sheet.fillPropertySheet(nullptr);
     EXPECT_EQ(group.getMembers(), (std::vector<Property*>{&sheet.getSwitch(), &sheet.getTable()}));
     group.clearMembers();
-    MonitorPointStopDataSet unshown(nullptr, nullptr);
+    MonitorPointStopDataSet unshown(nullptr, nullptr, nullptr, nullptr);
     unshown.fillPropertySheet(nullptr);  // no group: nothing to fill, no crash
 }
 
@@ -97,7 +97,7 @@ TEST(MonitorPointStopSheet, EnablesTheTableOnlyForATransientSolvedTemperatureWit
         {true, true, true, Property::Enabled, true},
     };
     for (const Case& c : cases) {
-        MonitorPointStopDataSet sheet(nullptr, nullptr);
+        MonitorPointStopDataSet sheet(nullptr, nullptr, nullptr, nullptr);
         sheet.setTransientSolution(c.transient);
         sheet.getSwitch().initialise(c.on);
         sheet.updateEnabledStates(c.solved);
@@ -108,11 +108,11 @@ TEST(MonitorPointStopSheet, EnablesTheTableOnlyForATransientSolvedTemperatureWit
 }
 
 TEST(MonitorPointStopSheet, TakesOnlyATemperatureUnitIndexItOffers) {
-    MonitorPointStopDataSet sheet(nullptr, nullptr);
+    MonitorPointStopDataSet sheet(nullptr, nullptr, nullptr, nullptr);
     sheet.setTemperatureUnitIndex(1);
     EXPECT_EQ(sheet.getTemperatureUnit().getSelectedIndex(), 1u);
     for (std::int32_t bad : {-1, 1000}) {
-        MonitorPointStopDataSet other(nullptr, nullptr);
+        MonitorPointStopDataSet other(nullptr, nullptr, nullptr, nullptr);
         other.setTemperatureUnitIndex(bad);
         EXPECT_EQ(other.getTemperatureUnit().getSelectedIndex(), 0u) << bad;
     }
@@ -126,7 +126,7 @@ protected:
     }
     // A sheet as the model fills it for the host.
     std::unique_ptr<MonitorPointStopDataSet> filled() {
-        auto sheet = std::make_unique<MonitorPointStopDataSet>(nullptr, &points);
+        auto sheet = std::make_unique<MonitorPointStopDataSet>(nullptr, nullptr, &points, nullptr);
         entry.fillMonitorPointStop(*sheet);
         return sheet;
     }
@@ -299,7 +299,7 @@ struct HelperFixture : ::testing::Test {
 TEST_F(HelperFixture, WithoutTemperatureSolvedTheStopsAreFilledButUnavailable) {
     ASSERT_EQ(temperatureControl(), nullptr);
     project.getDisplayUnitRecord().units[4] = 1;
-    MonitorPointStopDataSet sheet(nullptr, nullptr);
+    MonitorPointStopDataSet sheet(nullptr, nullptr, nullptr, nullptr);
     project.getVariableControl()->getMonitorPointStopData(sheet);
     EXPECT_NE(temperatureControl(), nullptr);
     // The pending row holds 25 in the base unit, whatever unit shows it.
@@ -310,11 +310,11 @@ TEST_F(HelperFixture, WithoutTemperatureSolvedTheStopsAreFilledButUnavailable) {
 
 TEST_F(HelperFixture, WithTemperatureSolvedTheSwitchIsOfferedAndEditsReachTheEntry) {
     solveTemperature();
-    MonitorPointStopDataSet sheet(nullptr, nullptr);
+    MonitorPointStopDataSet sheet(nullptr, nullptr, nullptr, nullptr);
     project.getVariableControl()->getMonitorPointStopData(sheet);
     EXPECT_NE(sheet.getSwitch().getEnabledState(), Property::Disabled);
 
-    MonitorPointStopDataSet old(nullptr, nullptr);
+    MonitorPointStopDataSet old(nullptr, nullptr, nullptr, nullptr);
     project.getVariableControl()->getMonitorPointStopData(old);
     sheet.getSwitch().setValue(true);
     project.getVariableControl()->setMonitorPointStopData(sheet, old, nullptr);
