@@ -43,6 +43,17 @@ std::vector<PRJTransfObj*> SimpleNodeNamePropertyParent::listed() const {
     return all;
 }
 
+void SimpleNodeNamePropertyParent::collectAvailableNodes(std::vector<PRJTransfObj*>& nodes) const {
+    for (PRJTransfObj* node : listed())
+        if (node->getUseCount() == 0)
+            nodes.push_back(node);
+}
+
+void SimpleNodeNamePropertyParent::collectAllNodes(std::vector<PRJTransfObj*>& nodes) const {
+    const std::vector<PRJTransfObj*> all = listed();
+    nodes.insert(nodes.end(), all.begin(), all.end());
+}
+
 void SimpleNodeNamePropertyParent::getNodeChoices(std::vector<std::string>& names,
                                                   std::vector<PRJTransfObj*>& nodes,
                                                   NodeNamePropertyInterface& property) {
@@ -51,15 +62,12 @@ void SimpleNodeNamePropertyParent::getNodeChoices(std::vector<std::string>& name
         if (PRJTransfObj* current = property.getCurrentNode()) {
             nodes.push_back(current);
         } else {
-            for (PRJTransfObj* node : listed())
-                if (node->getUseCount() == 0)
-                    nodes.push_back(node);
+            collectAvailableNodes(nodes);
         }
     } else {
         names.push_back("noAssociation");
         nodes.push_back(nullptr);
-        for (PRJTransfObj* node : listed())
-            nodes.push_back(node);
+        collectAllNodes(nodes);
     }
     for (std::size_t i = first; i < nodes.size(); ++i) {
         if (nodes[i] == nullptr)

@@ -49,6 +49,10 @@ public:
     bool isExclusive() const { return exclusive; }
     NodeListInterface* getNodeList() const { return nodeProvider; }
     unsigned getNodeKind() const { return nodeKind; }
+    // Append the provider's objects of the node kind, in its order: those
+    // that nothing uses yet, or all of them. Nothing without a provider.
+    void collectAvailableNodes(std::vector<PRJTransfObj*>& nodes) const;
+    void collectAllNodes(std::vector<PRJTransfObj*>& nodes) const;
 
 private:
     // What the provider lists now, without null entries.

@@ -11,6 +11,10 @@ StringProperty::StringProperty(const std::string& name_, unsigned, unsigned id_)
 
 StringProperty::~StringProperty() = default;
 
-Property* StringProperty::clone() const { return new StringProperty(*this); }
+Property* StringProperty::clone() const {
+    auto* copy = new StringProperty(name, type, id);
+    copy->validationPattern = validationPattern;
+    return copy;
+}
 
 } // namespace qardata

@@ -17,7 +17,9 @@ public:
     StringProperty(const StringProperty&) = default;
     ~StringProperty() override;
 
-    // A full copy: text, state, flags and pattern.
+    // A fresh property of the same name, id and pattern: empty, unset,
+    // valid and enabled. Unlike other values the text, state and flags are
+    // not carried over, so a copied data set starts its text cells afresh.
     Property* clone() const override;
 
     const std::string& getValidationPattern() const { return validationPattern; }

@@ -105,11 +105,12 @@ void TableProperty::makeCurrent(unsigned kind, std::uint64_t index) {
     currentRowIndex = index;
 }
 
-TableRow* TableProperty::appendRow(std::uint64_t) {
+TableRow* TableProperty::appendRow(std::uint64_t index) {
+    const std::uint64_t reported = std::min<std::uint64_t>(index, rows.size());
     auto row = std::make_unique<TableRow>();
     initialiseRow(row.get());
     rows.push_back(row.release());
-    makeCurrent(RowAdded, rows.size() - 1);
+    makeCurrent(RowAdded, reported);
     currentRow = rows.back();
     return currentRow;
 }
@@ -169,7 +170,8 @@ void TableProperty::initialiseRow(TableRow* row) {
     if (row == nullptr)
         return;
     for (const TableColumnSpecification* column : columns)
-        row->push_back(column->createCell());
+        if (Property* cell = column->createCell())
+            row->push_back(cell);
 }
 
 bool TableProperty::hasSameRowCount(const TableProperty& other) {
@@ -202,20 +204,32 @@ TableRow* TableProperty::insertRow(std::uint64_t index) {
         return nullptr;
     auto row = std::make_unique<TableRow>();
     initialiseRow(row.get());
-    TableRow* added = row.get();
-    if (!insertExistingRow(added, index))
-        return nullptr;
-    row.release();
+    TableRow* added = row.release();
+    placeRow(added, index);
     return added;
 }
 
 bool TableProperty::insertExistingRow(TableRow* row, std::uint64_t index) {
     if (row == nullptr || index > rows.size())
         return false;
+    if (std::find(rows.begin(), rows.end(), row) != rows.end())
+        return false;
+    // A row the host removed comes back: the table now owns it through
+    // its rows alone.
+    auto removed = std::find_if(removedRows.begin(), removedRows.end(),
+                                [&](const std::unique_ptr<TableRow>& r) { return r.get() == row; });
+    if (removed != removedRows.end()) {
+        removed->release();
+        removedRows.erase(removed);
+    }
+    placeRow(row, index);
+    return true;
+}
+
+void TableProperty::placeRow(TableRow* row, std::uint64_t index) {
     rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(index), row);
     if (index + 1 < rows.size())
         shiftQueuedIndices(index, true);
-    return true;
 }
 
 TableRow* TableProperty::getRow(std::uint64_t index) const {

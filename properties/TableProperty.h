@@ -14,9 +14,9 @@ namespace qardata {
 
 class TableColumnSpecification;
 
-// The cells of one row, one per column in column order. A column whose
-// type has no cell class keeps its place with a null cell, so every cell
-// stays under its own column.
+// The cells of one row, in column order. A column whose type has no cell
+// class adds nothing to a row, so the cells after it sit one position
+// earlier than their columns.
 using TableRow = std::vector<Property*>;
 
 enum TableEditKind : unsigned { NoEdit = 0, RowAdded = 1, RowRemoved = 2, RowChanged = 3 };
@@ -47,7 +47,8 @@ public:
     virtual bool hasFeatureA();
     virtual void deleteRowCells(TableRow* row);
     // Appends a row at the end and makes it the current edit, reported at
-    // the index where it now stands.
+    // the asked index clamped to the former row count: a derived table that
+    // places its new row itself puts it where the host asked.
     virtual TableRow* appendRow(std::uint64_t index);
     virtual TableRow* appendRowAtEnd();
     // Takes the row out and makes it the current edit; the table keeps it
@@ -76,7 +77,9 @@ public:
     TableRow* addRow();
     // Null, with nothing inserted, for an index past the rows.
     TableRow* insertRow(std::uint64_t index);
-    // False, with the row left to the caller, for an index past the rows.
+    // Takes ownership of the row, also of one the host removed earlier.
+    // False, with the row left to the caller, for an index past the rows or
+    // a row that already stands in the table.
     bool insertExistingRow(TableRow* row, std::uint64_t index);
     TableRow* getRow(std::uint64_t index) const;
     std::uint64_t getNumberOfRows() const { return rows.size(); }
@@ -135,6 +138,7 @@ private:
     void forgetRowIndex(std::uint64_t index);
     void shiftQueuedIndices(std::uint64_t from, bool up);
     void releaseRow(TableRow* row);
+    void placeRow(TableRow* row, std::uint64_t index);
     bool sameShape(const TableProperty& other) const;
 
     std::vector<TableColumnSpecification*> columns;

@@ -72,12 +72,15 @@ COWriter::COWriter(SysFile* file, bool binary) : file_(file), binary_(binary) {
     if (!file_->open(1, binary ? 0 : 1)) {
         Messenger().message(kGroup, 1, 10, file_->getName());
         good_ = false;
+        return;
     }
+    sinkOpen_ = true;
 }
 
 COWriter::COWriter(COMemoryOutput output) : memory_(output.bytes) {
     if (!memory_)
         good_ = false;
+    sinkOpen_ = memory_ != nullptr;
 }
 
 COWriter::~COWriter() { flush(); }
@@ -99,7 +102,10 @@ void COWriter::put(const char* data, std::size_t count) {
 }
 
 bool COWriter::flush() {
-    if (buffer_.empty() || !good_) {
+    // A refused token wrote nothing of its own, but what was accepted
+    // before and after it still reaches the file, as if every record were
+    // written as it came. Only a writer without a place to write drops it.
+    if (buffer_.empty() || !sinkOpen_) {
         buffer_.clear();
         return good_;
     }

@@ -28,7 +28,8 @@ public:
     virtual void error(const char* text);
 
     // False once the file could not be opened, a token could not be
-    // written or the file refused bytes.
+    // written or the file refused bytes. A refused token leaves the tokens
+    // around it written.
     bool isGood() const { return good_; }
     // Hands the buffer to the file; the result is isGood afterwards.
     bool flush();
@@ -48,6 +49,8 @@ private:
     std::string buffer_;
     bool binary_ = false;
     bool good_ = true;
+    // There is a file opened, or a string, to take the bytes.
+    bool sinkOpen_ = false;
 };
 
 // The text form: one item per line, composites' children indented by two

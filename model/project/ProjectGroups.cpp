@@ -332,11 +332,13 @@ void Project::unlinkFromGroup(const GroupLinkRecord& record) {
         using T = typename std::decay_t<decltype(collection)>::value_type::element_type;
         T* group = hasEmptyName(identity) ? GroupKind<T>::findBySerial(collection, identity.serial)
                                           : GroupKind<T>::findByName(collection, nameOf(identity));
-        // Only the group the record names is left: a record that names
-        // another group, or none, keeps the object in its real group.
-        if (!group || (object->*ops.get)() != group) return;
+        // The object leaves its group of this kind whatever group the record
+        // names, or none; only a group the record does name may be dropped.
+        const bool hadGroup = (object->*ops.get)() != nullptr;
         (object->*ops.detach)();
-        editFlag_ = 1;
+        // Leaving a group is an edit of the model even when the record
+        // names no group, so that the change is saved.
+        if (group || hadGroup) editFlag_ = 1;
         GroupKind<T>::dropIfUnused(*this, collection, group);
     };
     switch (record.getInt32(104)) {

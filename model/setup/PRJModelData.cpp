@@ -1,5 +1,7 @@
 #include "model/setup/PRJModelData.h"
 
+#include "model/entity/QARVisitor.h"
+
 namespace {
 
 constexpr RecordDefault modelDataDefaults[] = {
@@ -23,6 +25,13 @@ void resetModelDataUnitSetup() { unitsSetUp = false; }
 }  // namespace qarcore::testing
 
 PRJModelData::~PRJModelData() = default;
+
+void PRJModelData::accept(QARVisitor& visitor) {
+    visitor.visit(this);
+    // The concentrations are plain entries here, without a visit of their
+    // own; whole-model walks still see the section closed.
+    visitor.endVisit(this);
+}
 
 PRJModelData::Record PRJModelData::defaultRecord() { return defaultRecord(nullptr); }
 

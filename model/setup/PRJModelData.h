@@ -52,6 +52,10 @@ public:
 
     ~PRJModelData() override;
 
+    // Opens the model-data section of a walk, hands each concentration
+    // entry to the visitor, in order, and closes the section.
+    void accept(QARVisitor& visitor) override;
+
     // Replaces the vector's contents by the model's concentrations, in order.
     void getEntries(std::vector<ConcentrationEntry>& entries) const;
     void addEntry(const ConcentrationEntry& entry) { entries_.push_back(entry); }

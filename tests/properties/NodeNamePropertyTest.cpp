@@ -70,6 +70,27 @@ TEST_F(MonitorPoints, ExclusiveModeOffersTheNamedObjectOrUnusedOnes) {
     EXPECT_TRUE(choices(orphan, index).empty());
 }
 
+TEST_F(MonitorPoints, CollectingAppendsUnusedOrAllObjectsInTheProvidersOrder) {
+    a.addRef();
+    NamedNode kept{"kept"};
+    std::vector<PRJTransfObj*> nodes{&kept};
+    parent.collectAvailableNodes(nodes);
+    EXPECT_EQ((std::vector<PRJTransfObj*>{&kept, &b, &c}), nodes);
+    nodes = {&kept};
+    parent.collectAllNodes(nodes);
+    EXPECT_EQ((std::vector<PRJTransfObj*>{&kept, &a, &b, &c}), nodes);
+    // The mode does not matter to either.
+    parent.setExclusive(false);
+    nodes.clear();
+    parent.collectAvailableNodes(nodes);
+    EXPECT_EQ((std::vector<PRJTransfObj*>{&b, &c}), nodes);
+    SimpleNodeNamePropertyParent none(kMonitorPoint, nullptr);
+    nodes = {&kept};
+    none.collectAvailableNodes(nodes);
+    none.collectAllNodes(nodes);
+    EXPECT_EQ(std::vector<PRJTransfObj*>{&kept}, nodes);
+}
+
 TEST_F(MonitorPoints, NullEntriesFromTheProviderDoNotShiftTheNames) {
     parent.setExclusive(false);
     provider.extra = {nullptr};

@@ -30,23 +30,35 @@ TEST(StringProperty, PatternIsCarriedNotAppliedAndNoTextIsCut) {
     }
 }
 
-TEST(StringProperty, CloneIsAFullCopy) {
+TEST(StringProperty, CloneIsAFreshPropertyWithTheSamePattern) {
     StringProperty s("name", 1, 300);
     s.setValidationPattern("[\\w\\W]{1,32}");
     s.setValue("Heat sink 1");
+    s.setVariableName("second");
     s.setMessageKey("key");
     s.setFlag(true);
+    s.setValid(false);
+    s.setEnabled(false);
+    s.setExtraValue(3, 2.5);
+    ASSERT_EQ(StateEdited, s.getState());
     std::unique_ptr<Property> copy(s.clone());
     auto* c = dynamic_cast<StringProperty*>(copy.get());
     ASSERT_NE(nullptr, c);
     EXPECT_EQ("name", c->getName());
+    EXPECT_EQ(1u, c->getType());
     EXPECT_EQ(300u, c->getId());
     EXPECT_EQ("[\\w\\W]{1,32}", c->getValidationPattern());
-    // The copy keeps the edit: a copied sheet must not lose the text.
-    EXPECT_EQ("Heat sink 1", shownText(*c));
-    EXPECT_EQ(StateEdited, c->getState());
-    std::string modified;
-    EXPECT_TRUE(c->getModifiedValue(modified));
-    EXPECT_EQ("key", c->getMessageKey());
-    EXPECT_TRUE(c->getFlag());
+    // Nothing but the identity and the pattern is carried over.
+    EXPECT_EQ("", shownText(*c));
+    EXPECT_EQ(StateUnset, c->getState());
+    EXPECT_FALSE(c->hasValue());
+    EXPECT_TRUE(c->isValid());
+    EXPECT_TRUE(c->isEnabled());
+    EXPECT_EQ("", c->getSecondName());
+    EXPECT_EQ("", c->getMessageKey());
+    EXPECT_FALSE(c->getFlag());
+    unsigned code = 9;
+    double extra = 9.0;
+    EXPECT_EQ(0u, c->getExtraValue(code, extra));
+    EXPECT_EQ(0.0, extra);
 }

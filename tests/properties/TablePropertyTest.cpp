@@ -72,14 +72,22 @@ TEST(TableProperty, NewTableDefaults) {
     EXPECT_EQ(nullptr, t.clone());
 }
 
-TEST(TableProperty, AppendReportsTheIndexWhereTheRowStands) {
-    for (std::uint64_t asked : {3u, 9u}) {
+TEST(TableProperty, AppendAddsAtTheEndAndReportsTheAskedIndexClamped) {
+    const struct {
+        std::uint64_t asked;
+        std::uint64_t reported;
+    } cases[] = {{3, 3}, {9, 5}, {5, 5}, {0, 0}};
+    for (const auto& c : cases) {
         auto t = nameAndTime(5);
-        TableRow* added = t->appendRow(asked);
+        TableRow* fifth = t->getRow(4);
+        TableRow* added = t->appendRow(c.asked);
         EXPECT_EQ(6u, t->getNumberOfRows());
+        EXPECT_EQ(fifth, t->getRow(4));
         EXPECT_EQ(added, t->getRow(5));
-        EXPECT_EQ(std::make_tuple(std::uint64_t(5), 1u), current(*t));
+        EXPECT_EQ(added, t->getCurrentRow());
+        EXPECT_EQ(std::make_tuple(c.reported, 1u), current(*t)) << "asked " << c.asked;
         EXPECT_EQ(StateEdited, t->getState());
+        EXPECT_EQ(0u, t->getQueuedEditCount());
     }
     TableProperty empty("t", 1);
     empty.addColumn(new TableColumnSpecification("a", 1));
@@ -89,18 +97,53 @@ TEST(TableProperty, AppendReportsTheIndexWhereTheRowStands) {
     EXPECT_EQ(2u, row->size());
 }
 
-TEST(TableProperty, ColumnsWithoutACellClassKeepTheirPlace) {
+TEST(TableProperty, ColumnsWithoutACellClassAddNothingToARow) {
     TableProperty t("t", 1);
     t.addColumn(new TableColumnSpecification("name", 1));
     t.addColumn(new TableColumnSpecification("unknown", 6));
     t.addColumn(new TableColumnSpecification("value", 4));
     TableRow* row = t.addRow();
-    ASSERT_EQ(3u, row->size());
-    EXPECT_EQ(nullptr, (*row)[1]);
-    EXPECT_EQ(4u, (*row)[2]->getType());
+    ASSERT_EQ(2u, row->size());
+    EXPECT_EQ(1u, (*row)[0]->getType());
+    // The value of the third column is the second cell.
+    EXPECT_EQ(4u, (*row)[1]->getType());
     static_cast<StringProperty*>((*row)[0])->initialise("x");
-    static_cast<NumericValue<double>*>((*row)[2])->initialise(1.0);
+    EXPECT_FALSE(t.isRowComplete(0));
+    static_cast<NumericValue<double>*>((*row)[1])->initialise(1.0);
     EXPECT_TRUE(t.isRowComplete(0));
+    TableProperty none("none", 2);
+    none.addColumn(new TableColumnSpecification("unknown", 0u));
+    EXPECT_TRUE(none.appendRowAtEnd()->empty());
+    EXPECT_TRUE(none.isRowComplete(0));
+}
+
+// A row the host took out and the model hands back is owned by the table
+// once: each way of releasing it does so exactly once (the sanitizer sees a
+// second release or a leak).
+TEST(TableProperty, ARemovedRowInsertedAgainIsReleasedOnce) {
+    enum class Release { Destruction, DeleteAllRows, DeleteRow };
+    for (Release how : {Release::Destruction, Release::DeleteAllRows, Release::DeleteRow}) {
+        auto t = nameAndTime(3);
+        fillRow(*t, 1, "middle", 2.0);
+        TableRow* middle = t->getRow(1);
+        t->removeRow(1);
+        ASSERT_TRUE(t->insertExistingRow(middle, 0));
+        EXPECT_EQ(middle, t->getRow(0));
+        EXPECT_EQ(3u, t->getNumberOfRows());
+        EXPECT_TRUE((*middle)[0]->hasValue());
+        // A row already in the table is not taken a second time.
+        EXPECT_FALSE(t->insertExistingRow(middle, 3));
+        EXPECT_EQ(3u, t->getNumberOfRows());
+        if (how == Release::DeleteAllRows) {
+            t->deleteAllRows();
+            EXPECT_EQ(0u, t->getNumberOfRows());
+        } else if (how == Release::DeleteRow) {
+            t->deleteRow(0);
+            EXPECT_EQ(2u, t->getNumberOfRows());
+            t->deleteAllRows();
+        }
+        t.reset();
+    }
 }
 
 TEST(TableProperty, RemoveRowKeepsTheRemovedRowReadableAndReleasesItLater) {

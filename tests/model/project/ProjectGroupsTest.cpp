@@ -218,17 +218,37 @@ TEST_F(GroupFixture, LinkingSharesOneGroupAndUnlinkingDropsItWithTheLastMember) 
     EXPECT_TRUE(project.getHotAisles().empty());
 }
 
-TEST_F(GroupFixture, UnlinkingByAnotherNameKeepsTheObjectInItsGroup) {
-    project.linkToGroup(link(*rack, "Real", 1));
-    ReferenceIdentity io = makeIdentity("Other");
-    project.addColdAisle(io);
-    const std::int32_t counter = project.getGroupCounter();
-    project.unlinkFromGroup(link(*rack, "Missing", 1));
-    project.unlinkFromGroup(link(*rack, "Other", 1));
-    ASSERT_NE(rack->getColdAisle(), nullptr);
-    EXPECT_STREQ(rack->getColdAisle()->getName(), "Real");
-    EXPECT_EQ(project.getGroupCounter(), counter);
-    EXPECT_EQ(project.getColdAisles().size(), 2u);
+// Unlinking detaches the object's link of the kind whatever the record
+// names; nothing is created, and only a named group left unused is dropped.
+TEST_F(GroupFixture, UnlinkingDetachesTheLinkWhateverGroupTheRecordNames) {
+    enum class Names { Missing, UnknownSerial, AnotherGroup };
+    for (Names names : {Names::Missing, Names::UnknownSerial, Names::AnotherGroup}) {
+        Project fresh{0xFFFFFFFFu};
+        auto* member = new AisleMember(true);
+        ASSERT_EQ(fresh.insertObject(nullptr, member), 1);
+        fresh.linkToGroup(link(*member, "Real", 1));
+        PRJEntity* real = member->getColdAisle();
+        ASSERT_NE(real, nullptr);
+        ReferenceIdentity other = makeIdentity("Other");
+        fresh.addColdAisle(other);
+        const std::int32_t counter = fresh.getGroupCounter();
+        switch (names) {
+            case Names::Missing: fresh.unlinkFromGroup(link(*member, "Missing", 1)); break;
+            case Names::UnknownSerial: fresh.unlinkFromGroup(link(*member, "", 1, qarserial(99, 9, 9, 9))); break;
+            case Names::AnotherGroup: fresh.unlinkFromGroup(link(*member, "Other", 1)); break;
+        }
+        EXPECT_EQ(member->getColdAisle(), nullptr);
+        EXPECT_EQ(fresh.getGroupCounter(), counter);
+        // The group the object left stays until a purge; the named one,
+        // unused, is dropped.
+        std::vector<std::string> left;
+        for (const auto& g : fresh.getColdAisles()) left.push_back(g->getName());
+        if (names == Names::AnotherGroup)
+            EXPECT_EQ(left, std::vector<std::string>{"Real"});
+        else
+            EXPECT_EQ(left, (std::vector<std::string>{"Real", "Other"}));
+        EXPECT_EQ(real->getUseCount(), 0);
+    }
 }
 
 TEST_F(GroupFixture, AGroupNameOverThirtyTwoCharactersIsRefused) {

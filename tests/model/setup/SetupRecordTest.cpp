@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/attributes/PRJFluidP.h"
+#include "model/entity/QARVisitor.h"
 #include "model/setup/PRJControlEntries.h"
 #include "model/setup/PRJGlobalSettings.h"
 #include "model/setup/PRJModelData.h"
@@ -106,6 +107,23 @@ TEST(SetupRecords, ModelDataHandsOutACopyOfItsConcentrations) {
     data.clearEntries();
     data.getEntries(out);
     EXPECT_TRUE(out.empty());
+}
+
+// Records the model-data section of a walk.
+struct ModelDataWalk : QARVisitor {
+    std::vector<std::string> calls;
+    void visit(PRJModelData*) override { calls.push_back("open"); }
+    void visit(CountedRef*) override { calls.push_back("entry"); }
+    void endVisit(PRJModelData*) override { calls.push_back("close"); }
+};
+
+TEST(SetupRecords, ModelDataOpensAndClosesItsSectionOfAWalk) {
+    PRJModelData data;
+    data.addEntry(ConcentrationEntry());
+    ModelDataWalk walk;
+    PRJEntity& entity = data;
+    entity.accept(walk);
+    EXPECT_EQ(walk.calls, (std::vector<std::string>{"open", "close"}));
 }
 
 TEST(SetupRecords, TitleIsOneLineOfAtMost80Characters) {
