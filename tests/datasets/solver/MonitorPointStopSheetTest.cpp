@@ -18,24 +18,6 @@ namespace {
 using qardata::MonitorPointStopDataSet;
 using qardata::TableRow;
 
-// The host's monitor points, found by serial as well.
-class MonitorPoints : public FakeNodeList {
-public:
-    MonitorPoints() : FakeNodeList(store) {}
-    PRJTransfObj* add(const char* name) {
-        owned.push_back(std::make_unique<NamedNode>(name));
-        store.offerNode(owned.back().get());
-        return owned.back().get();
-    }
-    PRJTransfObj* findNodeBySerial(const qarserial& serial) override {
-        for (auto& node : owned)
-            if (node->serial() == serial) return node.get();
-        return nullptr;
-    }
-    FakeResolver store;
-    std::vector<std::unique_ptr<NamedNode>> owned;
-};
-
 // The temperature's stop entry as the project keeps it, applying an edited
 // sheet as the model does: the sheet that showed the former values is
 // rebuilt for the first edit and receives the inverse of every edit, and

@@ -15,30 +15,13 @@
 #include "properties/NodeNameProperty.h"
 #include "properties/TableColumnSpecification.h"
 #include "tests/model/project/ProjectTestSupport.h"
+#include "tests/datasets/solver/SolverSheetSupport.h"
 #include "tests/properties/FakeResolver.h"
 
 namespace {
 
 using qardata::MonitorPointStopDataSet;
 using qardata::Property;
-
-// The host's monitor points, found by their stored serial as well.
-class MonitorPoints : public FakeNodeList {
-public:
-    MonitorPoints() : FakeNodeList(resolverStore) {}
-    PRJTransfObj* add(const char* name) {
-        owned.push_back(std::make_unique<NamedNode>(name));
-        resolverStore.offerNode(owned.back().get());
-        return owned.back().get();
-    }
-    PRJTransfObj* findNodeBySerial(const qarserial& serial) override {
-        for (auto& node : owned)
-            if (node->serial() == serial) return node.get();
-        return nullptr;
-    }
-    FakeResolver resolverStore;
-    std::vector<std::unique_ptr<NamedNode>> owned;
-};
 
 PRJVarControl temperatureEntry() {
     PRJVarControl::Record r;
@@ -141,7 +124,7 @@ protected:
         ASSERT_NE(row, nullptr);
         auto* cell = dynamic_cast<qardata::NodeNameProperty*>((*row)[0]);
         ASSERT_NE(cell, nullptr);
-        cell->setNode(monitor, &points.resolverStore);
+        cell->setNode(monitor, &points.store);
         auto* temperature = dynamic_cast<qardata::Value<double>*>((*row)[1]);
         ASSERT_NE(temperature, nullptr);
         if (raw)
