@@ -1,6 +1,7 @@
 #include "datasets/solver/GridConstraintPropertyList.h"
 
 #include <cfloat>
+#include <cmath>
 
 #include "properties/DataSet.h"
 
@@ -9,6 +10,13 @@ namespace qardata {
 namespace {
 constexpr unsigned positions = 51;
 using Limits = NumericLimits<double>;
+
+// A stored size a limit can be drawn from: set, valid and a number. A
+// record that stored no usable size leaves the limit at its default rather
+// than making it one that every value (or none) passes.
+bool usableSize(const BoundedDoubleValue& size, double& value) {
+    return size.Value<double>::getValue(value) && std::isfinite(value);
+}
 
 const char* axisLetter(unsigned axis) {
     switch (axis) {
@@ -65,12 +73,12 @@ void GridConstraintPropertyList::updateChoiceDependentStates(bool axis) {
 
 void GridConstraintPropertyList::updateSizeLimits() {
     double maximum = 0.0;
-    if (maximumSize_.Value<double>::getValue(maximum) && isMaximumSizeChosen())
+    if (usableSize(maximumSize_, maximum) && isMaximumSizeChosen())
         minimumSize_.setMaximum(maximum, Limits::Exclusive, "minSizeMaxSize");
     else
         minimumSize_.setMaximum(FLT_MAX, Limits::Exclusive, gMaximumNumericLimit);
     double minimum = 0.0;
-    if (minimumSize_.Value<double>::getValue(minimum))
+    if (usableSize(minimumSize_, minimum))
         maximumSize_.setMinimum(minimum, Limits::Exclusive, "maxSizeMinSize");
 }
 

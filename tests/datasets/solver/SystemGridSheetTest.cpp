@@ -174,6 +174,18 @@ TEST(GridConstraintList, KeepsTheTwoSizesInOrderByTheLastFill) {
     EXPECT_EQ(minimum.check(1e-16), 1u);
 }
 
+TEST(GridConstraintList, DrawsNoSizeLimitFromAStoredSizeThatIsNoNumber) {
+    SystemGridDataSet sheet;
+    GridConstraintPropertyList& x = sheet.getXList();
+    x.getMaximumSize().initialise(std::nan(""));
+    x.getMinimumSize().initialise(HUGE_VAL);
+    x.updateSizeLimits();
+    EXPECT_EQ(x.getMinimumSize().getLimits().maximumMessage, "maximumNumericLimit");
+    EXPECT_EQ(x.getMinimumSize().getLimits().check(0.01), 0u);
+    EXPECT_EQ(x.getMaximumSize().getLimits().minimumMessage, "");
+    EXPECT_EQ(x.getMaximumSize().getLimits().check(0.01), 0u);
+}
+
 TEST(GridConstraintList, RefusesValuesOutsideItsLimits) {
     SystemGridDataSet sheet;
     GridConstraintPropertyList& z = sheet.getZList();
@@ -345,6 +357,93 @@ TEST(SystemGridSheet, WritesNoPresetForAnUnknownCodeOrAnUnusableExtent) {
     }
     SystemGridDataSet unpicked;
     EXPECT_FALSE(unpicked.expandEditedPreset(good));
+}
+
+// The grid-smoothing record as the project keeps it, per axis the
+// maximum size in percent of the axis's extent, applied as the record
+// does: a preset first, then the x constraints to every axis unless the
+// edits are per axis.
+struct FakeGridSmooth {
+    unsigned direction = 0;
+    double maximumPercent[3] = {100, 100, 100};
+
+    void fill(SystemGridDataSet& sheet, const double extents[3]) {
+        sheet.getDirection().initialise(direction);
+        for (unsigned axis = 1; axis <= 3; ++axis) {
+            GridConstraintPropertyList& list = *sheet.getList(axis);
+            list.getSizeChoice().initialise(0);
+            list.getMaximumSize().initialise(maximumPercent[axis - 1] * extents[axis - 1] / 100);
+            list.updateSizeLimits();
+        }
+        sheet.updateEnabledStates();
+    }
+
+    void apply(SystemGridDataSet& edited, SystemGridDataSet& former, const double extents[3]) {
+        const bool preset = edited.expandEditedPreset(extents);
+        former.setFormerSheet(true);
+        unsigned d = 0;
+        if (edited.getDirection().getModifiedValue(d)) {
+            former.getDirection().setModifiedValue(direction);
+            direction = d;
+        }
+        const bool fromX = direction == 0 && !edited.isFormerSheet() && !preset;
+        for (unsigned axis = 1; axis <= 3; ++axis) {
+            GridConstraintPropertyList& source = fromX ? edited.getXList() : *edited.getList(axis);
+            double size = 0;
+            if (!source.getMaximumSize().getModifiedValue(size)) continue;
+            former.getList(axis)->getMaximumSize().setModifiedValue(maximumPercent[axis - 1] * extents[axis - 1] / 100);
+            maximumPercent[axis - 1] = size * 100 / extents[axis - 1];
+        }
+    }
+};
+
+TEST(SystemGridSheet, AnAllAxesEditReachesEveryAxisUntilTheAxesAreEditedApart) {
+    const double extents[] = {2.0, 4.0, 8.0};
+    FakeGridSmooth record;
+    SystemGridDataSet edited;
+    SystemGridDataSet former;
+    record.fill(edited, extents);
+    record.fill(former, extents);
+    ASSERT_TRUE(edited.getXList().getMaximumSize().isEnabled());
+    ASSERT_FALSE(edited.getYList().getMaximumSize().isEnabled());
+    ASSERT_TRUE(edited.getXList().getMaximumSize().setValue(0.5));
+    record.apply(edited, former, extents);
+    // The same length on every axis, a share of each axis's own extent.
+    const double percents[] = {25.0, 12.5, 6.25};
+    for (unsigned i = 0; i < 3; ++i) EXPECT_DOUBLE_EQ(record.maximumPercent[i], percents[i]);
+    EXPECT_TRUE(former.isFormerSheet());
+
+    // The former sheet, applied back, restores each axis from its own list.
+    FakeGridSmooth undo = record;
+    SystemGridDataSet scratch;
+    undo.apply(former, scratch, extents);
+    for (double percent : undo.maximumPercent) EXPECT_DOUBLE_EQ(percent, 100.0);
+
+    // Edited for the x axis alone, only x changes.
+    SystemGridDataSet single;
+    SystemGridDataSet singleFormer;
+    record.fill(single, extents);
+    record.fill(singleFormer, extents);
+    ASSERT_TRUE(single.getDirection().setValue(1));
+    ASSERT_TRUE(single.getXList().getMaximumSize().setValue(1.0));
+    record.apply(single, singleFormer, extents);
+    EXPECT_DOUBLE_EQ(record.maximumPercent[0], 50.0);
+    EXPECT_DOUBLE_EQ(record.maximumPercent[1], 12.5);
+    EXPECT_DOUBLE_EQ(record.maximumPercent[2], 6.25);
+}
+
+TEST(SystemGridSheet, APresetAppliedThroughTheRecordSetsEveryAxisFromItsOwnList) {
+    const double extents[] = {2.0, 4.0, 8.0};
+    FakeGridSmooth record;
+    record.direction = 2;
+    SystemGridDataSet edited;
+    SystemGridDataSet former;
+    record.fill(edited, extents);
+    record.fill(former, extents);
+    ASSERT_TRUE(edited.getPresetAction().setFromDisplayString("coarse", 0));
+    record.apply(edited, former, extents);
+    EXPECT_EQ(record.direction, 0u);
+    for (double percent : record.maximumPercent) EXPECT_NEAR(percent, 30.68254809, 1e-9);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <set>
 #include <string>
@@ -268,6 +269,76 @@ TEST(VariableControlSheet, DampingSlidersStartSetAtOneAndOnlyMoveWhenFilled) {
     EXPECT_EQ(data.terminationResidualsDamping().getPosition(), 28u);
     data.setTerminationResidualsDamping(-40.0);
     EXPECT_EQ(data.terminationResidualsDamping().getPosition(), 0u);
+}
+
+TEST(VariableControlSheet, DampingsThatAreNoNumberOrPositionsPastTheScaleStayOnIt) {
+    VariableControlDataSet sheet(nullptr, nullptr, nullptr);
+    VariableData& data = *sheet.variableDataFor(7);
+    data.setFalseTimeStepDamping(std::nan(""));
+    EXPECT_EQ(data.falseTimeStepDamping().getPosition(), 0u);
+    EXPECT_DOUBLE_EQ(data.falseTimeStepDamping().getStoredValue(), 1.0);
+    EXPECT_DOUBLE_EQ(data.falseTimeStepDamping().valueAtPosition(1000), 19.0);
+    EXPECT_DOUBLE_EQ(data.terminationResidualsDamping().valueAtPosition(29), 9.0);
+    // A relaxation that is no number is offered for editing.
+    data.linearRelaxation().initialise(std::nan(""));
+    sheet.setCurrentVariable(7);
+    EXPECT_TRUE(data.linearRelaxation().isEnabled());
+}
+
+// A variable's records as the project's handler fills them: every other
+// variable first, the shown one last, the shared units by initialise.
+struct FakeVariableRecords {
+    unsigned variable;
+    unsigned timeUnit;
+    int residualClass;
+    unsigned residualUnit;
+    float relaxation;
+    PRJInitVar* entity = nullptr;
+
+    void fill(VariableControlDataSet& sheet) const {
+        sheet.currentVariable = variable;
+        sheet.getUnit(VariableControlDataSet::TimeSlot).initialise(timeUnit);
+        if (qardata::UnitEnum* unit = sheet.residualUnitOfClass(residualClass)) unit->initialise(residualUnit);
+        VariableData* data = sheet.currentVariableData();
+        if (!data) return;  // the melt fraction has no rows to fill
+        data->residualUnitKind.setFromUnitClass(residualClass);
+        data->linearRelaxation().initialise(relaxation);
+    }
+    // The initial value's apply, told to the listener of the rows' sheet.
+    bool applyInitialValue(VariableControlDataSet& edited) const {
+        InitialVariableData* rows = edited.initialVariableDataFor(variable);
+        double value = 0;
+        if (!rows || !rows->getValueProperty()->getModifiedValue(value)) return false;
+        if (SolverControlChangeListener* l = rows->getDataSet()->getChangeListener()) l->initialVariableChanged(entity);
+        return true;
+    }
+};
+
+TEST(VariableControlSheet, SharedUnitsKeepTheFirstFilledRecordsIndex) {
+    const FakeVariableRecords pressure{1, 2, 14, 1, 0.7f};
+    const FakeVariableRecords temperature{7, 1, 5, 3, 1.0f};
+    const FakeVariableRecords melt{111, 3, 12, 2, 0.5f};
+    VariableControlDataSet sheet(nullptr, nullptr, nullptr);
+    for (const FakeVariableRecords* r : {&pressure, &melt, &temperature}) r->fill(sheet);
+    sheet.setCurrentVariable(7);
+    EXPECT_EQ(sheet.getUnit(VariableControlDataSet::TimeSlot).getSelectedIndex(), 2u);
+    EXPECT_EQ(sheet.getUnit(VariableControlDataSet::MassFlowrateSlot).getSelectedIndex(), 1u);
+    EXPECT_EQ(sheet.getUnit(VariableControlDataSet::ForceSlot).getSelectedIndex(), 2u);
+    EXPECT_EQ(sheet.getUnit(VariableControlDataSet::PowerSlot).getSelectedIndex(), 3u);
+    EXPECT_TRUE(sheet.variableDataFor(1)->residualUnitKind.isMassFlowrate());
+    EXPECT_FALSE(sheet.variableDataFor(7)->linearRelaxation().isEnabled());
+}
+
+TEST(VariableControlSheet, ARecordTellsTheListenerOfTheSheetItsRowsBelongTo) {
+    RecordingListener listener;
+    VariableControlDataSet sheet(nullptr, nullptr, &listener);
+    const FakeVariableRecords temperature{7, 0, 5, 0, 1.0f};
+    EXPECT_FALSE(temperature.applyInitialValue(sheet));
+    ASSERT_TRUE(sheet.initialVariableDataFor(7)->getValueProperty()->setValue(20.0));
+    EXPECT_TRUE(temperature.applyInitialValue(sheet));
+    EXPECT_EQ(listener.notices, (std::vector<std::string>{"initialVariable"}));
+    const FakeVariableRecords melt{111, 0, 5, 0, 1.0f};
+    EXPECT_FALSE(melt.applyInitialValue(sheet));
 }
 
 TEST(VariableControlSheet, MapsTheRecordsUnitClassesOntoItsUnits) {

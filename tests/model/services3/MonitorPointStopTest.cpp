@@ -291,6 +291,31 @@ TEST_F(HelperFixture, WithoutTemperatureSolvedTheStopsAreFilledButUnavailable) {
     EXPECT_EQ(sheet.getSwitch().getEnabledState(), Property::Disabled);
 }
 
+TEST_F(HelperFixture, ATransientModelOffersTheTableOnceTheSwitchIsOn) {
+    solveTemperature();
+    const std::int32_t temperature = 7;
+    PRJVarControl* control = project.addVarControl(&temperature);
+    ASSERT_NE(control, nullptr);
+    PRJVarControl::Record r = control->record();
+    r.setInt32(PRJVarControl::TransientMonitoring, 1);
+    control->setData(r);
+    struct Case {
+        std::int32_t transient;
+        unsigned switchState;
+        bool table;
+    };
+    for (const Case& c : {Case{1, Property::Enabled, true}, Case{0, Property::EnabledWithReason, false}}) {
+        PRJModelData::Record model = project.getPRJModelData()->record();
+        model.setInt32(PRJModelData::SteadyTransient, c.transient);
+        project.getPRJModelData()->setData(model);
+        MonitorPointStopDataSet sheet(nullptr, nullptr, nullptr, nullptr);
+        project.getVariableControl()->getMonitorPointStopData(sheet);
+        EXPECT_EQ(sheet.getSwitch().getEnabledState(), c.switchState) << c.transient;
+        EXPECT_EQ(sheet.getTable().isEnabled(), c.table) << c.transient;
+        EXPECT_EQ(sheet.getTemperatureUnit().isEnabled(), c.table) << c.transient;
+    }
+}
+
 TEST_F(HelperFixture, WithTemperatureSolvedTheSwitchIsOfferedAndEditsReachTheEntry) {
     solveTemperature();
     MonitorPointStopDataSet sheet(nullptr, nullptr, nullptr, nullptr);
