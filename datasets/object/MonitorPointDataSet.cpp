@@ -1,0 +1,13 @@
+#include "datasets/object/MonitorPointDataSet.h"
+
+namespace qardata {
+
+MonitorPointDataSet::MonitorPointDataSet(AttributeNotifierInterface* notifier) : LocationDataSet(notifier) {}
+
+MonitorPointDataSet::~MonitorPointDataSet() = default;
+
+void MonitorPointDataSet::fillPropertySheet(PropertySheet* sheet) { LocationDataSet::fillPropertySheet(sheet); }
+
+DataSet* MonitorPointDataSet::createNew() { return new MonitorPointDataSet(attachments.getAttributeNotifier()); }
+
+} // namespace qardata
