@@ -4,9 +4,6 @@
 #include "datasets/SheetRows.h"
 #include "properties/NumericValue.h"
 
-#include <cmath>
-#include <limits>
-
 namespace qardata {
 namespace heatsink {
 
@@ -21,40 +18,6 @@ inline void boundCount(NumericValue<int>& count, rows::Bound minimum, rows::Boun
         count.setMinimum(static_cast<int>(minimum.value), minimum.mode, "");
     if (maximum.mode != 0)
         count.setMaximum(static_cast<int>(maximum.value), maximum.mode, "");
-}
-
-// The bounds the sheet derives from the current values. A value that is not
-// finite (a NaN or an infinity typed or filled in, or an overflowing sum)
-// gives no bound: the bound the property had stays, since a NaN bound would
-// refuse every value and an infinite one means nothing.
-inline bool setMinimum(NumericValue<double>& value, double bound, unsigned mode)
-{
-    if (!std::isfinite(bound))
-        return false;
-    value.setMinimum(bound, mode, "");
-    return true;
-}
-
-inline bool setMaximum(NumericValue<double>& value, double bound, unsigned mode)
-{
-    if (!std::isfinite(bound))
-        return false;
-    value.setMaximum(bound, mode, "");
-    return true;
-}
-
-// The whole part of a quotient as an int bound: none when the quotient is
-// not finite or its whole part lies outside the range of int.
-inline bool toCount(double quotient, int& count)
-{
-    if (!std::isfinite(quotient))
-        return false;
-    const double whole = std::trunc(quotient);
-    if (whole < static_cast<double>(std::numeric_limits<int>::min())
-        || whole > static_cast<double>(std::numeric_limits<int>::max()))
-        return false;
-    count = static_cast<int>(whole);
-    return true;
 }
 
 } // namespace heatsink

@@ -1,6 +1,6 @@
 #include "datasets/heatsink/HeatSinkNonStandardFinData.h"
 
-#include "datasets/heatsink/HeatSinkBounds.h"
+#include "datasets/heatsink/DerivedBounds.h"
 
 #include "properties/DataSet.h"
 #include "properties/Group.h"
@@ -75,8 +75,8 @@ void HeatSinkNonStandardFinData::refreshTaperLimits(bool on)
         return;
     const double base = finTaperBaseWidth().getStoredValue();
     const double tip = finTaperTipWidth().getStoredValue();
-    heatsink::setMinimum(finTaperBaseWidth(), tip, 2);
-    heatsink::setMaximum(finTaperTipWidth(), base, 2);
+    derived::setMinimum(finTaperBaseWidth(), tip, 2);
+    derived::setMaximum(finTaperTipWidth(), base, 2);
 }
 
 void HeatSinkNonStandardFinData::appendFindPropertyList(std::vector<Property*>& list, unsigned baseId,

@@ -1,6 +1,6 @@
 #include "datasets/object/HeatSinkDataSet.h"
 
-#include "datasets/heatsink/HeatSinkBounds.h"
+#include "datasets/heatsink/DerivedBounds.h"
 #include "model/geometry/NearlyEqual.h"
 #include "properties/PropertySheet.h"
 
@@ -32,7 +32,7 @@ double quotient(double numerator, double divisor)
 void capCount(NumericValue<int>& count, double q, double whole, double fraction)
 {
     int bound = 0;
-    if (!std::isfinite(q) || !heatsink::toCount(whole, bound))
+    if (!std::isfinite(q) || !derived::toCount(whole, bound))
         return;
     count.setMaximum(bound, fraction > 0.0 ? inclusive : exclusive, "");
 }
@@ -142,11 +142,11 @@ void HeatSinkDataSet::applyGrooveLimits()
     else
         base->fabrication.setGrooveDepthCondition(false, 0.0);
     if (base->isBonded()) {
-        heatsink::setMinimum(base->thicknessZ0(), depth, exclusive);
-        heatsink::setMinimum(base->grooveDepth(), 0.0, exclusive);
-        heatsink::setMaximum(base->grooveDepth(), thickness, exclusive);
+        derived::setMinimum(base->thicknessZ0(), depth, exclusive);
+        derived::setMinimum(base->grooveDepth(), 0.0, exclusive);
+        derived::setMaximum(base->grooveDepth(), thickness, exclusive);
     } else {
-        heatsink::setMinimum(base->thicknessZ0(), 0.0, exclusive);
+        derived::setMinimum(base->thicknessZ0(), 0.0, exclusive);
     }
 }
 
@@ -160,11 +160,11 @@ void HeatSinkDataSet::applyWidthLimits(const double& maxWidth)
     else
         base->fabrication.setWidthDiameterCondition(false, 0.0);
     if (base->isBonded()) {
-        heatsink::setMinimum(base->grooveWidth(), width, inclusive);
-        heatsink::setMaximum(base->grooveWidth(), maxWidth, inclusive);
-        heatsink::setMaximum(current, groove, inclusive);
+        derived::setMinimum(base->grooveWidth(), width, inclusive);
+        derived::setMaximum(base->grooveWidth(), maxWidth, inclusive);
+        derived::setMaximum(current, groove, inclusive);
     } else {
-        heatsink::setMaximum(current, maxWidth, exclusive);
+        derived::setMaximum(current, maxWidth, exclusive);
     }
 }
 
@@ -202,9 +202,9 @@ void HeatSinkDataSet::applyFinLimits()
     const double low = f.lowSideFinInset().getStoredValue();
     const double high = f.highSideFinInset().getStoredValue();
     const double slackX = slackOf(length - (low + high));
-    heatsink::setMinimum(b.lengthX0(), low + high, exclusive);
-    heatsink::setMaximum(f.lowSideFinInset(), low + slackX, exclusive);
-    heatsink::setMaximum(f.highSideFinInset(), high + slackX, exclusive);
+    derived::setMinimum(b.lengthX0(), low + high, exclusive);
+    derived::setMaximum(f.lowSideFinInset(), low + slackX, exclusive);
+    derived::setMaximum(f.highSideFinInset(), high + slackX, exclusive);
 
     // Across Y: the internal fins and the end fins of standard width share
     // what the centre gap, the offsets and the non-standard end fins leave.
@@ -234,10 +234,10 @@ void HeatSinkDataSet::applyFinLimits()
         fraction = 0.0;
     }
 
-    heatsink::setMinimum(b.widthY0(), width - slackY, exclusive);
-    heatsink::setMaximum(f.centerGap(), gap + slackY, exclusive);
-    heatsink::setMaximum(ends.leftOffset(), leftOffset + slackY, exclusive);
-    heatsink::setMaximum(ends.rightOffset(), rightOffset + slackY, exclusive);
+    derived::setMinimum(b.widthY0(), width - slackY, exclusive);
+    derived::setMaximum(f.centerGap(), gap + slackY, exclusive);
+    derived::setMaximum(ends.leftOffset(), leftOffset + slackY, exclusive);
+    derived::setMaximum(ends.rightOffset(), rightOffset + slackY, exclusive);
     capCount(f.numberOfInternalFins, q, whole - standard, fraction);
 
     applyWidthLimits(maxFinWidth);
@@ -255,17 +255,17 @@ void HeatSinkDataSet::applyFinLimits()
             updateStandardEndFinCheckBox(side.checkBox, slackY, finWidth, side.width, available, finCount);
             continue;
         }
-        heatsink::setMaximum(side.fin.finUniformWidth(), slackY + side.width, exclusive);
-        heatsink::setMaximum(side.fin.finTaperBaseWidth(), slackY + side.width, exclusive);
+        derived::setMaximum(side.fin.finUniformWidth(), slackY + side.width, exclusive);
+        derived::setMaximum(side.fin.finTaperBaseWidth(), slackY + side.width, exclusive);
         applyEndFinBracketLimits(side.fin);
         updateNonStandardEndFinCheckBox(side.checkBox, slackY, finWidth, side.width, available, finCount);
     }
 
     if (f.isUniform()) {
-        heatsink::setMinimum(f.baseWidth(), 0.0, exclusive);
+        derived::setMinimum(f.baseWidth(), 0.0, exclusive);
     } else {
-        heatsink::setMinimum(f.baseWidth(), f.tipWidth().getStoredValue(), inclusive);
-        heatsink::setMaximum(f.tipWidth(), f.baseWidth().getStoredValue(), inclusive);
+        derived::setMinimum(f.baseWidth(), f.tipWidth().getStoredValue(), inclusive);
+        derived::setMaximum(f.tipWidth(), f.baseWidth().getStoredValue(), inclusive);
     }
 }
 
@@ -310,10 +310,10 @@ void HeatSinkDataSet::applyEndFinBracketLimits(HeatSinkNonStandardFinData& fin)
 {
     const double thickness = base->thicknessZ0().getStoredValue();
     if (fin.finBracket.getStoredValue()) {
-        heatsink::setMaximum(fin.finFootThickness(), fin.finHeight().getStoredValue() + thickness, inclusive);
-        heatsink::setMinimum(fin.finHeight(), fin.finFootThickness().getStoredValue() - thickness, inclusive);
+        derived::setMaximum(fin.finFootThickness(), fin.finHeight().getStoredValue() + thickness, inclusive);
+        derived::setMinimum(fin.finHeight(), fin.finFootThickness().getStoredValue() - thickness, inclusive);
     } else {
-        heatsink::setMinimum(fin.finHeight(), 0.0, exclusive);
+        derived::setMinimum(fin.finHeight(), 0.0, exclusive);
     }
 }
 
@@ -333,8 +333,8 @@ void HeatSinkDataSet::applyPinLimits()
         const double gap = gapProperty.getStoredValue();
         const double slack = slackOf(size - (pinSize * n + gap));
         const double q = quotient(size - gap, pinSize);
-        heatsink::setMinimum(baseSize, size - slack, exclusive);
-        heatsink::setMaximum(gapProperty, gap + slack, exclusive);
+        derived::setMinimum(baseSize, size - slack, exclusive);
+        derived::setMaximum(gapProperty, gap + slack, exclusive);
         double whole = 0.0;
         const double fraction = std::isfinite(q) ? std::modf(q, &whole) : 0.0;
         capCount(count, q, whole, fraction);
@@ -343,10 +343,10 @@ void HeatSinkDataSet::applyPinLimits()
 
     const double maxX = alongAxis(b.lengthX0(), a.pinsInXoDirection, a.xoCenterGap(), sizeX);
     if (p.isRectangular()) {
-        heatsink::setMaximum(p.uniformLength(), maxX, exclusive);
-        heatsink::setMaximum(p.taperBaseLength(), maxX, exclusive);
+        derived::setMaximum(p.uniformLength(), maxX, exclusive);
+        derived::setMaximum(p.taperBaseLength(), maxX, exclusive);
     } else {
-        heatsink::setMaximum(p.taperTipDiameter(), sizeX, inclusive);
+        derived::setMaximum(p.taperTipDiameter(), sizeX, inclusive);
     }
     const double maxY = alongAxis(b.widthY0(), a.pinsInYoDirection, a.yoCenterGap(), sizeY);
 
@@ -363,11 +363,11 @@ void HeatSinkDataSet::applyPinLimits()
 
     NumericValue<double>& taperBase = p.isRectangular() ? p.taperBaseWidth() : p.taperBaseDiameter();
     if (p.isUniform()) {
-        heatsink::setMinimum(taperBase, 0.0, exclusive);
+        derived::setMinimum(taperBase, 0.0, exclusive);
     } else {
         NumericValue<double>& tip = p.tipInUse();
-        heatsink::setMinimum(taperBase, tip.getStoredValue(), inclusive);
-        heatsink::setMaximum(tip, taperBase.getStoredValue(), inclusive);
+        derived::setMinimum(taperBase, tip.getStoredValue(), inclusive);
+        derived::setMaximum(tip, taperBase.getStoredValue(), inclusive);
     }
 }
 
