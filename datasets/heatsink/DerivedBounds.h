@@ -14,19 +14,19 @@ namespace derived {
 // value that is not finite (a NaN or an infinity filled in, or a sum that
 // overflowed) gives no bound: the bound the property had stays, since a NaN
 // bound would refuse every value and an infinite one means nothing.
-inline bool setMinimum(NumericValue<double>& value, double bound, unsigned mode)
+inline bool setMinimum(NumericValue<double>& value, double bound, unsigned mode, const char* messageKey = "")
 {
     if (!std::isfinite(bound))
         return false;
-    value.setMinimum(bound, mode, "");
+    value.setMinimum(bound, mode, messageKey);
     return true;
 }
 
-inline bool setMaximum(NumericValue<double>& value, double bound, unsigned mode)
+inline bool setMaximum(NumericValue<double>& value, double bound, unsigned mode, const char* messageKey = "")
 {
     if (!std::isfinite(bound))
         return false;
-    value.setMaximum(bound, mode, "");
+    value.setMaximum(bound, mode, messageKey);
     return true;
 }
 
