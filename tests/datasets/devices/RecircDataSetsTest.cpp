@@ -153,6 +153,23 @@ TEST_F(RecircSheets, RackShowsFlowPerPowerPerKilowatt)
     EXPECT_EQ(members[6]->getName(), "fanChart");
 }
 
+TEST_F(RecircSheets, FlowTypeCodesOutsideTheListsReadAsTheDefaultFlow)
+{
+    RackDataSet rack(&host);
+    CoolerDataSet cooler(&host);
+    RecirculationDataSet device(&host);
+    for (RecircBaseDataSet* sheet : std::initializer_list<RecircBaseDataSet*>{&rack, &cooler, &device}) {
+        sheet->flowType->modelInitialiseValue(99);
+        sheet->refreshDependentProperties();
+        EXPECT_EQ(sheet->getFlowTypeCode(), 0u);
+        EXPECT_TRUE(sheet->volumeFlowRate().isEnabled());
+        EXPECT_FALSE(sheet->pressure().isEnabled());
+        EXPECT_FALSE(sheet->fanCurve.getGraphProperty()->isEnabled());
+    }
+    // A pick past the list is refused.
+    EXPECT_FALSE(rack.flowType->setValue(4));
+}
+
 // Cooler.
 TEST_F(RecircSheets, FreshCoolerEnablesOnlyTheFixedFlow)
 {
