@@ -38,7 +38,11 @@ HeatSinkEndFinsData::HeatSinkEndFinsData(HeatSinkDataSet* owner, UnitProxy* leng
     rightFinData = std::make_unique<HeatSinkNonStandardFinData>(owner, rightBase, lengthUnit, rightName());
 }
 
-HeatSinkEndFinsData::~HeatSinkEndFinsData() = default;
+HeatSinkEndFinsData::~HeatSinkEndFinsData()
+{
+    leftFinData.reset();
+    rightFinData.reset();
+}
 
 void HeatSinkEndFinsData::fillGroup(LogicalGroup& group)
 {

@@ -274,6 +274,10 @@ TEST_F(FanSheet, FillsItsGroupFirstWithTheCurveAfterTheFlow)
     EXPECT_EQ(members[15], fan.fanCurve.getGraphProperty());
     EXPECT_EQ(members[2], &fan.primitiveLocation);
     EXPECT_TRUE(fan.deratedNoise().getFlag());
+    // Fans may vary in time: their sheet offers the transient attachment.
+    EXPECT_TRUE(fan.getProperty(1198)->isValid());
+    RackDataSet rack(&host);
+    EXPECT_FALSE(rack.getProperty(1198)->isValid());
     EXPECT_EQ(fan.getProperty(187)->getName(), "primitiveLocation");
 }
 
