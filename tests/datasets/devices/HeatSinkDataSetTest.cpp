@@ -10,6 +10,9 @@
 #include <limits>
 #include <memory>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace qardata;
 
@@ -339,6 +342,43 @@ TEST_F(HeatSinkSheet, PinCountIsBoundedByTheRoomAlongEachAxis)
     EXPECT_DOUBLE_EQ(base.lengthX0().getLimits().minimum, 0.375);
     EXPECT_DOUBLE_EQ(array.yoCenterGap().getLimits().maximum, 0.125);
     EXPECT_DOUBLE_EQ(pins.uniformLength().getLimits().maximum, 0.5 / 3);
+}
+
+TEST_F(HeatSinkSheet, CircularTaperedPinsKeepTheTipWithinTheBase)
+{
+    fillPins(0.5, 0.0, 0.1, 2);
+    pins.pinShape.initialise(1);
+    pins.pinStyle.initialise(1);
+    pins.taperBaseDiameter().initialise(0.1);
+    pins.taperTipDiameter().initialise(0.12);
+    sheet.refreshState();
+    EXPECT_DOUBLE_EQ(pins.taperTipDiameter().getLimits().maximum, 0.1);
+    EXPECT_DOUBLE_EQ(pins.taperBaseDiameter().getLimits().minimum, 0.12);
+    const EnumValueItem& taper = (*pins.pinStyle.getItems())[1];
+    EXPECT_FALSE(taper.enabled);
+    EXPECT_EQ(taper.messageKey, "Pin Diameter has to be greater than or equal to 0.12");
+    EXPECT_EQ(array.pinsInXoDirection.getLimits().maximum, 5);
+}
+
+TEST_F(HeatSinkSheet, RefreshAndLocationFillInEitherOrderGiveOneSheet)
+{
+    auto layoutOf = [this](bool refreshFirst) {
+        HeatSinkDataSet s(&host);
+        s.getBaseData()->widthY0().initialise(0.3);
+        s.getBaseData()->fabrication.initialise(1);
+        PropertySheet layout;
+        if (refreshFirst)
+            s.refreshState();
+        s.fillPropertySheet(&layout);
+        if (!refreshFirst)
+            s.refreshState();
+        std::vector<std::pair<std::string, unsigned>> shown;
+        for (Group* g : layout.getGroups())
+            for (Property* p : g->getMembers())
+                shown.emplace_back(g->getName() + "/" + p->getName(), p->getEnabledState());
+        return shown;
+    };
+    EXPECT_EQ(layoutOf(true), layoutOf(false));
 }
 
 TEST_F(HeatSinkSheet, PinGeometryEnablesOneSizeFamily)
