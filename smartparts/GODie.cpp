@@ -18,6 +18,13 @@ bool outside(double start, double end, double size)
 
 } // namespace
 
+PRJTransfObj* GODie::clone() const
+{
+    auto* copy = new GODie(*this);
+    copy->renewSerial();
+    return copy;
+}
+
 int GODie::expand()
 {
     // The die's block and sources are built with the die's own expansion;

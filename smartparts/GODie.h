@@ -23,8 +23,12 @@ public:
     static constexpr double endTolerance = 1.0 / (1 << 22);
 
     GODie() = default;
+    // The die's data and the members; no primitives.
+    GODie(const GODie& other) = default;
     ~GODie() override = default;
 
+    // A copy with a new serial.
+    PRJTransfObj* clone() const override;
     int getObjectType() const override { return typeCode; }
     int expand() override;
     std::uint32_t countPrimitives() const override;

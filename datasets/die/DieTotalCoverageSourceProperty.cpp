@@ -65,7 +65,8 @@ void DieTotalCoverageSourceProperty::setValues(const std::vector<double>& values
     const std::uint64_t rowCount = ny > 0 ? static_cast<std::uint64_t>(ny) : 0;
     // Computed wide: counts whose product wraps 32 bits must not pass for
     // the number of values.
-    const bool matches = columns * rowCount == values.size();
+    // A grid needs both counts: rows of no cells describe nothing.
+    const bool matches = columns > 0 && rowCount > 0 && columns * rowCount == values.size();
     addValueColumns(matches ? columns : std::min<std::uint64_t>(columns, maxEmptyColumns));
     if (matches) {
         auto cursor = values.cbegin();

@@ -74,9 +74,11 @@ void DieTotalCoverageSourceTableProperty::addColumns(int from, int to)
     from = std::max(from, 0);
     if (from < to)
         appendValueColumns(static_cast<std::size_t>(to - from));
+    // Each row gets the cells it lacks, so that a from other than the
+    // column count cannot leave rows longer or shorter than the columns.
     const auto& columns = getColumns();
     for (TableRow* row : rows)
-        for (std::size_t c = static_cast<std::size_t>(from); c < columns.size(); ++c)
+        for (std::size_t c = row->size(); c < columns.size(); ++c)
             if (Property* cell = columns[c]->createCell()) {
                 row->push_back(cell);
                 if (auto* value = dynamic_cast<NumericValue<double>*>(cell))

@@ -33,7 +33,8 @@ public:
     // No columns and no rows; the state stays.
     void clearTable();
     void zeroRow(TableRow* row);
-    // Columns from..to-1, and a zero cell in every row for each of them.
+    // Columns from..to-1, and a zero cell in every row for each column it
+    // lacks.
     void addColumns(int from, int to);
     // Keeps the first count columns and cells; the first value is unused.
     void removeColumns(int unused, int count);
