@@ -4,6 +4,7 @@
 #include "model/geometry/NearlyEqual.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -50,21 +51,30 @@ int GODie::checkDiscreteSources(const std::vector<std::vector<double>>& rows, st
         if (outside(r.xs, r.xe, sizeX) || outside(r.ys, r.ye, sizeY) || !(r.xs < r.xe) || !(r.ys < r.ye))
             flags[i] = 1;
     }
+    // A row is bad when its rectangle overlaps any other, taken over the
+    // die's thickness. Sorted by x start, a row can only overlap the rows
+    // that start before it ends, so the others need not be looked at. Rows
+    // with a coordinate that is not a number overlap nothing (and are bad
+    // already); they stay out of the sort.
+    std::vector<std::size_t> order;
+    order.reserve(boxes.size());
     for (std::size_t i = 0; i < boxes.size(); ++i) {
-        if (rows[i].size() < 4)
-            continue;
-        for (std::size_t j = 0; j < boxes.size(); ++j) {
-            if (j == i || rows[j].size() < 4)
-                continue;
-            const double dx = std::min(boxes[i].xe, boxes[j].xe) - std::max(boxes[i].xs, boxes[j].xs);
-            const double dy = std::min(boxes[i].ye, boxes[j].ye) - std::max(boxes[i].ys, boxes[j].ys);
-            if (!(dx > 0.0 && dy > 0.0))
-                continue;
-            const double volume = dx * dy * sizeZ;
-            if (!nearlyEqual(volume, 0.0)) {
-                flags[i] = 1;
-                flags[j] = 1;
-                break;
+        const Rectangle& r = boxes[i];
+        if (rows[i].size() >= 4 && !std::isnan(r.xs) && !std::isnan(r.xe) && !std::isnan(r.ys) && !std::isnan(r.ye))
+            order.push_back(i);
+    }
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return boxes[a].xs < boxes[b].xs || (boxes[a].xs == boxes[b].xs && a < b);
+    });
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        const Rectangle& a = boxes[order[k]];
+        for (std::size_t m = k + 1; m < order.size() && boxes[order[m]].xs < a.xe; ++m) {
+            const Rectangle& b = boxes[order[m]];
+            const double dx = std::min(a.xe, b.xe) - b.xs;
+            const double dy = std::min(a.ye, b.ye) - std::max(a.ys, b.ys);
+            if (dx > 0.0 && dy > 0.0 && !nearlyEqual(dx * dy * sizeZ, 0.0)) {
+                flags[order[k]] = 1;
+                flags[order[m]] = 1;
             }
         }
     }

@@ -167,6 +167,8 @@ TEST_F(DieSheetTest, ImportsDiscreteSourcesInFileOrderAndShownUnits)
     ASSERT_TRUE(importDiscrete("first,5,6,1,2,0.5\nDie 2,6,7,1,2,1e1\n"));
     DieDiscreteSourceProperty& table = sheet.discreteSources;
     EXPECT_EQ(names(table), (std::vector<std::string>{"first", "Die 2"}));
+    EXPECT_EQ(dynamic_cast<StringProperty*>((*table.getRow(1))[0])->getValidationPattern(), "[\\w\\W]{1,32}");
+    EXPECT_EQ(table.getSelectedRows(), std::set<int>{1});
     EXPECT_DOUBLE_EQ(cellValue(table.getRow(0), 1), 0.005);
     EXPECT_DOUBLE_EQ(cellValue(table.getRow(1), 5), 10.0);
     EXPECT_EQ(table.getState(), StateEdited);

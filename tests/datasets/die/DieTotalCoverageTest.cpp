@@ -159,3 +159,14 @@ TEST_F(DieSheetTest, TotalImportFailsWhenTheSheetSelectsDiscreteSources)
     EXPECT_EQ(lastMessageText(), "1");
     EXPECT_EQ(sheet.totalCoverageSources.getNumberOfColumns(), 0u);
 }
+
+TEST_F(DieSheetTest, ImportsAHundredThousandRows)
+{
+    std::string content;
+    for (int r = 0; r < 100000; ++r)
+        content += std::to_string(r % 10) + "\n";
+    ASSERT_TRUE(importTotal(content));
+    EXPECT_EQ(sheet.numberInY0Direction.getStoredValue(), 100000);
+    EXPECT_EQ(sheet.totalCoverageSources.getNumberOfRows(), 100000u);
+    EXPECT_EQ(cellValue(sheet.totalCoverageSources.getRow(99999), 0), 9.0);
+}
