@@ -106,24 +106,17 @@ void DieDataSet::reportBadRow(std::uint64_t rowNumber)
 
 bool DieDataSet::validate()
 {
-    std::size_t bad = 0;
-    if (sourceType.getStoredValue() != 0) {
-        const DieSourceImport::TextRows& rows = totalCoverageSources.getSourceRows();
-        bad = rows.empty() ? 0 : firstBadTotalRow(rows);
-        if (!rows.empty() && bad == rows.size()) {
-            errorRow = 0;
-            return true;
-        }
-    } else {
-        const DieSourceImport::TextRows& rows = discreteSources.getSourceRows();
-        bad = rows.empty() ? 0 : firstBadDiscreteRow(rows);
-        if (!rows.empty() && bad == rows.size()) {
-            errorRow = 0;
-            return true;
-        }
+    const bool total = sourceType.getStoredValue() != 0;
+    const DieSourceImport::TextRows& rows =
+        total ? totalCoverageSources.getSourceRows() : discreteSources.getSourceRows();
+    // No rows (no import under way) fail at the first row.
+    const std::size_t bad = rows.empty() ? 0 : total ? firstBadTotalRow(rows) : firstBadDiscreteRow(rows);
+    if (bad < rows.size() || rows.empty()) {
+        reportBadRow(static_cast<std::uint64_t>(bad) + 1);
+        return false;
     }
-    reportBadRow(static_cast<std::uint64_t>(bad) + 1);
-    return false;
+    errorRow = 0;
+    return true;
 }
 
 void DieDataSet::notifyOwner()
