@@ -1,6 +1,7 @@
 #ifndef QARCORE_DATASETS_DIE_DIEDATASET_H
 #define QARCORE_DATASETS_DIE_DIEDATASET_H
 
+#include "datasets/attribute/PowerScalableDataSet.h"
 #include "datasets/die/DieDiscreteSourceProperty.h"
 #include "datasets/die/DieSourceProperty.h"
 #include "datasets/die/DieTotalCoverageSourceProperty.h"

@@ -26,13 +26,6 @@ private:
     Property* sourceTable = nullptr;
 };
 
-// A sheet whose power the host can multiply by a factor.
-class PowerScalableDataSet {
-public:
-    virtual ~PowerScalableDataSet() = default;
-    virtual void scalePower(double factor) = 0;
-};
-
 } // namespace qardata
 
 #endif
