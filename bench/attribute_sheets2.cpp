@@ -79,10 +79,10 @@ void buildCriteria(benchmark::State& state, Build build)
 } // namespace
 
 static void MergeResistanceSheets(benchmark::State& state) { mergeSelection<ResistanceDataSet>(state); }
-BENCHMARK(MergeResistanceSheets)->RangeMultiplier(2)->Range(125, 1000)->Complexity(benchmark::oN);
+BENCHMARK(MergeResistanceSheets)->Arg(250)->Arg(500)->Arg(1000)->Complexity(benchmark::oN);
 
 static void MergeMaterialSheets(benchmark::State& state) { mergeSelection<MaterialDataSet>(state); }
-BENCHMARK(MergeMaterialSheets)->RangeMultiplier(2)->Range(125, 1000)->Complexity(benchmark::oN);
+BENCHMARK(MergeMaterialSheets)->Arg(250)->Arg(500)->Arg(1000)->Complexity(benchmark::oN);
 
 static void ResistanceCriteria(benchmark::State& state)
 {
