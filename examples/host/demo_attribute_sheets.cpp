@@ -1,5 +1,6 @@
 #include "DemoStep.h"
 
+#include "datasets/attribute/SourceDataSet.h"
 #include "datasets/attribute/ThermalDataSet.h"
 #include "properties/PropertySheet.h"
 
@@ -10,7 +11,7 @@ using namespace qardata;
 
 namespace {
 
-// The keyword a choice shows, as the host displays it.
+// A property as the host displays it: a choice's keyword, a value in its unit.
 std::string shown(const Property& p)
 {
     std::string text;
@@ -19,14 +20,16 @@ std::string shown(const Property& p)
     return text;
 }
 
-// The members of the attribute's tab, each marked when it takes edits.
-void printTab(DataSet& data)
+// The members of the attribute's tab, each marked when it takes edits; with
+// a quantity name, only the members of that quantity's entry.
+void printTab(DataSet& data, const std::string& quantity = "")
 {
     PropertySheet sheet;
     data.fillPropertySheet(&sheet);
     std::string line;
     for (const Property* p : sheet.getGroups().front()->getMembers()) {
-        if (p->getId() == AttributeDataSet::NameId)
+        if (p->getId() == AttributeDataSet::NameId || (!quantity.empty() && p->getSecondName() != quantity &&
+                                                       p->getName() != "powerTemperatureChart"))
             continue;
         line += p->isEnabled() ? " [" + p->getName() + "]" : " " + p->getName();
     }
@@ -53,11 +56,31 @@ static DemoStep thermalSheet(100, "A thermal sheet opens the values of its therm
     ThermalDataSet data(nullptr);
     data.getConductionPower().initialise(2.5);
     data.scalePower(2.0);
-    std::printf("  a conduction power of 2.5 W scaled by 2: %s W\n", [&] {
-        std::string text;
-        unsigned occurrence = 0;
-        data.getConductionPower().getDisplayString(text, occurrence);
-        return text;
-    }().c_str());
+    std::printf("  a conduction power of 2.5 W scaled by 2: %s W\n", shown(data.getConductionPower()).c_str());
+    return 0;
+});
+
+static DemoStep sourceSheet(101, "A source sheet without concentrations, scaled by 2", [] {
+    // No host here: the sheet counts that as a model without concentrations.
+    SourceDataSet data(nullptr);
+    data.getNameProperty()->initialise("Board heat");
+    SourceOptionData* temperature = data.getVariableSource(SourceDataSet::TemperatureIndex);
+    temperature->activate.initialise(true);
+    temperature->option.Value<unsigned>::initialise(2);
+    temperature->totalSource.initialise(12.5);
+    data.getSourceType().initialise(SourceDataSet::TemperatureIndex);
+    data.updateVariableSourceStates();
+    std::printf("  entries:");
+    for (const auto& entry : data.getEntries())
+        std::printf(" %d %s (ids %u-%u);", entry.first, entry.second->activate.getSecondName().c_str(),
+                    entry.second->activate.getId(), entry.second->transientAttribute.getId());
+    std::printf("\n  the temperature entry as shown:\n");
+    printTab(data, "temperature");
+    std::printf("  total heat source %s W", shown(temperature->totalSource).c_str());
+    data.scalePower(2.0);
+    std::printf(", scaled by 2: %s W (%s)\n", shown(temperature->totalSource).c_str(),
+                temperature->totalSource.getState() == StateEdited ? "edited" : "not edited");
+    std::printf("  an unknown solver variable has no entry: %s\n",
+                data.getVariableSource(SourceProperty::mapValue(999)) ? "wrong" : "none");
     return 0;
 });

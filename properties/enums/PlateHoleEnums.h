@@ -28,6 +28,8 @@ public:
     std::vector<EnumValueItem>* getItems() const override;
     void copyVariant(EnumValue* other) override;
     void setVariant(bool calculateRuledOut) { selector = calculateRuledOut; }
+    // Any index but "define" counts as calculated, as the model code says.
+    bool isCalculate() const { return modelCodeIs(1); }
     using CodedEnum::indexToModelCode;
     using CodedEnum::modelCodeToIndex;
     using CodedEnum::modelGetValue;
