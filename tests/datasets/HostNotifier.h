@@ -72,6 +72,10 @@ public:
     bool aisleGroups = false;
     bool aisleSubGroups = false;
     bool thermalProduct = false;
+
+    // Whether the model carries concentrations (the source sheet asks).
+    bool hasConcentrations() override { return concentrations; }
+    bool concentrations = false;
 };
 
 #endif
