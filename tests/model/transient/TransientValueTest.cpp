@@ -100,6 +100,12 @@ TEST(TransientValue, AProfileAttributeReadsItsProfile) {
     p.addTimePoint(0, 1);
     p.addTimePoint(10, 3);
     expectValues(p, {{15, 2}, {-5, 2}}, "periodic profile");
+    // Multipliers beyond the limit leave the attribute clamped.
+    PRJTransientP big(attributeRecord(kAdd, 0, 1));
+    big.addTimePoint(0, 3e38f);
+    big.addTimePoint(1, -INFINITY);
+    big.addTimePoint(2, std::numeric_limits<float>::quiet_NaN());
+    expectValues(big, {{0, kLimit}, {1, -kLimit}, {3, -kLimit}}, "huge profile");
 }
 
 TEST(TransientSpan, FunctionsOrProfile) {
