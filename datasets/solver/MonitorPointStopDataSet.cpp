@@ -12,8 +12,10 @@ namespace {
 constexpr unsigned boolType = 2;
 }  // namespace
 
-MonitorPointStopDataSet::MonitorPointStopDataSet(Group* group, NodeListInterface* entities)
-    : group_(group),
+MonitorPointStopDataSet::MonitorPointStopDataSet(void* owner, Group* group, NodeListInterface* entities,
+                                                 SolverControlChangeListener* listener)
+    : SolverControlChildDataSet(owner, listener),
+      group_(group),
       entities_(entities),
       monitorPoints_(std::make_unique<SimpleNodeNamePropertyParent>(monitorPointType, entities)),
       switch_("transientMonitorPointStop", boolType, switchId, false),
@@ -58,17 +60,65 @@ void MonitorPointStopDataSet::initialiseRow(TableRow& row, PRJTransfObj* monitor
         if (auto* cell = dynamic_cast<Value<double>*>(row[temperatureColumn])) cell->initialise(temperature);
 }
 
+void MonitorPointStopDataSet::initialiseRow(TableRow& row, const PRJVarTerminator* stop) {
+    if (!stop) {
+        initialiseRow(row, nullptr, defaultTemperature);
+        return;
+    }
+    PRJTransfObj* monitor = entities_ ? entities_->findNodeBySerial(stop->monitorSerial) : nullptr;
+    initialiseRow(row, monitor, stop->value);
+}
+
 void MonitorPointStopDataSet::fillMonitorPointTable(const std::list<PRJVarTerminator>& stops,
                                                     const double* pendingTemperature) {
     table_.deleteAllRows();
-    for (const PRJVarTerminator& stop : stops) {
-        PRJTransfObj* monitor = entities_ ? entities_->findNodeBySerial(stop.monitorSerial) : nullptr;
-        if (TableRow* row = table_.addRow()) initialiseRow(*row, monitor, stop.value);
-    }
+    for (const PRJVarTerminator& stop : stops)
+        if (TableRow* row = table_.addRow()) initialiseRow(*row, &stop);
     if (pendingTemperature)
         if (TableRow* row = table_.addRow()) initialiseRow(*row, nullptr, *pendingTemperature);
     table_.setSelectedRow(static_cast<int>(table_.getNumberOfRows()) - 1);
     table_.setStateSet();
+}
+
+void MonitorPointStopDataSet::rebuildMonitorPointTable(const std::list<PRJVarTerminator>& stops,
+                                                       const double* pendingTemperature, std::uint64_t row,
+                                                       bool added) {
+    fillMonitorPointTable(stops, pendingTemperature);
+    table_.setStateSet();
+    table_.setModified();
+    table_.recordRowEdit(row, added);
+}
+
+void MonitorPointStopDataSet::appendMonitorPointRow(PRJTransfObj* monitor, double temperature) {
+    TableRow* row = table_.addRow();
+    if (!row) return;
+    initialiseRow(*row, monitor, temperature);
+    const std::uint64_t last = table_.getNumberOfRows() - 1;
+    table_.recordRowRemoved(last);
+    table_.setSelectedRow(static_cast<int>(last));
+}
+
+std::uint64_t MonitorPointStopDataSet::markMonitorPointRowAdded(PRJTransfObj* monitor) {
+    const std::uint64_t count = table_.getNumberOfRows();
+    std::uint64_t index = count;
+    if (!monitor) {
+        // The pending row stands last; an empty table has none to mark.
+        if (count > 0) index = count - 1;
+    } else {
+        for (std::uint64_t i = 0; i < count; ++i) {
+            if (monitorPointOf(table_.getRow(i)) == monitor) {
+                index = i;
+                break;
+            }
+        }
+    }
+    table_.recordRowAdded(index);
+    table_.setSelectedRow(static_cast<int>(index));
+    return index;
+}
+
+bool MonitorPointStopDataSet::getCurrentEdit(TableRow*& row, std::uint64_t& index, unsigned& kind) const {
+    return table_.getCurrentEdit(row, index, kind);
 }
 
 PRJTransfObj* MonitorPointStopDataSet::monitorPointOf(const TableRow* row) {

@@ -5,7 +5,7 @@
 #include <list>
 #include <memory>
 
-#include "properties/DataSet.h"
+#include "datasets/solver/SolverControlChildDataSet.h"
 #include "properties/Group.h"
 #include "properties/NodeNamePropertyParentInterface.h"
 #include "properties/TableProperty.h"
@@ -16,6 +16,7 @@
 class NodeListInterface;
 class PRJTransfObj;
 class PRJVarTerminator;
+class SolverControlChangeListener;
 
 namespace qardata {
 
@@ -28,7 +29,12 @@ namespace qardata {
 // The host's entity source lists the monitor points, finds one by serial
 // and gives the resolver the monitor-point cells use; the host keeps it
 // alive as long as the sheet.
-class MonitorPointStopDataSet : public DataSet {
+//
+// The model's apply keeps the sheet that showed the former values in step
+// with the model: it rebuilds that sheet's table and records there the
+// inverse of each edit it applied (a removed row as added, an added row as
+// removed), so that the host can undo the apply with the former sheet.
+class MonitorPointStopDataSet : public SolverControlChildDataSet {
 public:
     static constexpr unsigned switchId = 6401;
     static constexpr unsigned temperatureUnitId = 6402;
@@ -39,9 +45,11 @@ public:
     // The temperature of a row that names no stop yet.
     static constexpr double defaultTemperature = 25.0;
 
-    // Both may be null: without a group nothing is shown, without an entity
-    // source no row names a monitor point.
-    MonitorPointStopDataSet(Group* group, NodeListInterface* entities);
+    // Any may be null: without a group nothing is shown, without an entity
+    // source no row names a monitor point, without a listener no change is
+    // reported.
+    MonitorPointStopDataSet(void* owner, Group* group, NodeListInterface* entities,
+                            SolverControlChangeListener* listener);
     ~MonitorPointStopDataSet() override;
 
     // The switch, then the table, into the group given at construction.
@@ -59,11 +67,30 @@ public:
     // Fills one row; a null monitor point leaves its cell empty. The
     // temperature is stored as given (base unit).
     void initialiseRow(TableRow& row, PRJTransfObj* monitor, double temperature);
+    // The same for a stop: its monitor point as the entity source finds its
+    // serial, and its temperature; no stop gives an empty row at the
+    // default temperature.
+    void initialiseRow(TableRow& row, const PRJVarTerminator* stop);
     // Rebuilds the table: a row per stop, in list order, then, when given,
     // a row without monitor point holding the pending temperature. A stop
     // whose monitor point the entity source does not know gets an empty
     // cell. The last row ends up selected and the table set.
     void fillMonitorPointTable(const std::list<PRJVarTerminator>& stops, const double* pendingTemperature);
+    // Refills the table, then marks it edited with one edit at the row: it
+    // was added (or else changed) there. A row past the table stands for a
+    // removal and queues nothing.
+    void rebuildMonitorPointTable(const std::list<PRJVarTerminator>& stops, const double* pendingTemperature,
+                                  std::uint64_t row, bool added);
+    // Appends a row and records it as removed, the inverse of the stop the
+    // model just took; the row becomes the only selected one.
+    void appendMonitorPointRow(PRJTransfObj* monitor, double temperature);
+    // Records the first row naming the monitor point (the last row for
+    // none) as added, the inverse of the stop the model just dropped, and
+    // selects it. Returns that row, or the row count when no row names the
+    // monitor point; then nothing is recorded.
+    std::uint64_t markMonitorPointRowAdded(PRJTransfObj* monitor);
+    // The table's current edit; false when the table holds none.
+    bool getCurrentEdit(TableRow*& row, std::uint64_t& index, unsigned& kind) const;
 
     // What a row holds, the row taken from the table or from its edits;
     // null and false for a missing row or cell.

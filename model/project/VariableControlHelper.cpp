@@ -49,6 +49,9 @@ void VariableControlHelper::getMonitorPointStopData(qardata::MonitorPointStopDat
         entry->fillMonitorPointStop(sheet);
         sheet.setTemperatureUnitIndex(project_->getDisplayUnitRecord().units[temperatureUnitPosition]);
     }
+    // Stops end a transient solution only: a steady model keeps the table
+    // locked.
+    sheet.setTransientSolution(project_->isTransient() != 0);
     std::vector<std::int32_t> ids;
     collectInitialValueVariables(ids);
     sheet.updateEnabledStates(std::find(ids.begin(), ids.end(), temperature) != ids.end());

@@ -15,30 +15,13 @@
 #include "properties/NodeNameProperty.h"
 #include "properties/TableColumnSpecification.h"
 #include "tests/model/project/ProjectTestSupport.h"
+#include "tests/datasets/solver/SolverSheetSupport.h"
 #include "tests/properties/FakeResolver.h"
 
 namespace {
 
 using qardata::MonitorPointStopDataSet;
 using qardata::Property;
-
-// The host's monitor points, found by their stored serial as well.
-class MonitorPoints : public FakeNodeList {
-public:
-    MonitorPoints() : FakeNodeList(resolverStore) {}
-    PRJTransfObj* add(const char* name) {
-        owned.push_back(std::make_unique<NamedNode>(name));
-        resolverStore.offerNode(owned.back().get());
-        return owned.back().get();
-    }
-    PRJTransfObj* findNodeBySerial(const qarserial& serial) override {
-        for (auto& node : owned)
-            if (node->serial() == serial) return node.get();
-        return nullptr;
-    }
-    FakeResolver resolverStore;
-    std::vector<std::unique_ptr<NamedNode>> owned;
-};
 
 PRJVarControl temperatureEntry() {
     PRJVarControl::Record r;
@@ -62,7 +45,7 @@ using Rows = std::vector<std::pair<std::string, double>>;
 
 TEST(MonitorPointStopSheet, OffersTheSwitchUnitAndTableUnderTheirIds) {
     qardata::Group group("stops");
-    MonitorPointStopDataSet sheet(&group, nullptr);
+    MonitorPointStopDataSet sheet(nullptr, &group, nullptr, nullptr);
     EXPECT_EQ(sheet.getProperty(6401), &sheet.getSwitch());
     EXPECT_EQ(sheet.getProperty(6402), &sheet.getTemperatureUnit());
     EXPECT_EQ(sheet.getProperty(6403), &sheet.getTable());
@@ -80,7 +63,7 @@ TEST(MonitorPointStopSheet, OffersTheSwitchUnitAndTableUnderTheirIds) {
     sheet.fillPropertySheet(nullptr);
     EXPECT_EQ(group.getMembers(), (std::vector<Property*>{&sheet.getSwitch(), &sheet.getTable()}));
     group.clearMembers();
-    MonitorPointStopDataSet unshown(nullptr, nullptr);
+    MonitorPointStopDataSet unshown(nullptr, nullptr, nullptr, nullptr);
     unshown.fillPropertySheet(nullptr);  // no group: nothing to fill, no crash
 }
 
@@ -97,7 +80,7 @@ TEST(MonitorPointStopSheet, EnablesTheTableOnlyForATransientSolvedTemperatureWit
         {true, true, true, Property::Enabled, true},
     };
     for (const Case& c : cases) {
-        MonitorPointStopDataSet sheet(nullptr, nullptr);
+        MonitorPointStopDataSet sheet(nullptr, nullptr, nullptr, nullptr);
         sheet.setTransientSolution(c.transient);
         sheet.getSwitch().initialise(c.on);
         sheet.updateEnabledStates(c.solved);
@@ -108,11 +91,11 @@ TEST(MonitorPointStopSheet, EnablesTheTableOnlyForATransientSolvedTemperatureWit
 }
 
 TEST(MonitorPointStopSheet, TakesOnlyATemperatureUnitIndexItOffers) {
-    MonitorPointStopDataSet sheet(nullptr, nullptr);
+    MonitorPointStopDataSet sheet(nullptr, nullptr, nullptr, nullptr);
     sheet.setTemperatureUnitIndex(1);
     EXPECT_EQ(sheet.getTemperatureUnit().getSelectedIndex(), 1u);
     for (std::int32_t bad : {-1, 1000}) {
-        MonitorPointStopDataSet other(nullptr, nullptr);
+        MonitorPointStopDataSet other(nullptr, nullptr, nullptr, nullptr);
         other.setTemperatureUnitIndex(bad);
         EXPECT_EQ(other.getTemperatureUnit().getSelectedIndex(), 0u) << bad;
     }
@@ -126,7 +109,7 @@ protected:
     }
     // A sheet as the model fills it for the host.
     std::unique_ptr<MonitorPointStopDataSet> filled() {
-        auto sheet = std::make_unique<MonitorPointStopDataSet>(nullptr, &points);
+        auto sheet = std::make_unique<MonitorPointStopDataSet>(nullptr, nullptr, &points, nullptr);
         entry.fillMonitorPointStop(*sheet);
         return sheet;
     }
@@ -141,7 +124,7 @@ protected:
         ASSERT_NE(row, nullptr);
         auto* cell = dynamic_cast<qardata::NodeNameProperty*>((*row)[0]);
         ASSERT_NE(cell, nullptr);
-        cell->setNode(monitor, &points.resolverStore);
+        cell->setNode(monitor, &points.store);
         auto* temperature = dynamic_cast<qardata::Value<double>*>((*row)[1]);
         ASSERT_NE(temperature, nullptr);
         if (raw)
@@ -299,7 +282,7 @@ struct HelperFixture : ::testing::Test {
 TEST_F(HelperFixture, WithoutTemperatureSolvedTheStopsAreFilledButUnavailable) {
     ASSERT_EQ(temperatureControl(), nullptr);
     project.getDisplayUnitRecord().units[4] = 1;
-    MonitorPointStopDataSet sheet(nullptr, nullptr);
+    MonitorPointStopDataSet sheet(nullptr, nullptr, nullptr, nullptr);
     project.getVariableControl()->getMonitorPointStopData(sheet);
     EXPECT_NE(temperatureControl(), nullptr);
     // The pending row holds 25 in the base unit, whatever unit shows it.
@@ -308,13 +291,38 @@ TEST_F(HelperFixture, WithoutTemperatureSolvedTheStopsAreFilledButUnavailable) {
     EXPECT_EQ(sheet.getSwitch().getEnabledState(), Property::Disabled);
 }
 
+TEST_F(HelperFixture, ATransientModelOffersTheTableOnceTheSwitchIsOn) {
+    solveTemperature();
+    const std::int32_t temperature = 7;
+    PRJVarControl* control = project.addVarControl(&temperature);
+    ASSERT_NE(control, nullptr);
+    PRJVarControl::Record r = control->record();
+    r.setInt32(PRJVarControl::TransientMonitoring, 1);
+    control->setData(r);
+    struct Case {
+        std::int32_t transient;
+        unsigned switchState;
+        bool table;
+    };
+    for (const Case& c : {Case{1, Property::Enabled, true}, Case{0, Property::EnabledWithReason, false}}) {
+        PRJModelData::Record model = project.getPRJModelData()->record();
+        model.setInt32(PRJModelData::SteadyTransient, c.transient);
+        project.getPRJModelData()->setData(model);
+        MonitorPointStopDataSet sheet(nullptr, nullptr, nullptr, nullptr);
+        project.getVariableControl()->getMonitorPointStopData(sheet);
+        EXPECT_EQ(sheet.getSwitch().getEnabledState(), c.switchState) << c.transient;
+        EXPECT_EQ(sheet.getTable().isEnabled(), c.table) << c.transient;
+        EXPECT_EQ(sheet.getTemperatureUnit().isEnabled(), c.table) << c.transient;
+    }
+}
+
 TEST_F(HelperFixture, WithTemperatureSolvedTheSwitchIsOfferedAndEditsReachTheEntry) {
     solveTemperature();
-    MonitorPointStopDataSet sheet(nullptr, nullptr);
+    MonitorPointStopDataSet sheet(nullptr, nullptr, nullptr, nullptr);
     project.getVariableControl()->getMonitorPointStopData(sheet);
     EXPECT_NE(sheet.getSwitch().getEnabledState(), Property::Disabled);
 
-    MonitorPointStopDataSet old(nullptr, nullptr);
+    MonitorPointStopDataSet old(nullptr, nullptr, nullptr, nullptr);
     project.getVariableControl()->getMonitorPointStopData(old);
     sheet.getSwitch().setValue(true);
     project.getVariableControl()->setMonitorPointStopData(sheet, old, nullptr);
