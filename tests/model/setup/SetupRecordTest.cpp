@@ -10,6 +10,8 @@
 #include "model/setup/PRJControlEntries.h"
 #include "model/setup/PRJGlobalSettings.h"
 #include "model/setup/PRJModelData.h"
+#include "model/setup/PRJGridSmooth.h"
+#include "model/setup/PRJOverallControl.h"
 #include "model/setup/PRJSetupRecord.h"
 #include "model/setup/PRJTransientControl.h"
 #include "model/setup/PRJdata.h"
