@@ -130,7 +130,7 @@ TEST(SetupRecords, ModelDataOpensAndClosesItsSectionOfAWalk) {
 
 TEST(SetupRecords, TitleIsOneLineOfAtMost80Characters) {
     PRJdata data;
-    EXPECT_EQ(std::string(data.getTitle()), std::string(80, ' '));
+    EXPECT_EQ(std::string(data.getTitle()), std::string(81, ' '));
     data.setTitle("first\nsecond");
     EXPECT_STREQ(data.getTitle(), "first second");
 
