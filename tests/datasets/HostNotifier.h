@@ -72,6 +72,26 @@ public:
     bool aisleGroups = false;
     bool aisleSubGroups = false;
     bool thermalProduct = false;
+
+    // Scripted answers to the model-wide questions, and how often each of
+    // them was asked.
+    bool hasConcentrations() override
+    {
+        ++concentrationQuestions;
+        return concentrationsModelled;
+    }
+    bool isTurbulenceModelled() override
+    {
+        ++turbulenceQuestionsAsked;
+        return turbulenceModelled;
+    }
+    void getActiveConcentrations(std::vector<unsigned>& out) override { out = activeConcentrations; }
+
+    bool concentrationsModelled = false;
+    bool turbulenceModelled = false;
+    std::vector<unsigned> activeConcentrations;
+    int concentrationQuestions = 0;
+    int turbulenceQuestionsAsked = 0;
 };
 
 #endif
