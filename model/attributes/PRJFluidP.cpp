@@ -132,11 +132,3 @@ std::ostream& PRJFluidP::dump(std::ostream& out) {
     out << '\n';
     return printRule(out);
 }
-
-// The sheet exchange waits for the fluid sheet; until then only the name
-// and the notes are exchanged.
-void PRJFluidP::getData(qardata::DataSet* dataSet) { PRJProperty::getData(dataSet); }
-
-void PRJFluidP::setData(qardata::DataSet* newData, qardata::DataSet* oldData, qardata::DataChangeRecord* change) {
-    PRJProperty::setData(newData, oldData, change);
-}

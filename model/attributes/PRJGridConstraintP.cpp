@@ -190,10 +190,3 @@ void PRJGridConstraintP::limitMaximumSize(bool apply) {
     if (apply && word(minimumSizeOnOffset) != 0 && !(real(minimumSizeOffset) < real(maximumSizeOffset)))
         stored.setFloat(maximumSizeOffset, real(minimumSizeOffset) + 1.0f);
 }
-
-void PRJGridConstraintP::getData(qardata::DataSet* dataSet) { PRJProperty::getData(dataSet); }
-
-void PRJGridConstraintP::setData(qardata::DataSet* newData, qardata::DataSet* oldData,
-                                 qardata::DataChangeRecord* change) {
-    PRJProperty::setData(newData, oldData, change);
-}
