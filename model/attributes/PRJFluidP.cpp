@@ -114,18 +114,18 @@ std::ostream& PRJFluidP::dump(std::ostream& out) {
     printHeader(out);
     out.precision(6);
     out.setf(std::ios::scientific, std::ios::floatfield);
-    out << "    " << std::setw(20) << " DensityType = " << densityType << '\n';
+    out << "    " << std::right << std::setw(20) << " DensityType = " << densityType << '\n';
     printValue(out, 2, "Density", density, static_cast<int>(densityUnit));
-    out << "    " << std::setw(20) << " MolecularWeight = " << molecularWeight << '\n' << '\n';
+    out << "    " << std::right << std::setw(20) << " MolecularWeight = " << molecularWeight << '\n' << '\n';
     printValue(out, 1, "SpecificHeat", specificHeat, static_cast<int>(specificHeatUnit)) << '\n';
     printValue(out, 1, "Expansivity", expansivity, static_cast<int>(expansivityUnit)) << '\n';
     printValue(out, 1, "Diffusivity", diffusivity, static_cast<int>(diffusivityUnit)) << '\n';
-    out << "    " << std::setw(20) << " ConductivityType = " << conductivityType << '\n';
+    out << "    " << std::right << std::setw(20) << " ConductivityType = " << conductivityType << '\n';
     const char* const conductivityLabels[] = {"Conductivity.Ref", "Conductivity.Coeff", "Conductivity.TRef"};
     for (int i = 0; i < 3; ++i)
         printValue(out, 2, conductivityLabels[i], conductivity[i], static_cast<int>(conductivityUnit[i]));
     out << '\n';
-    out << "    " << std::setw(20) << " ViscosityType = " << viscosityType << '\n';
+    out << "    " << std::right << std::setw(20) << " ViscosityType = " << viscosityType << '\n';
     const char* const viscosityLabels[] = {"Viscosity.Ref", "Viscosity.Coeff", "Viscosity.TRef"};
     for (int i = 0; i < 3; ++i)
         printValue(out, 2, viscosityLabels[i], viscosity[i], static_cast<int>(viscosityUnit[i]));

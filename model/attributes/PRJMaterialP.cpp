@@ -289,7 +289,7 @@ std::ostream& PRJMaterialP::dump(std::ostream& out) {
         out << "None" << '\n';
     printValue(out, 2, "Density", density, static_cast<int>(densityUnit));
     printValue(out, 2, "SpecificHeat", specificHeat, static_cast<int>(specificHeatUnit));
-    out << "    " << std::setw(20) << "ConductivityType: " << conductivityType << '\n';
+    out << "    " << std::right << std::setw(20) << "ConductivityType: " << conductivityType << '\n';
     switch (conductivityType) {
         case 0:
             printValue(out, 2, "Conductivity", conductivity[0], static_cast<int>(conductivityUnit[0]));

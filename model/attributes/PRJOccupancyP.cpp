@@ -108,7 +108,7 @@ std::ostream& PRJOccupancyP::dump(std::ostream& out) {
     printHeader(out);
     out.precision(6);
     out.setf(std::ios::scientific, std::ios::floatfield);
-    out << "    " << std::setw(20) << "fOccupancyLevel= " << occupancyLevel << '\n';
+    out << "    " << std::right << std::setw(20) << "fOccupancyLevel= " << occupancyLevel << '\n';
     out << "    " << "fActivityOption=" << activityOption << '\n';
     printValue(out, 1, "fActivityValue", activityValue, static_cast<int>(activityValueUnit));
     return printRule(out);

@@ -37,7 +37,7 @@ std::ostream& PRJPCBPrimitiveP::dump(std::ostream& out) {
     out.precision(6);
     out.setf(std::ios::scientific, std::ios::floatfield);
     for (int side = 0; side < 2; ++side) {
-        out << "    " << std::setw(20) << (side ? "Bottom" : "Top") << " = " << " " << '\n';
+        out << "    " << std::right << std::setw(20) << (side ? "Bottom" : "Top") << " = " << " " << '\n';
         printValue(out, 2, "RoughnessHeight", getRoughnessHeight(side), 0);
         printValue(out, 2, "ComponentHeight", getComponentHeight(side), 0);
     }

@@ -1,6 +1,7 @@
 #include "model/attributes/PRJProperty.h"
 
 #include <cstring>
+#include <iomanip>
 #include <ostream>
 
 #include "datasets/attribute/AttributeDataSet.h"
@@ -94,7 +95,7 @@ std::ostream& PRJProperty::printHeader(std::ostream& out) const {
 
 std::ostream& PRJProperty::printValue(std::ostream& out, int indent, const char* label, float value, int unit) {
     for (int i = 0; i < indent; ++i) out << "    ";
-    out << std::setw(20) << (label ? label : "") << "Value = " << value << " Unit = " << unit << '\n';
+    out << std::right << std::setw(20) << (label ? label : "") << "Value = " << value << " Unit = " << unit << '\n';
     return out;
 }
 

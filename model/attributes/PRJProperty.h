@@ -93,7 +93,7 @@ protected:
 
 template <class T>
 std::ostream& PRJProperty::printLabelled(std::ostream& out, const char* label, const T& value) {
-    out << "    " << std::setw(20) << label << " = " << value << '\n';
+    out << "    " << std::right << std::setw(20) << label << " = " << value << '\n';
     return out;
 }
 

@@ -82,7 +82,7 @@ std::ostream& PRJRadiationP::dump(std::ostream& out) {
     printHeader(out);
     out.precision(6);
     out.setf(std::ios::scientific, std::ios::floatfield);
-    out << "    " << std::setw(20) << "RadiationType = " << radiationType << '\n';
+    out << "    " << std::right << std::setw(20) << "RadiationType = " << radiationType << '\n';
     printValue(out, 1, "SubSurfTol", subSurfaceTolerance, static_cast<int>(subSurfaceToleranceUnit));
     printValue(out, 1, "MinArea", minimumArea, static_cast<int>(minimumAreaUnit));
     return printRule(out);

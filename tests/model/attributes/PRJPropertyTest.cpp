@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <iomanip>
 #include <sstream>
 
 #include "datasets/attribute/AttributeDataSet.h"
@@ -180,6 +181,10 @@ TEST(PRJProperty, EnvelopeOfTheBaseIsLeftAsItWas) {
 TEST(PRJProperty, ValueLinesAndHeader) {
     std::ostringstream out;
     PRJProperty::printValue(out, -3, "Label", 5.0f, 2);
+    EXPECT_EQ(out.str().substr(0, 20), std::string(15, ' ') + "Label");
+    out.str("");
+    out << std::left;  // a host's earlier output does not shift the labels
+    PRJProperty::printValue(out, 0, "Label", 5.0f, 2);
     EXPECT_EQ(out.str().substr(0, 20), std::string(15, ' ') + "Label");
     out.str("");
     Plain a;
