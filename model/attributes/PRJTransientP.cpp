@@ -11,17 +11,12 @@
 #include "model/entity/ProductFeature.h"
 #include "model/entity/QARVisitor.h"
 
-PRJTransientP::PRJTransientP(const Record& record) {
-    const qarserial given = transientrecord::readSerial(record);
-    if (!given.isNull()) serial() = given;
-    char name[ReferenceIdentity::nameSize + 1];
-    transientrecord::readName(record, name);
-    PRJEntity::setName(name);
+PRJTransientP::PRJTransientP(const Record& record) : PRJProperty(record.data()) {
     takeRecordSettings(record);
     // A record without a serial describes a new attribute, which requires
     // what the running product offers; otherwise the record says.
-    setStatus(given.isNull() ? static_cast<std::int32_t>(getProductFeatureMasks().analysis)
-                             : record.getInt32(statusOffset));
+    setStatus(record.getUInt32(0) == 0 ? static_cast<std::int32_t>(getProductFeatureMasks().analysis)
+                                       : record.getInt32(statusOffset));
 }
 
 PRJTransientP::PRJTransientP(const PRJTransientP& other) : PRJProperty(other) {
@@ -92,16 +87,11 @@ PRJTransientP* PRJTransientP::clone() const { return new PRJTransientP(*this); }
 PRJTransientP* PRJTransientP::duplicate() const { return clone(); }
 
 PRJTransientP::Record& PRJTransientP::getRecord(Record& record) const {
-    qarserial s;
-    getSerial(s);
-    transientrecord::writeSerial(record, s);
-    record.setText(transientrecord::nameOffset, ReferenceIdentity::nameSize, getName());
-    for (std::size_t at = 49; at < 56; ++at) record.data()[at] = 0;
+    writeFrame(record);
     record.setInt32(overlapOffset, overlap_);
     record.setInt32(periodicOffset, periodic_);
     record.setInt32(timeTypeOffset, timeType_);
     std::memset(record.data() + 68, 0, 17);
-    record.setInt32(statusOffset, getStatus());
     record.setInt32(activationOffset, activation_);
     record.setUInt32(monitorPointOffset, monitorPoint_.machineId());
     record.setUInt32(monitorPointOffset + 4, monitorPoint_.userId());
@@ -119,6 +109,13 @@ void PRJTransientP::setFromRecord(const Record& record) {
     increasing_.clear();
     decreasing_.clear();
     takeRecordSettings(record);
+}
+
+void PRJTransientP::getAttributeRecord(AttributeRecord& record) const {
+    // Every byte the plain record leaves alone goes out as 0.
+    Record own;
+    getRecord(own);
+    record.put(getType(), static_cast<std::uint32_t>(getStatus()), own);
 }
 
 bool PRJTransientP::readRecord(Record& record, const unsigned char* bytes, std::size_t length) {

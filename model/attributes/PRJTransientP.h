@@ -80,6 +80,8 @@ public:
     // The opening visit, each function's accept, the closing visit.
     void accept(QARVisitor& visitor) override;
     PRJTransientP* clone() const override;
+    // Type code, status and the plain record (the first 164 bytes).
+    void getAttributeRecord(AttributeRecord& record) const override;
     // The project's own copy operation: a copy owned by the caller.
     PRJTransientP* duplicate() const;
 

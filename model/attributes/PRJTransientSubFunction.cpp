@@ -11,7 +11,6 @@
 #include "model/attributes/TransientRecordWords.h"
 #include "model/entity/QARVisitor.h"
 #include "model/geometry/NearlyEqual.h"
-#include "model/geometry/NumberText.h"
 
 float narrowToFloat(double value) {
     if (value > FLT_MAX) return INFINITY;
@@ -19,22 +18,24 @@ float narrowToFloat(double value) {
     return static_cast<float>(value);
 }
 
-PRJTransientSubFunction::PRJTransientSubFunction(const Record& record) {
-    const qarserial given = transientrecord::readSerial(record);
-    if (!given.isNull()) serial() = given;
-    char name[ReferenceIdentity::nameSize + 1];
-    transientrecord::readName(record, name);
-    PRJEntity::setName(name);
+PRJTransientSubFunction::PRJTransientSubFunction(const Record& record) : PRJProperty(record.data()) {
     readFields(record);
 }
 
-PRJTransientSubFunction::PRJTransientSubFunction(const ReferenceIdentity& identity) {
-    const qarserial given = identity.serial.reversed();
-    if (!given.isNull()) serial() = given;
-    char name[ReferenceIdentity::nameSize + 1] = {};
-    std::memcpy(name, identity.name, ReferenceIdentity::nameSize);
-    PRJEntity::setName(name);
+namespace {
+
+// The head of a record that holds only the identity.
+PRJTransientSubFunction::Record identityRecord(const ReferenceIdentity& identity) {
+    PRJTransientSubFunction::Record record;
+    std::memcpy(record.data(), &identity.serial, sizeof identity.serial);
+    std::memcpy(record.data() + PRJProperty::nameOffset, identity.name, ReferenceIdentity::nameSize);
+    return record;
 }
+
+}  // namespace
+
+PRJTransientSubFunction::PRJTransientSubFunction(const ReferenceIdentity& identity)
+    : PRJProperty(identityRecord(identity).data()) {}
 
 PRJTransientSubFunction::PRJTransientSubFunction(const PRJTransientSubFunction& other) = default;
 
@@ -54,21 +55,16 @@ PRJTransientSubFunction* PRJTransientSubFunction::duplicate() const {
 
 void PRJTransientSubFunction::setDumpFormat(std::ostream& out) { out << std::scientific << std::setprecision(6); }
 
-std::ostream& PRJTransientSubFunction::dumpRule(std::ostream& out) {
-    out << "----------------------------------------\n";
-    return out;
-}
+std::ostream& PRJTransientSubFunction::dumpRule(std::ostream& out) { return printRule(out); }
 
 void PRJTransientSubFunction::dumpValueAndUnit(std::ostream& out, const char* label, float value, std::int32_t unit) {
-    out << "            " << std::setw(20) << label << "Value = ";
-    writeNumber(out, value);
-    out << " Unit = " << std::to_string(unit) << '\n';
+    printValue(out, 3, label, value, unit);
 }
 
 void PRJTransientSubFunction::dumpValue(std::ostream& out, const char* label, float value) {
-    out << "            " << std::setw(20) << label << " = ";
-    writeNumber(out, value);
-    out << '\n';
+    // Two more indents before the base's one.
+    out << "        ";
+    printLabelled(out, label, value);
 }
 
 std::ostream& PRJTransientSubFunction::dump(std::ostream& out) const {
@@ -84,11 +80,7 @@ std::ostream& PRJTransientSubFunction::dump(std::ostream& out) const {
 float PRJTransientSubFunction::getValue(float) const { return clampValue(0.0f); }
 
 PRJTransientSubFunction::Record& PRJTransientSubFunction::getRecord(Record& record) const {
-    qarserial s;
-    getSerial(s);
-    transientrecord::writeSerial(record, s);
-    record.setText(16, 36, getName());
-    record.setUInt32(52, 0);
+    writeFrame(record);
     record.setUInt32(typeOffset, type_);
     record.setFloat(tStartOffset, tStart_);
     record.setInt32(tStartUnitOffset, tStartUnit_);
@@ -135,6 +127,12 @@ void PRJTransientSubFunction::applyDataSet(qardata::DataSet& newSection, qardata
 void PRJTransientSubFunction::storeInDataSet(qardata::DataSet& section) const {
     timefunctionsection::storeNumber(section, "baselineValue", baseLine_);
     timefunctionsection::storeNumber(section, "baselineTime", zeroTime_);
+}
+
+void PRJTransientSubFunction::getAttributeRecord(AttributeRecord& record) const {
+    Record own;
+    getRecord(own);
+    record.put(getType(), static_cast<std::uint32_t>(getStatus()), own);
 }
 
 bool PRJTransientSubFunction::isActive(float t) const {

@@ -73,6 +73,8 @@ public:
     // lives only inside a transient attribute, which has had its own.
     void accept(QARVisitor& visitor) override;
     PRJTransientSubFunction* clone() const override;
+    // Type code, status and the kind's record (the first 120 bytes).
+    void getAttributeRecord(AttributeRecord& record) const override;
 
     // A copy of the object's own class with a newly generated serial, owned
     // by the caller.

@@ -15,11 +15,6 @@ namespace transientrecord {
 
 constexpr std::size_t nameOffset = 16;
 
-template <std::size_t N>
-qarserial readSerial(const RecordBuffer<N>& record) {
-    return qarserial(record.getUInt32(0), record.getUInt32(4), record.getUInt32(8), record.getUInt32(12));
-}
-
 // The serial as PRJEntity::getSerial hands it out (its words reversed).
 template <std::size_t N>
 void writeSerial(RecordBuffer<N>& record, const qarserial& fromGetSerial) {
