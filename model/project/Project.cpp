@@ -354,11 +354,12 @@ std::int32_t Project::addAttribute(unsigned char* tagged, std::size_t length, co
     if (kind == materialKind) {
         PRJMaterialP::Record r;
         r.assign(plain);
-        auto material = std::make_unique<PRJMaterialP>(r);
         const qarserial finishSerial = readSerial(plain + PRJMaterialP::finishSerialOffset);
-        if (!finishSerial.isNull())
-            material->setSurfaceFinish(attributeLists_->findBySerial(surfaceKind, finishSerial.reversed()));
-        attribute = std::move(material);
+        PRJSurfaceP* finish =
+            finishSerial.isNull()
+                ? nullptr
+                : dynamic_cast<PRJSurfaceP*>(attributeLists_->findBySerial(surfaceKind, finishSerial.reversed()));
+        attribute = std::make_unique<PRJMaterialP>(r, finish);
     } else if (kind == surfaceKind) {
         PRJSurfaceP::Record r;
         r.assign(plain);
@@ -409,8 +410,8 @@ PRJMaterialP* Project::findOrCreateMaterial(unsigned char* materialRecord, std::
     if (!materialRecord || materialLength < PRJMaterialP::Record::size || !finishRecord ||
         finishLength < PRJSurfaceP::Record::size)
         return nullptr;
-    char name[41] = {};
-    copyBounded(name, materialRecord + 16, 40);
+    char name[PRJEntity::maxNameLength + 1] = {};
+    copyBounded(name, materialRecord + PRJProperty::nameOffset, PRJEntity::maxNameLength);
     if (PRJMaterialP* existing = findMaterialByName(name)) return existing;
 
     const qarserial finishSerial = readSerial(finishRecord);

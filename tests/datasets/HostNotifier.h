@@ -72,6 +72,27 @@ public:
     bool aisleGroups = false;
     bool aisleSubGroups = false;
     bool thermalProduct = false;
+
+    // Scripted answers to the model-wide questions, and how often each of
+    // them was asked. Either flag makes the model carry concentrations.
+    bool hasConcentrations() override
+    {
+        ++concentrationQuestions;
+        return concentrations || concentrationsModelled;
+    }
+    bool isTurbulenceModelled() override
+    {
+        ++turbulenceQuestionsAsked;
+        return turbulenceModelled;
+    }
+    void getActiveConcentrations(std::vector<unsigned>& out) override { out = activeConcentrations; }
+
+    bool concentrations = false;
+    bool concentrationsModelled = false;
+    bool turbulenceModelled = false;
+    std::vector<unsigned> activeConcentrations;
+    int concentrationQuestions = 0;
+    int turbulenceQuestionsAsked = 0;
 };
 
 #endif
