@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "model/setup/RecordBuffer.h"
+
 class PRJEntity;
 class QARVisitor;
 
@@ -17,6 +19,7 @@ public:
     // Bytes of the exchange form: number, solve word, the fluid's identity
     // (52 bytes, all zero without a fluid) and the reverse flag.
     static constexpr std::size_t recordSize = 64;
+    using Record = RecordBuffer<recordSize>;
 
     CountedRef() = default;
     CountedRef(std::uint32_t number, std::uint32_t solveWord, PRJEntity* fluid, std::uint32_t reverse);
@@ -42,6 +45,10 @@ public:
     void getName(std::string& out) const;
     // Fills the 64-byte exchange form at record.
     void getRecord(unsigned char* record) const;
+    Record& getRecord(Record& record) const {
+        getRecord(record.data());
+        return record;
+    }
     void accept(QARVisitor& visitor);
     // The row name: "Concentration " and the number in decimal.
     void getConcentrationName(std::string& out) const;

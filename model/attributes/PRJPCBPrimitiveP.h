@@ -11,7 +11,8 @@
 // no type code, sheet or record of its own.
 class PRJPCBPrimitiveP : public PRJProperty {
 public:
-    // Serial and name from the frame of the identity record.
+    // Serial and name from the frame of the identity record, of which bytes
+    // 0..48 are read.
     PRJPCBPrimitiveP(const unsigned char* identityRecord, float topRoughness, float topComponentHeight,
                      float bottomRoughness, float bottomComponentHeight);
     PRJPCBPrimitiveP(const PRJPCBPrimitiveP& other);

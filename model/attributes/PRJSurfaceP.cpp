@@ -32,8 +32,6 @@ const Field<PRJSurfaceP> PRJSurfaceP::fields[] = {
     {144, Width::U32, Compare::None, QAR_FIELD(PRJSurfaceP, electricalResistanceUnit)},
 };
 
-PRJSurfaceP::PRJSurfaceP() : PRJSurfaceP(Record()) {}
-
 PRJSurfaceP::PRJSurfaceP(const Record& record) : PRJRecordAttribute(record) {
     attributefields::readFields(*this, fields, record);
     const std::uint32_t type = record.getUInt32(colourTypeOffset);

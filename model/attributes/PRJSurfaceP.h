@@ -19,8 +19,6 @@ public:
     // Colour type of a record that carries no colour.
     static constexpr std::uint32_t noColour = 0xFFFFFFFFu;
 
-    // An attribute from an all-zero record: a new serial, no name.
-    PRJSurfaceP();
     explicit PRJSurfaceP(const Record& record);
     PRJSurfaceP(const PRJSurfaceP& other);
     PRJSurfaceP& operator=(const PRJSurfaceP&) = delete;

@@ -63,6 +63,10 @@ TEST(CountedRef, RecordCarriesNumberSolveWordFluidIdentityAndReverse) {
     none.getRecord(r);
     for (std::size_t i = 8; i < 60; ++i) EXPECT_EQ(r[i], 0) << i;
     EXPECT_EQ(wordAt(r, 60), 1u);
+
+    CountedRef::Record bounded;
+    EXPECT_EQ(none.getRecord(bounded).getUInt32(60), 1u);
+    EXPECT_EQ(bounded.getUInt32(0), 2u);
 }
 
 TEST(CountedRef, NamesComeFromTheNumberAndTheFluid) {

@@ -365,3 +365,26 @@ TEST(PRJMaterialP, SheetBandOfZeroIsKept) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PRJMaterialP, BytesShorterThanTheRecordAreRefusedAndConductivitySignIsChecked) {
+    const auto r = materialRecord();
+    PRJMaterialP::Record loaded;
+    EXPECT_FALSE(attributefields::loadRecord(loaded, r.data(), PRJMaterialP::recordSize - 1));
+    EXPECT_EQ(loaded, PRJMaterialP::Record());
+    EXPECT_FALSE(attributefields::loadRecord(loaded, nullptr, 480));
+    ASSERT_TRUE(attributefields::loadRecord(loaded, r.data(), PRJMaterialP::recordSize));
+    EXPECT_TRUE(PRJMaterialP(loaded).equals(PRJMaterialP(r)));
+
+    auto negative = materialRecord();
+    negative.setFloat(132, -1.0f);
+    EXPECT_FALSE(PRJMaterialP(negative).isConductivityValid());
+    negative.setUInt32(128, 1);
+    EXPECT_TRUE(PRJMaterialP(negative).isConductivityValid());
+    negative.setUInt32(128, 0);
+    negative.setFloat(132, std::nanf(""));
+    EXPECT_TRUE(PRJMaterialP(negative).isConductivityValid());
+}
+
+}  // namespace
