@@ -61,7 +61,9 @@ float PRJTransientP::getValue(float t) const {
         const float middle = (getStartTime() + getEndTime()) * 0.5f;
         for (int i = 0; i < kFoldingAttempts && !isWithinTimeSpan(u); ++i) u = u > middle ? u - period : u + period;
     }
-    if (timeType_ != 0) return profileValue(u);
+    // A profile point may carry any multiplier; what leaves the attribute
+    // stays within the limit like every function value.
+    if (timeType_ != 0) return PRJTransientSubFunction::clampValue(profileValue(u));
     return functionValue(t, u);
 }
 

@@ -11,7 +11,6 @@
 #include "model/attributes/TransientRecordWords.h"
 #include "model/entity/QARVisitor.h"
 #include "model/geometry/NearlyEqual.h"
-#include "model/geometry/NumberText.h"
 
 float narrowToFloat(double value) {
     if (value > FLT_MAX) return INFINITY;
@@ -63,9 +62,9 @@ void PRJTransientSubFunction::dumpValueAndUnit(std::ostream& out, const char* la
 }
 
 void PRJTransientSubFunction::dumpValue(std::ostream& out, const char* label, float value) {
-    out << "            " << std::setw(20) << label << " = ";
-    writeNumber(out, value);
-    out << '\n';
+    // Two more indents before the base's one.
+    out << "        ";
+    printLabelled(out, label, value);
 }
 
 std::ostream& PRJTransientSubFunction::dump(std::ostream& out) const {

@@ -71,23 +71,27 @@ inline bool withinUlps(float a, float b, int n) {
     return std::abs(static_cast<long long>(ia) - ib) <= n;
 }
 
-// Keeps every message the library sends while it is installed.
+// Keeps every message of one group that the library sends while it is
+// installed (other groups, such as a note that the product configuration
+// is missing when a test process first reads it, are not the test's).
 class RecordingHandler : public MessageHandler {
 public:
     struct Entry {
         int group, level, number;
         std::string text;
     };
-    RecordingHandler() { Messenger().setHandler(this); }
+    explicit RecordingHandler(int kept = 19000) : group(kept) { Messenger().setHandler(this); }
     ~RecordingHandler() override { Messenger().setHandler(nullptr); }
-    void message(int group, int level, int number) override { entries.push_back({group, level, number, ""}); }
-    void message(int group, int level, int number, std::wstring) override {
-        entries.push_back({group, level, number, ""});
-    }
-    void message(int group, int level, int number, const char* text) override {
-        entries.push_back({group, level, number, text ? text : ""});
-    }
+    void message(int g, int level, int number) override { keep(g, level, number, ""); }
+    void message(int g, int level, int number, std::wstring) override { keep(g, level, number, ""); }
+    void message(int g, int level, int number, const char* text) override { keep(g, level, number, text ? text : ""); }
     std::vector<Entry> entries;
+
+private:
+    void keep(int g, int level, int number, const char* text) {
+        if (g == group) entries.push_back({g, level, number, text});
+    }
+    int group;
 };
 
 }  // namespace transienttest
