@@ -6,6 +6,8 @@
 #include <ostream>
 #include <vector>
 
+#include "model/geometry/NumberText.h"
+
 // A point of a curve kept by value in ascending x: an abscissa and its
 // value, both in single precision and base units. Points compare by x alone:
 // two points whose x differ by less than 1e-9 stand at the same place,
@@ -24,8 +26,19 @@ public:
     virtual bool isEqual(const PRJCurvePoint& other) const { return std::fabs(x - other.x) < 1.0e-9f; }
     virtual bool isNotEqual(const PRJCurvePoint& other) const { return !isEqual(other); }
     virtual bool isLessThan(const PRJCurvePoint& other) const { return x < other.x; }
-    // x, a blank and y in the stream's own format.
-    virtual std::ostream& print(std::ostream& out) const { return out << x << " " << y; }
+    // x, a blank and y in the stream's number format, in the classic
+    // locale whatever the host chose.
+    virtual std::ostream& print(std::ostream& out) const {
+        writeNumber(out, x);
+        out << ' ';
+        writeNumber(out, y);
+        return out;
+    }
+
+    // The same comparisons for the standard containers and algorithms.
+    bool operator==(const PRJCurvePoint& other) const { return isEqual(other); }
+    bool operator!=(const PRJCurvePoint& other) const { return isNotEqual(other); }
+    bool operator<(const PRJCurvePoint& other) const { return isLessThan(other); }
 };
 
 // A point of a surface-exchange profile: thermal resistance against speed.

@@ -1,11 +1,11 @@
 #ifndef QARCORE_TESTS_MODEL_ATTRIBUTES2_SHEETVALUE_H
 #define QARCORE_TESTS_MODEL_ATTRIBUTES2_SHEETVALUE_H
 
-#include "properties/NumericValue.h"
+#include "properties/Value.h"
 
 // The value a sheet property holds, whatever its edit state.
 template <class T>
-T valueOf(const qardata::NumericValue<T>& property) {
+T valueOf(const qardata::Value<T>& property) {
     T v{};
     property.getValue(v);
     return v;
