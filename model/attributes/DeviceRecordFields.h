@@ -80,6 +80,37 @@ void writeLink(const ReferenceIdentity& link, RecordBuffer<N>& record, std::size
     record.data()[nameField + length] = 0;
 }
 
+// A device attribute's link to an attribute it does not own (the ambient
+// of an inflow, the fluid of a secondary stream). The link counts itself as
+// a use of the linked attribute for as long as it holds it, so that an
+// owner that deletes only unused attributes cannot leave a device, or a
+// copy of one, pointing at a deleted attribute. T must be complete where a
+// link is made, copied, reset or destroyed.
+template <class T>
+class CountedLink {
+public:
+    CountedLink() = default;
+    explicit CountedLink(T* linked) { reset(linked); }
+    CountedLink(const CountedLink& other) { reset(other.linked_); }
+    CountedLink& operator=(const CountedLink& other) {
+        reset(other.linked_);
+        return *this;
+    }
+    ~CountedLink() { reset(nullptr); }
+
+    void reset(T* linked) {
+        if (linked == linked_) return;
+        if (linked) linked->addRef();
+        T* old = linked_;
+        linked_ = linked;
+        if (old) old->release();
+    }
+    T* get() const { return linked_; }
+
+private:
+    T* linked_ = nullptr;
+};
+
 // An attribute made from record bytes handed in by a caller: null when the
 // bytes are missing or shorter than the kind's record, so a short record is
 // refused instead of read past its end. The arguments after the bytes go to
