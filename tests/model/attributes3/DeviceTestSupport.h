@@ -11,12 +11,11 @@
 #include "model/attributes/FanCurvePoint.h"
 #include "properties/NumericValue.h"
 
-// The value a sheet property holds, whatever its edit state.
+// The value a sheet property holds in the base unit (a choice's index),
+// whatever its edit state.
 template <class T>
 T shown(const qardata::Value<T>& property) {
-    T v{};
-    property.getValue(v);
-    return v;
+    return property.getStoredValue();
 }
 
 // A curve's points as (flow, pressure) pairs, for comparing whole curves.
