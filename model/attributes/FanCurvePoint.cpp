@@ -1,5 +1,6 @@
 #include "model/attributes/FanCurvePoint.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "datasets/curves/FanCurveDataSet.h"
@@ -121,7 +122,13 @@ bool FanCurve::applyEdited(qardata::FanCurveDataSet& edited, qardata::FanCurveDa
     previous.setModifiedCurvePoints(points_);
     stallPressure = taken.front().second;
     openFlow = taken.back().first;
+    // Inserting each point at the lower bound of an empty curve puts a later
+    // point before earlier ones of the same flow: a stable sort of the
+    // reversed points gives the same curve without a scan per point.
+    std::reverse(taken.begin(), taken.end());
+    std::stable_sort(taken.begin(), taken.end(), [](const Pair& a, const Pair& b) { return a.first < b.first; });
     points_.clear();
-    for (const Pair& p : taken) insert(p.first, p.second);
+    points_.reserve(taken.size());
+    for (const Pair& p : taken) points_.push_back(FanCurvePoint{p.first, p.second, 0, 0});
     return true;
 }

@@ -265,6 +265,14 @@ TEST_F(FanSheet, AnEditedCurveReplacesTheCurveAndTellsTheListener) {
     EXPECT_EQ(previous->fanCurve.getOrCreateCurve()->getNumberOfPoints(), 2u);
 }
 
+TEST_F(FanSheet, RepeatedFlowsOfAnEditedCurveStayWithTheLaterPointFirst) {
+    PRJFanP fan(fanRecord(2));
+    show(fan, false);
+    editCurve({{0, 60}, {0.5, 30}, {0.5, 20}, {1.0, 0}});
+    apply(fan);
+    EXPECT_EQ(pairsOf(fan.getFanCurve()), (Pairs{{0.0f, 60.0f}, {0.5f, 20.0f}, {0.5f, 30.0f}, {1.0f, 0.0f}}));
+}
+
 TEST_F(FanSheet, ASheetWithoutListenerStillTakesTheCurve) {
     PRJFanP fan(fanRecord(2));
     show(fan, false);
