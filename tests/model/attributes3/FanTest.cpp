@@ -371,6 +371,17 @@ TEST(Fan, DumpShowsTheCurveAndTheDirectionOnlyWhereTheyApply) {
     EXPECT_NE(withTransient.str().find("\"ramp\""), std::string::npos);
 }
 
+TEST(Fan, ANameWithoutNulIsCutToItsThirtyTwoCharactersAndWrittenTerminated) {
+    Record r = fanRecord(0, 40.0f, 0.5f);
+    std::memset(r.data() + 16, 'n', 33);
+    PRJFanP fan(r);
+    EXPECT_EQ(std::string(fan.getName()), std::string(32, 'n'));
+    Record out;
+    std::memset(out.data(), 0xAB, Record::size);
+    fan.getRecord(out);
+    EXPECT_EQ(out.data()[16 + 32], 0);
+}
+
 TEST(Fan, ShortRecordBytesAreRefused) {
     Record r = fanRecord(0, 40.0f, 0.5f);
     EXPECT_EQ(devicerecord::makeFromBytes<PRJFanP>(r.data(), PRJFanP::recordSize - 1), nullptr);

@@ -179,6 +179,26 @@ TEST_F(RecircSheets, AnEditedCurveTakesItsEndsAsGivenAndIsStoredInOrder) {
     EXPECT_FALSE(change.isValuesChanged());
 }
 
+TEST_F(RecircSheets, AFlowTypeTheDevicesListLacksShowsAsItsDefaultChoiceAndStaysStored) {
+    PRJRackP rack(rackRecord(99));
+    PRJCRACUnitP::Record c;
+    setBase(c, 99, 2.0f, 50.0f);
+    PRJCRACUnitP unit(c);
+    PRJRecircDevP::Record d;
+    setBase(d, 99, 2.0f, 50.0f);
+    PRJRecircDevP device(d, nullptr, nullptr);
+    qardata::RackDataSet rackSheet(&host);
+    qardata::CoolerDataSet coolerSheet(&host);
+    qardata::RecirculationDataSet deviceSheet(&host);
+    rack.getData(&rackSheet);
+    unit.getData(&coolerSheet);
+    device.getData(&deviceSheet);
+    EXPECT_EQ(shown(rackSheet.rackFlowType()), 2u);
+    EXPECT_EQ(shown(coolerSheet.coolerFlowType()), 0u);
+    EXPECT_EQ(shown(deviceSheet.recircFlowType()), 0u);
+    EXPECT_EQ(rack.getFlowType(), 99u);
+}
+
 TEST_F(RecircSheets, AnotherSheetChangesNothing) {
     PRJRackP rack(rackRecord());
     qardata::CoolerDataSet cooler(&host), old(&host);
