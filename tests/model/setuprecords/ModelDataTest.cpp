@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -398,6 +399,33 @@ TEST(ModelDataUnits, OnlyTheFirstSetUpOfTheProcessTakesEffect) {
     data.setupUnits(nullptr);
     EXPECT_EQ(data.record().getInt32(44), 0);
     qarcore::testing::resetModelDataUnitSetup();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(VisibilitySheets, CodesOutsideTheTablesShowTheFallBackChoice) {
+    for (std::size_t offset : {PRJModelData::SolutionType, PRJModelData::Radiation, PRJModelData::ProportionalityType,
+                               PRJModelData::ExtinctionType, PRJModelData::NorthAxis})
+        setField(offset, 9);
+    PRJModelData::Record r = data.record();
+    r.setFloat(PRJModelData::NorthAngle, std::numeric_limits<float>::quiet_NaN());
+    r.setFloat(PRJModelData::MaxVisibilityDistance, std::numeric_limits<float>::infinity());
+    data.setData(r);
+    fill();
+    fillVisibility();
+    qardata::SolarDataSet solar(&calls);
+    data.initialiseSolarDataSet(&solar);
+    EXPECT_EQ(fresh.typeOfSolution.getStoredValue(), 0u);
+    EXPECT_EQ(fresh.typeOfRadiation.getStoredValue(), 0u);
+    EXPECT_EQ(newSheet.proportionalityConstantType.getStoredValue(), 0u);
+    EXPECT_EQ(newSheet.specificExtinctionCoefficientType.getStoredValue(), 1u);
+    EXPECT_EQ(solar.angleMeasuredFrom.getStoredValue(), 0u);
+    // Kinds that name no predefined value leave the values in effect alone.
+    data.applyVisibilityDataSet(&newSheet, &oldSheet, &change);
+    EXPECT_EQ(data.record().getFloat(PRJModelData::ExtinctionInEffect), 7600.0f);
+    EXPECT_EQ(data.record().getFloat(PRJModelData::ProportionalityInEffect), 8.0f);
 }
 
 }  // namespace

@@ -320,3 +320,29 @@ TEST_F(GlobalSheets, ChoosingTheHeldAttributeAgainKeepsItsCount) {
 }
 
 }  // namespace
+
+namespace {
+
+// Codes a stored record may hold that no choice names: each sheet shows its
+// fall-back choice, and a record of floats that are no numbers fills
+// without harm.
+TEST_F(GravitySheets, CodesOutsideTheTablesShowTheFallBackChoice) {
+    gravity = PRJGravity(gravityRecord(9, 9, std::numeric_limits<float>::quiet_NaN(), 0, 0, 9,
+                                       std::numeric_limits<float>::infinity()));
+    gravity.initialiseDataSet(&fresh);
+    EXPECT_EQ(fresh.gravityType.getStoredValue(), 1u);
+    EXPECT_EQ(fresh.gravityDirection.getStoredValue(), 3u);
+    EXPECT_EQ(fresh.value.getStoredValue(), 0u);
+    expectDirection(gravity.getDirection(), 0, -1, 0);
+
+    PRJTurbulence::Record r;
+    r.setInt32(PRJTurbulence::Type, 9);
+    r.setInt32(PRJTurbulence::AlgebraicModel, 0);
+    PRJTurbulence turbulence(r);
+    qardata::TurbulenceDataSet sheet(nullptr, &calls, nullptr);
+    turbulence.initialiseDataSet(&sheet);
+    EXPECT_EQ(sheet.turbulenceType.getStoredValue(), 0u);
+    EXPECT_EQ(sheet.turbulenceModel.getStoredValue(), 1u);
+}
+
+}  // namespace
