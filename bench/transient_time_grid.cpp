@@ -1,8 +1,9 @@
 // Cost of the transient time grid: 100 time patches of N steps each over
-// one span, built afresh every iteration. Each patch's steps enter the grid
-// as one sorted run, so a build should grow close to linearly with the
-// number of points (times the log of a patch's steps for sorting), not
-// with its square as one shifting insertion per step would.
+// one span, each patch a second of its own, built afresh every iteration.
+// Each patch's steps enter the grid as one sorted run and only the patch's
+// stretch of the list is rebuilt, so a build should grow close to linearly
+// with the number of points (times the log of a patch's steps for sorting),
+// not with its square as one shifting insertion per step would.
 #include "model/setup/PRJTimePatchList.h"
 #include "model/setup/PRJTransientControl.h"
 #include "model/setup/TransientTimeGrid.h"

@@ -123,9 +123,9 @@ bool PRJGridList::applyTimePatch(const PRJTimePatch* patch) {
     // The fixed points of the interval: its ends and the list's points
     // between them.
     const auto byPosition = [](const PRJBasePoint& p, float x) { return p.position() < x; };
+    const auto beforePoint = [](float x, const PRJBasePoint& p) { return x < p.position(); };
     const auto from = std::lower_bound(entries_.begin(), entries_.end(), lo, byPosition);
-    const auto to = std::upper_bound(entries_.begin(), entries_.end(), hi,
-                                     [](float x, const PRJBasePoint& p) { return x < p.position(); });
+    const auto to = std::upper_bound(entries_.begin(), entries_.end(), hi, beforePoint);
     std::vector<double> bounds{lo};
     for (auto it = from; it != to; ++it)
         if (it->position() > bounds.back() && it->position() < hi) bounds.push_back(it->position());
@@ -172,21 +172,35 @@ bool PRJGridList::applyTimePatch(const PRJTimePatch* patch) {
     const int kind = distribution == 0 ? PRJBasePoint::gridPointKind : keyPointKind;
 
     // The ends of the interval first, as key points; then the run, sorted,
-    // merged in one pass under the insertion rule.
+    // merged in one pass under the insertion rule with the points of the
+    // interval and its two outer neighbours. Only that stretch of the list
+    // is rebuilt, so patches that follow one another in time cost no more
+    // than their own points.
     for (float k : keys) insertBasePoint(PRJBasePoint(keyPointKind, k));
     run.erase(std::remove_if(run.begin(), run.end(), [lo, hi](float p) { return !(p > lo && p < hi); }), run.end());
     std::sort(run.begin(), run.end());
-    std::vector<PRJBasePoint> merged;
-    merged.reserve(entries_.size() + run.size());
-    std::size_t i = 0;
+    auto start = static_cast<std::size_t>(std::lower_bound(entries_.begin(), entries_.end(), lo, byPosition) -
+                                          entries_.begin());
+    auto end = static_cast<std::size_t>(std::upper_bound(entries_.begin(), entries_.end(), hi, beforePoint) -
+                                        entries_.begin());
+    if (start > 0) --start;
+    end = std::min(entries_.size(), end + 1);
+    std::vector<PRJBasePoint> segment;
+    segment.reserve(end - start + run.size());
+    std::size_t i = start;
     for (float p : run) {
-        while (i < entries_.size() && entries_[i].position() <= p) merged.push_back(entries_[i++]);
-        const bool clearBelow = merged.empty() || !tooClose(p - merged.back().position(), currentSpacing_);
-        const bool clearAbove = i >= entries_.size() || !tooClose(entries_[i].position() - p, currentSpacing_);
-        if (clearBelow && clearAbove) merged.emplace_back(kind, p);
+        while (i < end && entries_[i].position() <= p) segment.push_back(entries_[i++]);
+        const bool clearBelow = segment.empty() || !tooClose(p - segment.back().position(), currentSpacing_);
+        const bool clearAbove = i >= end || !tooClose(entries_[i].position() - p, currentSpacing_);
+        if (clearBelow && clearAbove) segment.emplace_back(kind, p);
     }
-    merged.insert(merged.end(), entries_.begin() + static_cast<std::ptrdiff_t>(i), entries_.end());
-    entries_.swap(merged);
+    segment.insert(segment.end(), entries_.begin() + static_cast<std::ptrdiff_t>(i),
+                   entries_.begin() + static_cast<std::ptrdiff_t>(end));
+    // The stretch only grows: open room for the new points behind it, then
+    // write the rebuilt stretch over it.
+    entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(end), segment.size() - (end - start),
+                    PRJBasePoint());
+    std::copy(segment.begin(), segment.end(), entries_.begin() + static_cast<std::ptrdiff_t>(start));
     return true;
 }
 
