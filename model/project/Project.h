@@ -22,11 +22,13 @@
 #include "model/setup/PRJEMRecords.h"
 #include "model/setup/PRJGlobalSettings.h"
 #include "model/setup/PRJGridSmooth.h"
+#include "model/setup/PRJGravity.h"
 #include "model/setup/PRJModelData.h"
 #include "model/setup/PRJOverallControl.h"
 #include "model/setup/PRJSetupRecord.h"
 #include "model/setup/PRJTimePatchList.h"
 #include "model/setup/PRJTransientControl.h"
+#include "model/setup/PRJTurbulence.h"
 #include "model/setup/PRJdata.h"
 
 class PRJComposite;

@@ -61,14 +61,4 @@ protected:
     Record record_;
 };
 
-class PRJTurbulence : public PRJSetupRecord<PRJTurbulence, 32> {
-public:
-    static Record defaultRecord();
-};
-
-class PRJGravity : public PRJSetupRecord<PRJGravity, 32> {
-public:
-    static Record defaultRecord();
-};
-
 #endif
