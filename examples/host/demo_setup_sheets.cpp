@@ -1,3 +1,4 @@
+#include "DemoNotifier.h"
 #include "DemoStep.h"
 
 #include "datasets/setup/AuxiliaryVariablesDataSet.h"
@@ -14,7 +15,6 @@
 #include "model/solar/SolarPosition.h"
 #include "properties/Group.h"
 #include "properties/PropertySheet.h"
-#include "tests/support/NullAttributeNotifier.h"
 
 #include <cstdio>
 #include <string>
@@ -25,7 +25,7 @@ using namespace qardata;
 namespace {
 
 // The front end of the ventilation product, modelling two concentrations.
-class SetupAnswers : public NullAttributeNotifier {
+class SetupAnswers : public DemoNotifier {
 public:
     bool hasConcentrations() override { return true; }
     void getActiveConcentrations(std::vector<unsigned>& codes) override { codes = {8, 9}; }
