@@ -1,4 +1,6 @@
+#include "DemoNotifier.h"
 #include "DemoStep.h"
+#include "DemoText.h"
 
 #include "datasets/setup/AuxiliaryVariablesDataSet.h"
 #include "datasets/setup/GlobalDataSet.h"
@@ -14,7 +16,6 @@
 #include "model/solar/SolarPosition.h"
 #include "properties/Group.h"
 #include "properties/PropertySheet.h"
-#include "tests/support/NullAttributeNotifier.h"
 
 #include <cstdio>
 #include <string>
@@ -25,7 +26,7 @@ using namespace qardata;
 namespace {
 
 // The front end of the ventilation product, modelling two concentrations.
-class SetupAnswers : public NullAttributeNotifier {
+class SetupAnswers : public DemoNotifier {
 public:
     bool hasConcentrations() override { return true; }
     void getActiveConcentrations(std::vector<unsigned>& codes) override { codes = {8, 9}; }
@@ -153,14 +154,6 @@ const char* stateText(const Property& p)
     }
 }
 
-std::string valueText(const Property& p)
-{
-    std::string text;
-    unsigned occurrence = 0;
-    p.getDisplayString(text, occurrence);
-    return text;
-}
-
 // The solar calculator of a project, over the project's solar model.
 class ProjectSolarCalculator : public SolarCalculatorInterface {
 public:
@@ -190,13 +183,13 @@ static DemoStep setupTab(140, "The model set-up tab of a new project, then condu
         before.push_back(p->getEnabledState());
         if (p->getType() == 13)
             continue; // separators
-        std::printf("    %-30s %-22s %s%s%s\n", p->getName().c_str(), valueText(*p).c_str(), stateText(*p),
+        std::printf("    %-30s %-22s %s%s%s\n", p->getName().c_str(), ::shown(*p).c_str(), stateText(*p),
                     p->getMessageKey().empty() ? "" : " ", p->getMessageKey().c_str());
     }
     if (!sheets.model.typeOfSolution.setValue(2))
         return 1;
     sheets.updateEnabledStates();
-    std::printf("  after choosing %s:\n", valueText(sheets.model.typeOfSolution).c_str());
+    std::printf("  after choosing %s:\n", ::shown(sheets.model.typeOfSolution).c_str());
     int changed = 0;
     for (std::size_t i = 0; i < shown.size(); ++i)
         if (shown[i]->getEnabledState() != before[i]) {
@@ -227,8 +220,8 @@ static DemoStep setupSolar(141, "The solar sheet's sun for a site typed in by th
     double seconds = 0.0;
     solar.solarTime.getStoredValue(seconds);
     std::printf("  latitude 90.5 %s; latitude %s, day %s, %.2f h, %s %s\n", refused ? "refused" : "taken",
-                valueText(solar.latitude).c_str(), valueText(solar.solarDay).c_str(), seconds / 3600.0,
-                valueText(solar.solarCalculationType).c_str(), valueText(solar.cloudiness).c_str());
+                ::shown(solar.latitude).c_str(), ::shown(solar.solarDay).c_str(), seconds / 3600.0,
+                ::shown(solar.solarCalculationType).c_str(), ::shown(solar.cloudiness).c_str());
     std::printf("  intensity %.1f W/m2 (%s), azimuth %.2f deg, altitude %.2f deg\n",
                 solar.calculatedSolarIntensity.getStoredValue(), stateText(solar.calculatedSolarIntensity),
                 solar.azimuthAngle.getStoredValue(), solar.solarAltitude.getStoredValue());

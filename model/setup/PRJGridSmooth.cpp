@@ -6,6 +6,7 @@
 
 #include "datasets/solver/GridConstraintPropertyList.h"
 #include "datasets/solver/SystemGridDataSet.h"
+#include "model/attributes/AttributeFields.h"
 #include "model/objects/DataChangeRecord.h"
 
 namespace {
@@ -196,7 +197,7 @@ void PRJGridSmooth::applyAxisValues(List& edited, List& former, int axis, qardat
         // minimum size.
         if (bySize && !(length(MinimumSize) < percentAsLength())) {
             former.getMaximumSize().setModifiedValue(percentAsLength());
-            record_.setFloat(group + MaximumSize, static_cast<float>(2.0 * length(MinimumSize) * 100.0 / extent));
+            record_.setFloat(group + MaximumSize, attributefields::narrow(2.0 * length(MinimumSize) * 100.0 / extent));
         }
         applied = true;
     }
@@ -213,7 +214,8 @@ void PRJGridSmooth::applyAxisValues(List& edited, List& former, int axis, qardat
     }
     if (edited.getMaximumSize().getModifiedValue(v)) {
         former.getMaximumSize().setModifiedValue(percentAsLength());
-        record_.setFloat(group + MaximumSize, static_cast<float>(v * 100.0 / extent));
+        // A share of a tiny extent can pass the float range.
+        record_.setFloat(group + MaximumSize, attributefields::narrow(v * 100.0 / extent));
         applied = true;
     }
     if (edited.getSmoothingValue().getModifiedValue(v)) {

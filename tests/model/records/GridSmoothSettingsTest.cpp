@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 #include <vector>
 
@@ -245,6 +246,37 @@ TEST(GridSmoothSettings, OnlyLevelsWithATableRowReachTheRecord) {
         shown.getXList().getSmoothingValue().setModifiedValue(c.level);
         smooth.applySystemGridValues(&shown, &former, nullptr, extents, false);
         EXPECT_EQ(smooth.record().getUInt32(at(1, G::SmoothingLevel)), c.stored) << c.level;
+    }
+}
+
+TEST(GridSmoothSettings, AMaximumSizeBeyondTheFloatRangeIsStoredAsTheLargestFloat) {
+    // An axis of a tiny extent makes any length a huge share of it.
+    const double extents[] = {1e-37, 1.0, 1.0};
+    {
+        // Typed as a length.
+        G::Record r = G::defaultRecord();
+        r.setInt32(G::EditedAxis, 1);
+        PRJGridSmooth smooth(r);
+        SystemGridDataSet shown;
+        SystemGridDataSet former;
+        shown.getXList().getMaximumSize().setModifiedValue(1.0);
+        smooth.applySystemGridValues(&shown, &former, nullptr, extents, false);
+        EXPECT_EQ(smooth.record().getFloat(at(1, G::MaximumSize)), FLT_MAX);
+    }
+    {
+        // Raised above the minimum size on the switch to spacing by size.
+        G::Record r = G::defaultRecord();
+        r.setInt32(G::EditedAxis, 1);
+        r.setInt32(at(1, G::SpacingByMaximumSize), 0);
+        r.setFloat(at(1, G::MinimumSize), 3.0f);
+        PRJGridSmooth smooth(r);
+        SystemGridDataSet shown;
+        SystemGridDataSet former;
+        smooth.initialiseSystemGridDataSet(&shown, extents);
+        ASSERT_TRUE(shown.getXList().getSizeChoice().setValue(0));  // maximumSize
+        smooth.applySystemGridValues(&shown, &former, nullptr, extents, false);
+        EXPECT_EQ(smooth.record().getInt32(at(1, G::SpacingByMaximumSize)), 1);
+        EXPECT_EQ(smooth.record().getFloat(at(1, G::MaximumSize)), FLT_MAX);
     }
 }
 
