@@ -1,6 +1,7 @@
 #include "datasets/transient/TransientSolutionDataSet.h"
 
 #include "datasets/transient/SaveTimesListProperty.h"
+#include "datasets/transient/TimeStepDistributionGraph.h"
 #include "datasets/transient/TransientOverallDataSet.h"
 #include "datasets/transient/TransientTimePatchesDataSet.h"
 
@@ -17,11 +18,13 @@ TransientSolutionDataSet::TransientSolutionDataSet(TransientSolutionNotifier* no
     overall = std::make_unique<TransientOverallDataSet>(this);
     timePatches = std::make_unique<TransientTimePatchesDataSet>(this);
     saveTimes = std::make_unique<SaveTimesListProperty>("UNSEEN_STRING", saveTimesId, getTimeUnitProxy(), notifier);
+    timeStepGraph = std::make_unique<TimeStepDistributionGraph>(this);
 }
 
 TransientSolutionDataSet::~TransientSolutionDataSet()
 {
     // The patches reach the overall settings while they go.
+    timeStepGraph.reset();
     saveTimes.reset();
     timePatches.reset();
     overall.reset();

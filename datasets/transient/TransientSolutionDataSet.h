@@ -10,13 +10,15 @@ class TransientSolutionNotifier;
 namespace qardata {
 
 class SaveTimesListProperty;
+class TimeStepDistributionGraph;
 class TimeUnit;
 class TransientOverallDataSet;
 class TransientTimePatchesDataSet;
 class UnitProxy;
 
 // The sheet of a project's transient set-up. It holds no property of its
-// own: it owns the parts (overall settings, time patches, save times) and
+// own: it owns the parts (overall settings, time patches, save times, the
+// time-step graph) and
 // routes the sheet operations to them; each part reaches back to it for
 // the time unit and the host notifier. The notifier is only kept and handed
 // out: the project's set-up records call it after applying a sheet.
@@ -37,6 +39,7 @@ public:
     TransientOverallDataSet* getOverallDataSet() const { return overall.get(); }
     TransientTimePatchesDataSet* getTimePatchesDataSet() const { return timePatches.get(); }
     SaveTimesListProperty* getSaveTimesListProperty() const { return saveTimes.get(); }
+    TimeStepDistributionGraph* getTimeStepGraph() const { return timeStepGraph.get(); }
     TransientSolutionNotifier* getNotifier() const { return notifier; }
     bool getAllPropertyFlags() const { return propertyFlag; }
     TimeUnit* getTimeUnit() const;
@@ -52,6 +55,7 @@ private:
     std::unique_ptr<TransientOverallDataSet> overall;
     std::unique_ptr<TransientTimePatchesDataSet> timePatches;
     std::unique_ptr<SaveTimesListProperty> saveTimes;
+    std::unique_ptr<TimeStepDistributionGraph> timeStepGraph;
     TransientSolutionNotifier* notifier;
     bool propertyFlag = false;
 };
