@@ -9,6 +9,11 @@
 #include "grid/PRJBasePoint.h"
 
 class PRJGridPatch;
+class PRJTimePatch;
+
+namespace qardata {
+class DataSet;
+}  // namespace qardata
 
 // The ordered points of one axis of a grid (1 x, 2 y, 3 z; 0 the time grid
 // of a transient solution). Points stay sorted between a start and an end.
@@ -86,6 +91,25 @@ public:
     // (-1, -1) when none. The last is never below the first.
     std::pair<int, int> cellRange(float a, float b) const;
     float currentSpacing() const { return currentSpacing_; }
+
+    // Time grids (axis 0). The most points a time grid takes: a patch whose
+    // steps would take the list past it is refused as a whole.
+    static constexpr std::uint32_t maxTimePoints = 1u << 20;
+    // Distributes the patch's steps over its interval as points of the
+    // list; its ends become key points. The patch's points enter as one
+    // sorted run under the insertion rule. False, with the list unchanged,
+    // for a null patch, an interval that is empty, not finite or outside
+    // the list, a step size that is not positive, and too many steps.
+    bool applyTimePatch(const PRJTimePatch* patch);
+    // The narrowest cell and, in low, the position of its lower point,
+    // leaving out the outermost cells of extended ends; 0 and 0 with fewer
+    // than two points.
+    float smallestCell(float& low) const;
+    // Resets and then fills the step statistics of an overall transient
+    // sheet: "numberOfSteps" (the points less one), "smallestStepSize" and
+    // "smallestStepLocation" (ids 106 to 108), all doubles. A sheet without
+    // them is left alone.
+    void fillTransientOverallDataSet(qardata::DataSet* dataSet) const;
     float defaultSpacing() const { return defaultSpacing_; }
     float start() const { return start_; }
     float end() const { return end_; }

@@ -21,10 +21,12 @@
 #include "model/setup/PRJControlEntries.h"
 #include "model/setup/PRJEMRecords.h"
 #include "model/setup/PRJGlobalSettings.h"
+#include "model/setup/PRJGravity.h"
 #include "model/setup/PRJModelData.h"
 #include "model/setup/PRJSetupRecord.h"
 #include "model/setup/PRJTimePatchList.h"
 #include "model/setup/PRJTransientControl.h"
+#include "model/setup/PRJTurbulence.h"
 #include "model/setup/PRJdata.h"
 
 class PRJComposite;

@@ -116,7 +116,7 @@ void SolvedVariableList::rebuild() {
 
     bool anyConcentration = false;
     for (std::size_t i = 0; i < concentrations_.size() && i < maxConcentrations; ++i) {
-        if (concentrations_[i].solveConc != 1) continue;
+        if (concentrations_[i].getUInt32(4) != 1) continue;
         add(catalogue.concentrationId(static_cast<std::int32_t>(i)));
         anyConcentration = true;
     }
@@ -167,21 +167,21 @@ void SolvedVariableList::rebuild() {
         if (threeD) add(FlowAngle);
         if (temperature) add(DraftTemperature);
     }
-    if (temperature && !concentrations_.empty() && concentrations_.front().solveConc != 0) add(PercentSaturation);
+    if (temperature && !concentrations_.empty() && concentrations_.front().getUInt32(4) != 0) add(PercentSaturation);
     if (flow) {
         add(TotalPressure);
         if (storeMassFlux) {
             add(LMA);
             add(LACI);
             for (std::size_t i = 0; i < concentrations_.size() && i < maxAirQualityIndices; ++i)
-                if (concentrations_[i].solveConc != 0) add(LAQI1 + static_cast<std::int32_t>(i));
+                if (concentrations_[i].getUInt32(4) != 0) add(LAQI1 + static_cast<std::int32_t>(i));
         }
     }
     if (modelData_.getInt32(PRJModelData::SolveSolar) != 0) add(SolarViz);
 
     int reversed = 0;
-    for (const ConcentrationEntry& entry : concentrations_)
-        if (entry.solveConc == 1 && entry.reverseConc == 1) ++reversed;
+    for (const PRJModelData::ConcentrationRecord& entry : concentrations_)
+        if (entry.getUInt32(4) == 1 && entry.getUInt32(60) == 1) ++reversed;
     if (reversed >= 2) add(ConcentrationError);
 
     if (modelData_.getInt32(PRJModelData::SteadyTransient) == 1 && phaseChange_ == 1) add(MeltFraction);

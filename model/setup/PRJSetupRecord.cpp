@@ -18,15 +18,6 @@ constexpr RecordDefault gridSmoothDefaults[] = {
     intField(76, 1), intField(80, 0), intField(84, 1), intField(88, 0),
 };
 
-constexpr RecordDefault turbulenceDefaults[] = {
-    intField(0, 0), floatField(4, 1.0f), intField(8, 0), intField(12, 1), floatField(16, 0.025f),
-};
-
-// Normal gravity along -y.
-constexpr RecordDefault gravityDefaults[] = {
-    intField(0, 1), intField(4, 3), intField(8, 0), floatField(12, -1.0f), floatField(24, 9.81f),
-};
-
 }  // namespace
 
 PRJOverallControl::Record PRJOverallControl::defaultRecord() {
@@ -40,7 +31,3 @@ PRJGridSmooth::Record PRJGridSmooth::defaultRecord(std::int32_t productBit) {
     record.setInt32(92, productBit);
     return record;
 }
-
-PRJTurbulence::Record PRJTurbulence::defaultRecord() { return makeDefaultRecord<recordSize>(turbulenceDefaults); }
-
-PRJGravity::Record PRJGravity::defaultRecord() { return makeDefaultRecord<recordSize>(gravityDefaults); }

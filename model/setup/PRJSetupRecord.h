@@ -77,14 +77,4 @@ public:
     static Record defaultRecord(std::int32_t productBit);
 };
 
-class PRJTurbulence : public PRJSetupRecord<PRJTurbulence, 32> {
-public:
-    static Record defaultRecord();
-};
-
-class PRJGravity : public PRJSetupRecord<PRJGravity, 32> {
-public:
-    static Record defaultRecord();
-};
-
 #endif

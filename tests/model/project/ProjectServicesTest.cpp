@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -149,9 +151,12 @@ TEST(ProjectQueries, FlagsAccessorsAndSearches) {
 
     PRJModelData::Record r = p.getPRJModelData()->record();
     r.setInt32(164, 1);
-    r.setInt32(PRJModelData::Radiation, 5);
-    p.getPRJModelData()->setData(r);
-    EXPECT_EQ(p.isRadiationOn(), 1);
+    // The radiation field: 0 on, 1 off, 2 on with high accuracy.
+    for (const auto& [code, on] : {std::pair{0, 1}, std::pair{1, 0}, std::pair{2, 1}, std::pair{5, 0}}) {
+        r.setInt32(PRJModelData::Radiation, code);
+        p.getPRJModelData()->setData(r);
+        EXPECT_EQ(p.isRadiationOn(), on) << code;
+    }
     EXPECT_EQ(p.getModelDataFlag164(), 1);
     EXPECT_EQ(p.getModelDataFlag168(), 0);
     EXPECT_TRUE(p.updateModelDataFlag84());

@@ -32,12 +32,8 @@ struct Settings {
         modelData.setData(r);
     }
     void addConcentrations(int n, std::uint32_t solve, std::uint32_t reverse = 0) {
-        for (int i = 0; i < n; ++i) {
-            ConcentrationEntry e;
-            e.solveConc = solve;
-            e.reverseConc = reverse;
-            modelData.addEntry(e);
-        }
+        for (int i = 0; i < n; ++i)
+            modelData.setConcentration(static_cast<std::uint32_t>(i + 1), solve, nullptr, reverse);
     }
     std::vector<std::int32_t> ids() const {
         SolvedVariableList list(&fluid, turbulence, modelData, overall, regionFluid, phaseChange);
