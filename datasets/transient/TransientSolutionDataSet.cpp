@@ -2,6 +2,8 @@
 
 #include "datasets/transient/SaveTimesListProperty.h"
 #include "datasets/transient/TimeStepDistributionGraph.h"
+#include "datasets/transient/TransientAttributeList.h"
+#include "datasets/transient/TransientFunctionsData.h"
 #include "datasets/transient/TransientOverallDataSet.h"
 #include "datasets/transient/TransientTimePatchesDataSet.h"
 
@@ -17,15 +19,19 @@ TransientSolutionDataSet::TransientSolutionDataSet(TransientSolutionNotifier* no
     // the parts built before it through this object.
     overall = std::make_unique<TransientOverallDataSet>(this);
     timePatches = std::make_unique<TransientTimePatchesDataSet>(this);
+    functions = std::make_unique<TransientFunctionsData>(this);
     saveTimes = std::make_unique<SaveTimesListProperty>("UNSEEN_STRING", saveTimesId, getTimeUnitProxy(), notifier);
     timeStepGraph = std::make_unique<TimeStepDistributionGraph>(this);
+    attributeList = std::make_unique<TransientAttributeList>(this);
 }
 
 TransientSolutionDataSet::~TransientSolutionDataSet()
 {
     // The patches reach the overall settings while they go.
+    attributeList.reset();
     timeStepGraph.reset();
     saveTimes.reset();
+    functions.reset();
     timePatches.reset();
     overall.reset();
 }
