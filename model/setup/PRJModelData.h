@@ -140,6 +140,10 @@ public:
     void initialiseModelDataSet(qardata::DataSet* dataSet);
     void applyModelDataSet(qardata::DataSet* newData, qardata::DataSet* oldData,
                            qardata::ModelSetupDataChangeRecord* change);
+    // The transient switch of the overall transient sheet.
+    void initialiseTransientFlag(qardata::DataSet* dataSet);
+    void applyTransientFlag(qardata::DataSet* newData, qardata::DataSet* oldData,
+                            qardata::ModelSetupDataChangeRecord* change);
     void initialiseSolarDataSet(qardata::DataSet* dataSet);
     void applySolarDataSet(qardata::DataSet* newData, qardata::DataSet* oldData,
                            qardata::ModelSetupDataChangeRecord* change);

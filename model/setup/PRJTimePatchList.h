@@ -11,6 +11,11 @@
 
 class TransientSolutionNotifier;
 
+namespace qardata {
+class DataSet;
+class TransientTimePatch;
+}  // namespace qardata
+
 // One interval of the transient solution with its own step rule. Its plain
 // record (92 bytes) opens with the identity (52 bytes), then start time 52
 // (s), its display unit 56, end time 60 (s), its unit 64, steps type 68 (0
@@ -65,6 +70,12 @@ public:
     // non-uniform distribution. Units, name and serial take no part.
     static bool isEqual(const PRJTimePatch& a, const PRJTimePatch& b);
 
+    // Exchange with one entry of the time-patch sheet: the sheet shows the
+    // name and the eight values (not the units); reading takes the current
+    // values and gives all three units the sheet's time unit.
+    void initialiseDataSet(qardata::TransientTimePatch& entry) const;
+    void setFromDataSet(const qardata::TransientTimePatch& entry);
+
     std::ostream& dump(std::ostream& out) const;
 
 private:
@@ -106,6 +117,14 @@ public:
     // the notifier (when there is one) before it goes.
     void truncate(std::size_t count, TransientSolutionNotifier* notifier);
     void clear() { patches_.clear(); }
+
+    // Refills a time-patch sheet with one entry per patch, in list order
+    // (anything else is left alone).
+    void initialiseDataSet(qardata::DataSet* dataSet) const;
+    // Takes the edited sheet's entries by position, keeping the project's
+    // former patches in the previous sheet and telling the edited sheet's
+    // notifier of every removal, change and addition.
+    void setData(qardata::DataSet* edited, qardata::DataSet* previous);
 
 private:
     std::deque<std::unique_ptr<PRJTimePatch>> patches_;

@@ -7,6 +7,10 @@
 
 class QARVisitor;
 
+namespace qardata {
+class DataSet;
+}  // namespace qardata
+
 // The overall timing of a transient solution. Its plain record (44 bytes):
 // total start time 0 (s), the display time unit 4, total end time 8, period
 // start 16, period duration 24 and the tolerance within which time points
@@ -46,6 +50,11 @@ public:
     float getPeriodDuration() const { return record_.getFloat(PeriodDuration); }
     float getKeypointTolerance() const { return record_.getFloat(KeypointTolerance); }
     bool getFlag() const { return record_.data()[Flag] != 0; }
+
+    // Exchange with the overall transient sheet: the time unit and the five
+    // times (anything else is left alone).
+    void initialiseDataSet(qardata::DataSet* dataSet) const;
+    void applyDataSet(qardata::DataSet* edited, qardata::DataSet* previous);
     void setFlag(bool flag) { record_.data()[Flag] = flag ? 1 : 0; }
 
 private:

@@ -12,6 +12,7 @@ class PRJTransientP;
 
 namespace qardata {
 class DataSet;
+class TransientAttributeList;
 class TransientSolutionDataSet;
 }  // namespace qardata
 
@@ -33,6 +34,11 @@ public:
     // period, the key times (may be null) and the patches in list order.
     void build(const PRJTransientControl& control, const std::vector<double>* keyTimes,
                const PRJTimePatchList& patches);
+
+    // The same from the sheet: its overall settings, the key times of the
+    // listed attributes (may be null) and its time patches in sheet order.
+    // Without a sheet the grid is only emptied.
+    void build(const qardata::TransientAttributeList* attributes);
 
     // The single steps of a build.
     //
