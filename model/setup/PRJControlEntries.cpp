@@ -15,6 +15,7 @@
 #include "model/objects/DataChangeRecord.h"
 #include "model/objects/PRJTransfObj.h"
 #include "model/setup/RecordIdentity.h"
+#include "model/setup/RecordInitialisers.h"
 #include "properties/SolverControlChangeListener.h"
 
 namespace {
@@ -103,6 +104,24 @@ PRJVarTerminator::Record PRJVarTerminator::recordFor(PRJEntity& monitor, float v
 }
 
 // ---- variable control -----------------------------------------------------
+
+PRJVarControl::Record PRJVarControl::defaultRecord(std::uint32_t variable) {
+    Record r;
+    initVarControlRecord(r);
+    r.setUInt32(VariableId, variable);
+    r.setFloat(TRuserValField, 1e-10f);
+    const bool concentration = (variable >= 8 && variable <= 12) || (variable >= 84 && variable <= 93);
+    std::uint32_t inner = 1;
+    if (variable == 1) {
+        inner = 50;
+    } else if (variable == temperatureVariable || concentration) {
+        inner = 100;
+    } else if (variable == 104) {
+        inner = 1000;
+    }
+    r.setUInt32(InnerIterations, inner);
+    return r;
+}
 
 PRJVarControl::PRJVarControl(const Record& record) : PRJVariableEntry(record) {
     setFromRecord(record);
@@ -390,6 +409,14 @@ void PRJVarControl::applyMonitorPointStop(qardata::MonitorPointStopDataSet& edit
 // ---- solver control -------------------------------------------------------
 
 PRJSolControl::PRJSolControl(const Record& record) : PRJVariableEntry(record) { setFromRecord(record); }
+
+PRJSolControl::Record PRJSolControl::defaultRecord(std::uint32_t variable) {
+    Record r;
+    r.setUInt32(VariableId, variable);
+    r.setFloat(LinRelaxField, 1.0f);
+    r.setFloat(RelaxField, 1.0f);
+    return r;
+}
 
 void PRJSolControl::setFromRecord(const Record& record) {
     variable = record.getUInt32(VariableId);

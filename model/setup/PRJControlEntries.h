@@ -97,6 +97,12 @@ public:
     explicit PRJVarControl(const Record& record);
     ~PRJVarControl() override = default;
 
+    // The record a missing entry of the variable starts from: no identity,
+    // an automatic residual of 1e-10 and the variable's inner iterations
+    // (50 for pressure, 100 for temperature and the concentrations, 1000
+    // for the electric potential, 1 for any other).
+    static Record defaultRecord(std::uint32_t variable);
+
     void collectReferencedSerials(std::map<qarserial, bool>& serials) const override;
 
     // The record's fields; the identity, units and residual class stay.
@@ -195,6 +201,10 @@ public:
 
     PRJSolControl() = default;
     explicit PRJSolControl(const Record& record);
+
+    // The record a missing entry of the variable starts from: relaxations
+    // of 1.0 and no error frequency.
+    static Record defaultRecord(std::uint32_t variable);
 
     void setFromRecord(const Record& record);
     void getRecord(Record& record) const;

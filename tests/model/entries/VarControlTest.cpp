@@ -90,6 +90,22 @@ TEST(PRJVarControl, ResidualUnitClassByVariable) {
     for (const auto& [variable, unitClass] : cases) EXPECT_EQ(controlFor(variable).residualUnitClass, unitClass);
 }
 
+TEST(PRJVarControl, DefaultRecordsByVariable) {
+    const std::pair<std::uint32_t, std::uint32_t> cases[] = {{1, 50}, {7, 100}, {10, 100}, {93, 100},
+                                                             {104, 1000}, {2, 1}, {94, 1}};
+    for (const auto& [variable, inner] : cases) {
+        const PRJVarControl control(PRJVarControl::defaultRecord(variable));
+        EXPECT_EQ(control.innerIterations, inner) << variable;
+        EXPECT_FLOAT_EQ(control.TRuserVal, 1e-10f);
+        EXPECT_EQ(control.TermR, 0u);
+    }
+    const PRJSolControl sol(PRJSolControl::defaultRecord(6));
+    EXPECT_EQ(sol.variable, 6u);
+    EXPECT_FLOAT_EQ(sol.linRelax, 1.0f);
+    EXPECT_EQ(sol.ErrorFrq, 0u);
+    EXPECT_FLOAT_EQ(sol.Relax, 1.0f);
+}
+
 TEST(PRJVarControl, DumpLines) {
     PRJVarControl control = controlFor(7);
     control.transientMonitoring = 2;
