@@ -65,7 +65,8 @@ using Sizes = const double*;
 }  // namespace recordinit
 
 // Attribute records.
-void initThermalRecord(recordinit::Record<recordinit::size::thermal>& r, const char* name, const recordinit::Units* u);
+void initThermalRecord(recordinit::Record<recordinit::size::thermal>& r, const char* name,
+                       const recordinit::Units* u = nullptr);
 void initTECThermalSideRecord(recordinit::Record<recordinit::size::tecThermalSide>& r);
 void initSourceRecord(recordinit::Record<recordinit::size::source>& r, const char* name);
 void initGridConstraintRecord(recordinit::Record<recordinit::size::gridConstraint>& r, const char* name,

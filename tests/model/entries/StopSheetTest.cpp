@@ -12,7 +12,7 @@ namespace {
 
 using qardata::MonitorPointStopDataSet;
 
-class StopSheet : public ::testing::Test {
+class StopCriteriaSheet : public ::testing::Test {
 protected:
     void SetUp() override {
         PRJVarControl::Record r;
@@ -33,7 +33,7 @@ protected:
     std::unique_ptr<PRJVarControl> entry;
 };
 
-TEST_F(StopSheet, ARemovedRowTellsTheListenerAndGivesTheUseBack) {
+TEST_F(StopCriteriaSheet, ARemovedRowTellsTheListenerAndGivesTheUseBack) {
     ASSERT_EQ(inlet->getUseCount(), 1);
     auto old = filled(nullptr);
     auto edited = filled(&listener);
@@ -46,7 +46,7 @@ TEST_F(StopSheet, ARemovedRowTellsTheListenerAndGivesTheUseBack) {
     EXPECT_EQ(listener.removedSerials[0], inlet->serial());
 }
 
-TEST_F(StopSheet, AnEditedSwitchKeepsItsFormerStateInTheOldSheet) {
+TEST_F(StopCriteriaSheet, AnEditedSwitchKeepsItsFormerStateInTheOldSheet) {
     auto old = filled(nullptr);
     auto edited = filled(&listener);
     ASSERT_TRUE(edited->getSwitch().setValue(true));
@@ -58,7 +58,7 @@ TEST_F(StopSheet, AnEditedSwitchKeepsItsFormerStateInTheOldSheet) {
     EXPECT_TRUE(listener.notices.empty());
 }
 
-TEST_F(StopSheet, AChangedTemperatureTellsTheListenerOfTheCriterion) {
+TEST_F(StopCriteriaSheet, AChangedTemperatureTellsTheListenerOfTheCriterion) {
     auto old = filled(nullptr);
     auto edited = filled(&listener);
     qardata::TableRow* row = edited->getTable().getRow(0);
