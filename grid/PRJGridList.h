@@ -80,6 +80,11 @@ public:
     // Inserts the point by the insertion rule with the current spacing;
     // true when it was taken.
     bool insertBasePoint(const PRJBasePoint& point);
+    // The width of the narrowest cell between the inner ends (the extended
+    // cells at either end are left out), the position of its lower entry
+    // in low; 0 and 0 with fewer than two entries. The first of equal cells
+    // wins.
+    float smallestCell(float& low) const;
     // 0 past the end.
     float positionAt(std::uint32_t i) const;
     // The cells (numbered from 1) that the stretch from a to b covers;

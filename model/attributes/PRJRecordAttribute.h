@@ -3,71 +3,49 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 
+#include "model/attributes/AttributeRecord.h"
 #include "model/attributes/PRJProperty.h"
-#include "model/entity/ProductFeature.h"
 #include "model/entity/QARVisitor.h"
 #include "model/setup/RecordBuffer.h"
 
-// An attribute whose settings are its plain exchange record of N bytes: the
-// serial in exchange order at byte 0, the name at byte 16 in a field of
-// NameField bytes, the id word at byte 56 and the kind's own fields after it.
-// The attribute kinds differ only in their record, so they share this body.
-template <class Derived, std::uint32_t Code, std::size_t N, std::size_t NameField>
+// What every attribute kind with a plain exchange record of its own shares:
+// its type code, its record of N bytes, the visit of its own class (with no
+// product-feature test: a kind's own visitor operation decides), the copy
+// with a new serial and the envelope. Derived keeps its members and gives
+// getRecord (const Record&) and a copy constructor.
+template <class Derived, std::uint32_t Code, std::size_t N>
 class PRJRecordAttribute : public PRJProperty {
 public:
     using Record = RecordBuffer<N>;
     static constexpr std::uint32_t typeCode = Code;
-    static constexpr std::size_t nameOffset = 16;
-    static constexpr std::size_t idWordOffset = 56;
-
-    PRJRecordAttribute() = default;
-    // Serial and name from the record; a null serial gets a new one, which
-    // is written back into the attribute's copy of the record.
-    explicit PRJRecordAttribute(const Record& record) { setData(record); }
+    static constexpr std::size_t recordSize = N;
 
     std::uint32_t getType() const override { return Code; }
-    void accept(QARVisitor& visitor) override {
-        if (!hasProductFeatures(static_cast<std::uint32_t>(getStatus())) && !visitor.visitsUnavailableObjects())
-            return;
-        visitor.visit(static_cast<Derived*>(this));
+    void accept(QARVisitor& visitor) override { visitor.visit(static_cast<Derived*>(this)); }
+    PRJProperty* clone() const override { return duplicate(); }
+    // A copy made with the copy constructor and given a new serial; the
+    // caller owns it. It shares what hangs on this attribute until
+    // cloneAttachments replaces that by copies.
+    Derived* duplicate() const {
+        auto* copy = new Derived(static_cast<const Derived&>(*this));
+        copy->renewSerial();
+        return copy;
     }
-    PRJProperty* clone() const override { return new Derived(static_cast<const Derived&>(*this)); }
-
-    // Takes the record's settings and name; the serial is taken only when
-    // the record carries one.
-    void setData(const Record& record) {
-        record_ = record;
-        // The words stand in exchange order: index, seconds, user, machine.
-        const qarserial given(record.getUInt32(0), record.getUInt32(4), record.getUInt32(8), record.getUInt32(12));
-        if (!given.isNull()) serial() = given;
-        // The name field of the record need not be terminated; read no
-        // further than the field and the entity's bound.
-        char name[NameField + 1] = {};
-        std::memcpy(name, record.data() + nameOffset, NameField);
-        setName(name);
-        writeIdentity();
-    }
-    // The record with the attribute's current serial and name.
-    const Record& record() const { return record_; }
-
-    void setName(const char* name) override {
-        PRJProperty::setName(name);
-        writeIdentity();
+    // Type, status and the kind's record; envelope bytes the record does not
+    // cover (and the record's own gaps) stay as they were.
+    void getAttributeRecord(AttributeRecord& envelope) const override {
+        Record record;
+        envelope.get(record);
+        static_cast<const Derived&>(*this).getRecord(record);
+        envelope.put(Code, static_cast<std::uint32_t>(getStatus()), record);
     }
 
 protected:
-    void writeIdentity() {
-        const qarserial& s = serial();
-        record_.setUInt32(0, s.index());
-        record_.setUInt32(4, s.seconds());
-        record_.setUInt32(8, s.userId());
-        record_.setUInt32(12, s.machineId());
-        record_.setText(nameOffset, NameField, getName());
-    }
-
-    Record record_;
+    PRJRecordAttribute() = default;
+    explicit PRJRecordAttribute(const Record& record) : PRJProperty(record.data()) {}
+    PRJRecordAttribute(const PRJRecordAttribute&) = default;
+    PRJRecordAttribute& operator=(const PRJRecordAttribute&) = default;
 };
 
 #endif

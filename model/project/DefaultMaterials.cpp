@@ -90,7 +90,7 @@ template <std::size_t N, std::size_t R>
 RecordBuffer<N> build(const Identity& identity, const Field (&fields)[R], std::size_t column) {
     RecordBuffer<N> record;
     for (std::size_t w = 0; w < 4; ++w) record.setUInt32(4 * w, identity.serial[w]);
-    record.setText(16, 40, identity.name);
+    record.setText(PRJProperty::nameOffset, ReferenceIdentity::nameSize, identity.name);
     for (const Field& f : fields) {
         const double v = f.values[column];
         switch (f.width) {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "model/setup/PRJModelData.h"
-#include "model/setup/PRJSetupRecord.h"
+#include "model/setup/PRJOverallControl.h"
 #include "solution/SolutionVariable.h"
 
 class PRJFluidP;

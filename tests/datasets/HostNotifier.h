@@ -74,11 +74,11 @@ public:
     bool thermalProduct = false;
 
     // Scripted answers to the model-wide questions, and how often each of
-    // them was asked.
+    // them was asked. Either flag makes the model carry concentrations.
     bool hasConcentrations() override
     {
         ++concentrationQuestions;
-        return concentrationsModelled;
+        return concentrations || concentrationsModelled;
     }
     bool isTurbulenceModelled() override
     {
@@ -87,6 +87,7 @@ public:
     }
     void getActiveConcentrations(std::vector<unsigned>& out) override { out = activeConcentrations; }
 
+    bool concentrations = false;
     bool concentrationsModelled = false;
     bool turbulenceModelled = false;
     std::vector<unsigned> activeConcentrations;

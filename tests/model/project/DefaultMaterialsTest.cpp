@@ -61,9 +61,11 @@ TEST(DefaultMaterials, ADefaultIsMadeOnceWithItsFixedIdentityAndFinish) {
     EXPECT_EQ(recordWords(*ceramic), (std::array<std::uint32_t, 4>{0xAE, 0x361354DB, 0xFD8436A2, 0x80887FF0}));
     EXPECT_EQ(ceramic->getUseCount(), 1);
     // The material's record names its finish.
-    EXPECT_STREQ(reinterpret_cast<const char*>(epoxy->record().data() + PRJMaterialP::finishNameOffset), "Ceramic");
-    EXPECT_FLOAT_EQ(epoxy->record().getFloat(112), 1120.0f);
-    EXPECT_DOUBLE_EQ(epoxy->record().getDouble(432), 1400.0);
+    PRJMaterialP::Record record;
+    epoxy->getRecord(record);
+    EXPECT_STREQ(reinterpret_cast<const char*>(record.data() + PRJMaterialP::finishNameOffset), "Ceramic");
+    EXPECT_FLOAT_EQ(record.getFloat(112), 1120.0f);
+    EXPECT_DOUBLE_EQ(record.getDouble(432), 1400.0);
 }
 
 TEST(DefaultMaterials, NamesAreComparedExactly) {

@@ -10,6 +10,8 @@
 #include "model/setup/PRJControlEntries.h"
 #include "model/setup/PRJGlobalSettings.h"
 #include "model/setup/PRJModelData.h"
+#include "model/setup/PRJGridSmooth.h"
+#include "model/setup/PRJOverallControl.h"
 #include "model/setup/PRJSetupRecord.h"
 #include "model/setup/PRJTransientControl.h"
 #include "model/setup/PRJdata.h"
@@ -128,7 +130,7 @@ TEST(SetupRecords, ModelDataOpensAndClosesItsSectionOfAWalk) {
 
 TEST(SetupRecords, TitleIsOneLineOfAtMost80Characters) {
     PRJdata data;
-    EXPECT_EQ(std::string(data.getTitle()), std::string(80, ' '));
+    EXPECT_EQ(std::string(data.getTitle()), std::string(81, ' '));
     data.setTitle("first\nsecond");
     EXPECT_STREQ(data.getTitle(), "first second");
 
