@@ -297,8 +297,11 @@ void Project::ensureVariableEntries() {
         for (std::int32_t i = 0; i < n; ++i) {
             const std::int32_t id = getVariable(kind, i != 0);
             auto record = recordOf(id);
-            if (record.getInt32(0) != 0) continue;
-            record.setInt32(0, id);
+            using Record = decltype(record);
+            constexpr std::size_t variableAt = PRJVarControl::VariableId;
+            static_assert(Record::size > variableAt, "the entries name their variable at one offset");
+            if (record.getInt32(variableAt) != 0) continue;
+            record.setInt32(variableAt, id);
             add(record);
         }
     };

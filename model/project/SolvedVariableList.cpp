@@ -250,8 +250,6 @@ bool SolvedVariableList::applyVariableSettings(std::int32_t id, const PRJSolCont
                                                const SettingsBlock& settings) {
     SolutionVariable* v = find(id);
     if (!v) return false;
-    const PRJSolControl::Record& s = solControl.record();
-    const PRJVarControl::Record& c = varControl.record();
     const bool velocityOrPressure = id >= Pressure && id <= ZVelocity;
     const bool frozen = overallControl.getInt32(FreezeFlow) != 0;
     const bool transient = modelData.getInt32(PRJModelData::SteadyTransient) == 1;
@@ -260,7 +258,7 @@ bool SolvedVariableList::applyVariableSettings(std::int32_t id, const PRJSolCont
     v->transient = transient ? 1 : 0;
     v->transientMonitoring = transient ? varControl.getTransientMonitoring() : 0;
     v->settingsFlag = settings.getInt32(60) == 2 ? 1 : 0;
-    v->linearRelaxation = s.getFloat(PRJSolControl::LinRelax);
+    v->linearRelaxation = solControl.linRelax;
 
     v->lowerLimit = -1e10f;
     v->upperLimit = 1e10f;
@@ -284,19 +282,18 @@ bool SolvedVariableList::applyVariableSettings(std::int32_t id, const PRJSolCont
         v->blockCorrection = 1;
         v->blockCorrectionCode = 5;
     }
-    v->errorFrequency = s.getInt32(PRJSolControl::ErrorFrq);
+    v->errorFrequency = static_cast<std::int32_t>(solControl.ErrorFrq);
 
     switch (overallControl.getInt32(LinearSolver)) {
         case 1: v->solverCode = 4; break;
         case 2: v->solverCode = 2; break;
         default: v->solverCode = 1; break;
     }
-    v->falseTimeStep = c.getInt32(PRJVarControl::FTSType) != 0 ? c.getFloat(PRJVarControl::FTSValue)
-                                                                : c.getFloat(PRJVarControl::DefaultFalseTimeStep);
-    v->terminationValue = c.getInt32(PRJVarControl::TermR) != 0 ? c.getFloat(PRJVarControl::TRuserVal)
-                                                                 : c.getFloat(PRJVarControl::DefaultTermination);
+    v->falseTimeStep = varControl.FTSType != 0 ? varControl.FTSValue : varControl.autoFalseTimeStep;
+    v->terminationValue = varControl.TermR != 0 ? varControl.TRuserVal : varControl.autoResidual;
     if (velocityOrPressure && frozen) v->terminationValue = 1.0f;
-    v->relaxation = s.getFloat(PRJSolControl::Relax);
-    v->lastSetting = c.getInt32(PRJVarControl::LastSetting);
+    v->relaxation = solControl.Relax;
+    // The solver takes the inner iterations as the variable's last setting.
+    v->lastSetting = static_cast<std::int32_t>(varControl.innerIterations);
     return true;
 }

@@ -75,12 +75,12 @@ TEST_F(SolverFixture, SettingTheDomainFluidBuildsVariablesAndTheirEntries) {
 
     // A second pass adds nothing and keeps the records.
     PRJSolControl::Record edited = project.getSolControls()[0]->record();
-    edited.setFloat(PRJSolControl::Relax, 0.3f);
-    project.getSolControls()[0]->setData(edited);
+    edited.setFloat(PRJSolControl::RelaxField, 0.3f);
+    project.getSolControls()[0]->setFromRecord(edited);
     project.ensureVariableEntries();
     EXPECT_EQ(project.getSolControls().size(), 5u);
     EXPECT_EQ(project.getInitVarList()->size(), initialValues);
-    EXPECT_FLOAT_EQ(project.getSolControls()[0]->record().getFloat(PRJSolControl::Relax), 0.3f);
+    EXPECT_FLOAT_EQ(project.getSolControls()[0]->record().getFloat(PRJSolControl::RelaxField), 0.3f);
 }
 
 TEST_F(SolverFixture, InitialValuesLeaveOutTheMeltFraction) {
@@ -135,8 +135,8 @@ TEST_F(SolverFixture, VarControlIsFoundOrMadeByVariable) {
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(project.addVarControl(&id), made);
     EXPECT_EQ(project.addVarControl(nullptr), nullptr);
-    EXPECT_EQ(project.getVarControlRecord(7).getInt32(0), 7);
-    EXPECT_EQ(project.getVarControlRecord(8).getInt32(0), 0);
+    EXPECT_EQ(project.getVarControlRecord(7).getInt32(PRJVarControl::VariableId), 7);
+    EXPECT_EQ(project.getVarControlRecord(8).getInt32(PRJVarControl::VariableId), 0);
 }
 
 TEST(ProjectQueries, FlagsAccessorsAndSearches) {
