@@ -1,7 +1,6 @@
 #include "smartparts/SmartAssembly.h"
 
 #include <cstring>
-#include <vector>
 
 #include "model/attributes/PRJProperty.h"
 
@@ -35,10 +34,9 @@ SmartAssembly::Record& SmartAssembly::getRecord(Record& record) const {
 void SmartAssembly::setFromRecord(const Record& record) { record_ = record; }
 
 PRJTransfObj* SmartAssembly::findMemberBySerial(const qarserial& exchangeOrder) const {
-    std::vector<PRJTransfObj*> members;
-    getMembers(members);
-    for (PRJTransfObj* member : members)
-        if (member && member->hasSerial(exchangeOrder)) return member;
+    // An assembly's parts are its children: it has no member list apart.
+    for (auto it = beginChildren(); it != endChildren(); ++it)
+        if (*it && (*it)->hasSerial(exchangeOrder)) return *it;
     return nullptr;
 }
 

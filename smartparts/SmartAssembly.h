@@ -7,7 +7,7 @@
 #include "model/setup/RecordBuffer.h"
 #include "smartparts/GOGenericObject.h"
 
-// A smart part made of other parts: its members are the parts, and it keeps
+// A smart part made of other parts: its children are the parts, and it keeps
 // attributes of its own (circuits, electromagnetic sources and outputs) that
 // belong to it rather than to the project's lists.
 class SmartAssembly : public GOGenericObject {
@@ -33,7 +33,7 @@ public:
     void setFromRecord(const Record& record);
     Record getKindRecord() const { return record_; }
 
-    // The first member bearing the serial (exchange order), or null.
+    // The first child bearing the serial (exchange order), or null.
     PRJTransfObj* findMemberBySerial(const qarserial& exchangeOrder) const;
     // The first attribute of the set with the name and type code, or null.
     PRJProperty* findAttributeByName(const char* name, std::int32_t code) const;

@@ -10,6 +10,7 @@
 #include "model/attributes/PRJSurfaceP.h"
 #include "model/attributes/PRJThermalP.h"
 #include "model/entity/PRJNotes.h"
+#include "model/objects/PRJCutOut.h"
 #include "model/project/ProjectAttributeLists.h"
 #include "smartparts/SmartAssembly.h"
 #include "tests/model/attributestore/AttributeStoreSupport.h"
@@ -150,6 +151,13 @@ TEST(StoreParent, ACircuitWithASmartAssemblyParentStaysOutOfTheLists) {
     ASSERT_NE(out, nullptr);
     EXPECT_EQ(assembly->findAttributeByName("Loop", 18), out);
     EXPECT_EQ(assembly->findAttributeByName("Loop", 16), nullptr);
+
+    auto* part = new PRJCutOut();
+    ASSERT_TRUE(assembly->addChild(part));
+    ReferenceIdentity partId;
+    part->getIdentity(partId);
+    EXPECT_EQ(assembly->findMemberBySerial(partId.serial), part);
+    EXPECT_EQ(assembly->findMemberBySerial(parent.serial), nullptr);
 
     PRJCircuitP::Record s;
     s.setText(16, 33, "Loop");
