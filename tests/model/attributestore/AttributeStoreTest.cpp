@@ -137,6 +137,36 @@ TEST_F(Store, OccupanciesAreKeyedBySerial) {
     EXPECT_EQ(lists().count(15), 1u);
 }
 
+TEST_F(Store, FindOrAddReusesEqualValuesWhateverTheName) {
+    auto air = makeBlock(1, "Air", fluidDensity, 1.16f);
+    ASSERT_EQ(add(air), 1);
+    auto other = makeBlock(1, "Other name", fluidDensity, 1.16f);
+    EXPECT_EQ(p.findOrAddAttributeFromBlock(other), 1);
+    EXPECT_EQ(blockSerial(other), blockSerial(air));
+    EXPECT_EQ(lists().count(1), 1u);
+
+    auto denser = makeBlock(1, "Denser", fluidDensity, 2.0f);
+    EXPECT_EQ(p.findOrAddAttributeFromBlock(denser), 1);
+    EXPECT_EQ(lists().count(1), 2u);
+
+    auto timeFunction = makeBlock(12, "t");
+    EXPECT_EQ(p.findOrAddAttributeFromBlock(timeFunction), 0);
+    EXPECT_EQ(p.getStatusCode(), 19);
+}
+
+TEST_F(Store, ASurfaceMapPointingNowhereKeepsTheRecordsFinish) {
+    auto matt = makeBlock(3, "Matt");
+    ASSERT_EQ(add(matt), 1);
+    auto material = makeBlock(2, "Steel");
+    std::memcpy(material.data() + 8 + PRJMaterialP::finishSerialOffset, matt.data() + 8, 16);
+    const std::size_t r = 8 + PRJMaterialP::finishSerialOffset;
+    Project::SurfaceSerialMap map;
+    map[qarserial(material.getUInt32(r), material.getUInt32(r + 4), material.getUInt32(r + 8),
+                  material.getUInt32(r + 12))] = makeIdentity("Gone", qarserial(4, 3, 2, 1));
+    ASSERT_EQ(p.addAttributeFromBlock(material, noParent, &map), 1);
+    EXPECT_EQ(static_cast<PRJMaterialP*>(lists().at(2, 0))->getSurfaceFinish(), lists().at(3, 0));
+}
+
 TEST(StoreParent, ACircuitWithASmartAssemblyParentStaysOutOfTheLists) {
     Project p(0xFFFFFFFFu);
     auto* assembly = new SmartAssembly();
