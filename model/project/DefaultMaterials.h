@@ -12,11 +12,17 @@
 // The small catalogue of materials that objects get before the user chooses
 // one. Each default and its surface finish carry fixed serials, so the same
 // default has the same identity in every project.
-enum class DefaultMaterial { Copper, FR4, PlasticPackage, EpoxyResin };
+enum class DefaultMaterial { Copper, FR4, PlasticPackage, EpoxyResin, Alumina, Silicon };
 
 const char* defaultMaterialName(DefaultMaterial which);
 PRJMaterialP::Record defaultMaterialRecord(DefaultMaterial which);
 PRJSurfaceP::Record defaultFinishRecord(DefaultMaterial which);
+
+// The material and finish records of the built-in materials, filled whole.
+void initEpoxyResinMaterial(PRJMaterialP::Record& material, PRJSurfaceP::Record& finish);
+void initAluminaMaterial(PRJMaterialP::Record& material, PRJSurfaceP::Record& finish);
+void initCopperMaterial(PRJMaterialP::Record& material, PRJSurfaceP::Record& finish);
+void initSiliconMaterial(PRJMaterialP::Record& material, PRJSurfaceP::Record& finish);
 
 // The default for an object type and selector: boards take FR4 (copper with
 // selector 1), components the plastic package, heat sinks epoxy resin

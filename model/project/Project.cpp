@@ -194,7 +194,7 @@ Project::~Project() {
     coldAisleSubs_.clear();
     hotAisleSubs_.clear();
     cracGroups_.clear();
-    pendingNotes_.clear();
+    pendingNotes_.destroyAll();
     variableControlHelper_.reset();
     attributeLists_.reset();
     stateFile_.reset();
@@ -248,136 +248,6 @@ PRJGridSmooth* Project::getGridSmoothFor(std::int32_t mask) {
     return nullptr;
 }
 
-// ---------------------------------------------------------------------------
-// Adding and finding attributes
-
-std::int32_t Project::addAttribute(unsigned char* tagged, std::size_t length, const qarserial*) {
-    if (!tagged || length < tagSize) {
-        statusCode_ = kindNotServed;
-        return 0;
-    }
-    std::int32_t kind = 0;
-    std::int32_t idWord = 0;
-    std::memcpy(&kind, tagged, 4);
-    std::memcpy(&idWord, tagged + 4, 4);
-    unsigned char* plain = tagged + tagSize;
-    const std::size_t plainLength = length - tagSize;
-
-    std::size_t needed = 0;
-    switch (kind) {
-        case materialKind: needed = PRJMaterialP::Record::size; break;
-        case surfaceKind: needed = PRJSurfaceP::Record::size; break;
-        case thermalKind: needed = PRJThermalP::recordSize; break;
-        default:
-            statusCode_ = kindNotServed;
-            return 0;
-    }
-    if (plainLength < needed) {
-        statusCode_ = allocationFailed;
-        return 0;
-    }
-    std::memcpy(plain + 56, &idWord, 4);
-
-    const qarserial given = readSerial(plain);
-    if (!given.isNull() && duplicateSerialCheck_ && findOwner(given.reversed())) {
-        statusCode_ = serialInUse;
-        return 0;
-    }
-
-    std::unique_ptr<PRJProperty> attribute;
-    if (kind == materialKind) {
-        PRJMaterialP::Record r;
-        r.assign(plain);
-        const qarserial finishSerial = readSerial(plain + PRJMaterialP::finishSerialOffset);
-        PRJSurfaceP* finish =
-            finishSerial.isNull()
-                ? nullptr
-                : dynamic_cast<PRJSurfaceP*>(attributeLists_->findBySerial(surfaceKind, finishSerial.reversed()));
-        attribute = std::make_unique<PRJMaterialP>(r, finish);
-    } else if (kind == surfaceKind) {
-        PRJSurfaceP::Record r;
-        r.assign(plain);
-        attribute = std::make_unique<PRJSurfaceP>(r);
-    } else {
-        auto thermal = std::make_unique<PRJThermalP>();
-        thermal->setFromRecord(plain, PRJThermalP::recordSize);
-        if (!given.isNull()) thermal->serial() = given;
-        char name[41] = {};
-        copyBounded(name, plain + 16, 40);
-        thermal->setName(name);
-        attribute = std::move(thermal);
-    }
-
-    // The new serial goes back to the caller in the record.
-    const qarserial& stored = attribute->serial();
-    const std::uint32_t words[4] = {stored.index(), stored.seconds(), stored.userId(), stored.machineId()};
-    std::memcpy(plain, words, sizeof words);
-
-    PRJProperty* added = attribute.get();
-    attributeLists_->add(std::move(attribute));
-    indexEntity(added);
-
-    if (kind == thermalKind) {
-        auto* thermal = static_cast<PRJThermalP*>(added);
-        if (std::strcmp(thermal->getName(), conductingThermalName) == 0) {
-            if (defaultConducting_) defaultConducting_->release();
-            defaultConducting_ = thermal;
-            thermal->addRef();
-        } else if (std::strcmp(thermal->getName(), nonConductingThermalName) == 0) {
-            if (defaultNonConducting_) defaultNonConducting_->release();
-            defaultNonConducting_ = thermal;
-            thermal->addRef();
-        }
-    }
-    if (changeObserver_) changeObserver_->attributeAdded(added);
-    return 1;
-}
-
-PRJProperty* Project::findAttribute(const qarserial& serial, std::int32_t kind) {
-    PRJProperty* found = attributeLists_->findBySerial(kind, serial);
-    if (!found) statusCode_ = kindNotServed;
-    return found;
-}
-
-PRJMaterialP* Project::findOrCreateMaterial(unsigned char* materialRecord, std::size_t materialLength,
-                                            unsigned char* finishRecord, std::size_t finishLength) {
-    if (!materialRecord || materialLength < PRJMaterialP::Record::size || !finishRecord ||
-        finishLength < PRJSurfaceP::Record::size)
-        return nullptr;
-    char name[PRJEntity::maxNameLength + 1] = {};
-    copyBounded(name, materialRecord + PRJProperty::nameOffset, PRJEntity::maxNameLength);
-    if (PRJMaterialP* existing = findMaterialByName(name)) return existing;
-
-    const qarserial finishSerial = readSerial(finishRecord);
-    PRJProperty* finish = findOwner(finishSerial.reversed()) ? findInAttributeCollections(finishSerial.reversed())
-                                                               : nullptr;
-    if (!finish) {
-        std::vector<unsigned char> tagged(tagSize + PRJSurfaceP::Record::size, 0);
-        const std::int32_t kind = surfaceKind;
-        std::memcpy(tagged.data(), &kind, 4);
-        std::memcpy(tagged.data() + tagSize, finishRecord, PRJSurfaceP::Record::size);
-        if (addAttribute(tagged.data(), tagged.size()) != 1) return nullptr;
-        finish = attributeLists_->findBySerial(surfaceKind, readSerial(tagged.data() + tagSize).reversed());
-    }
-    if (finish) {
-        const qarserial& s = finish->serial();
-        const std::uint32_t words[4] = {s.index(), s.seconds(), s.userId(), s.machineId()};
-        std::memcpy(materialRecord + PRJMaterialP::finishSerialOffset, words, sizeof words);
-        std::memset(materialRecord + PRJMaterialP::finishNameOffset, 0, PRJMaterialP::finishNameField);
-        std::strncpy(reinterpret_cast<char*>(materialRecord + PRJMaterialP::finishNameOffset), finish->getName(),
-                     PRJMaterialP::finishNameField - 1);
-    }
-
-    std::vector<unsigned char> tagged(tagSize + PRJMaterialP::Record::size, 0);
-    const std::int32_t kind = materialKind;
-    std::memcpy(tagged.data(), &kind, 4);
-    std::memcpy(tagged.data() + tagSize, materialRecord, PRJMaterialP::Record::size);
-    if (addAttribute(tagged.data(), tagged.size()) != 1) return nullptr;
-    std::memcpy(materialRecord, tagged.data() + tagSize, 16);
-    return static_cast<PRJMaterialP*>(
-        attributeLists_->findBySerial(materialKind, readSerial(tagged.data() + tagSize).reversed()));
-}
-
 std::int32_t Project::detachAttribute(const ReferenceIdentity& identity, std::int32_t kind, std::int32_t,
                                       std::int32_t face) {
     auto* object = dynamic_cast<PRJTransfObj*>(findOwner(identity.serial));
@@ -398,55 +268,10 @@ std::int32_t Project::detachAttribute(const ReferenceIdentity& identity, std::in
 }
 
 // ---------------------------------------------------------------------------
-// Default materials and thermal attributes
-
-PRJMaterialP* Project::getDefaultMaterial(int which) {
-    const auto material = static_cast<DefaultMaterial>(which);
-    if (PRJMaterialP* existing = findMaterialByName(defaultMaterialName(material))) return existing;
-    PRJMaterialP::Record record = defaultMaterialRecord(material);
-    PRJSurfaceP::Record finish = defaultFinishRecord(material);
-    return findOrCreateMaterial(record.data(), record.size, finish.data(), finish.size);
-}
-
-PRJMaterialP* Project::getCopperMaterial() { return getDefaultMaterial(static_cast<int>(DefaultMaterial::Copper)); }
-PRJMaterialP* Project::getFR4Material() { return getDefaultMaterial(static_cast<int>(DefaultMaterial::FR4)); }
-PRJMaterialP* Project::getPlasticPackageMaterial() {
-    return getDefaultMaterial(static_cast<int>(DefaultMaterial::PlasticPackage));
-}
-PRJMaterialP* Project::getEpoxyResinMaterial() {
-    return getDefaultMaterial(static_cast<int>(DefaultMaterial::EpoxyResin));
-}
-
-PRJMaterialP* Project::findOrCreateDefaultMaterial(std::string name, std::int32_t objectType, std::int32_t selector,
-                                                   bool* substituted) {
-    if (substituted) *substituted = false;
-    if (PRJMaterialP* existing = findMaterialByName(name)) return existing;
-    if (substituted) *substituted = true;
-    return getDefaultMaterial(static_cast<int>(defaultMaterialFor(objectType, selector)));
-}
-
-void Project::createDefaultThermalAttributes() {
-    releaseDefaultThermals();
-    for (bool conducting : {true, false}) {
-        ThermalRecord plain = defaultThermalRecord(conducting);
-        std::vector<unsigned char> tagged(tagSize + plain.size, 0);
-        const std::int32_t kind = thermalKind;
-        std::memcpy(tagged.data(), &kind, 4);
-        std::memcpy(tagged.data() + tagSize, plain.data(), plain.size);
-        if (addAttribute(tagged.data(), tagged.size()) != 1) return;
-        auto* found = static_cast<PRJThermalP*>(
-            attributeLists_->findBySerial(thermalKind, readSerial(tagged.data() + tagSize).reversed()));
-        PRJThermalP*& slot = conducting ? defaultConducting_ : defaultNonConducting_;
-        slot = found;
-        if (found) found->addRef();
-    }
-}
-
-// ---------------------------------------------------------------------------
 // Objects of the model and the serial index
 
 void Project::indexEntity(PRJEntity* entity) const {
-    if (entity) serialIndex_[entity->serial()] = entity;
+    serialIndex_.assign(entity);
 }
 
 void Project::indexTree(PRJTransfObj* object) const {
@@ -456,8 +281,7 @@ void Project::indexTree(PRJTransfObj* object) const {
 }
 
 void Project::unindexTree(PRJTransfObj* object) {
-    auto found = serialIndex_.find(object->serial());
-    if (found != serialIndex_.end() && found->second == object) serialIndex_.erase(found);
+    serialIndex_.erase(object->serial(), object);
     if (auto* composite = dynamic_cast<PRJComposite*>(object))
         for (auto it = composite->beginChildren(); it != composite->endChildren(); ++it) unindexTree(*it);
 }
@@ -561,11 +385,10 @@ std::int32_t Project::deleteObject(const qarserial& serial) {
 }
 
 PRJEntity* Project::findIndexed(const qarserial& serial) const {
-    auto found = serialIndex_.find(serial.reversed());
-    if (found == serialIndex_.end()) return nullptr;
+    PRJEntity* found = serialIndex_.find(serial.reversed());
     // An entity that took a new serial since it was indexed no longer
     // answers to the old one.
-    return found->second->hasSerial(serial) ? found->second : nullptr;
+    return found && found->hasSerial(serial) ? found : nullptr;
 }
 
 // ---------------------------------------------------------------------------
@@ -630,18 +453,14 @@ PRJEntity* Project::findOwner(const qarserial& serial) const {
 std::int32_t Project::attachPendingNotes(const qarserial& owner, const qarserial& notesSerial) {
     PRJEntity* entity = findOwner(owner);
     if (!entity) return 0;
-    auto pending = pendingNotes_.find(notesSerial.reversed());
+    std::unique_ptr<PRJNotes> pending = pendingNotes_.take(notesSerial.reversed());
     if (entity == this) {
         editFlag_ = 1;
-        if (pending != pendingNotes_.end()) {
-            setNotes(pending->second.release());
-            pendingNotes_.erase(pending);
-        }
+        if (pending) setNotes(pending.release());
         return 1;
     }
-    if (pending == pendingNotes_.end()) return 0;
-    entity->setNotes(pending->second.release());
-    pendingNotes_.erase(pending);
+    if (!pending) return 0;
+    entity->setNotes(pending.release());
     return 1;
 }
 
@@ -654,9 +473,9 @@ std::int32_t Project::createNotes(const qarserial& owner, const char* text) {
     if (!findOwner(owner)) return 0;
     auto notes = std::make_unique<PRJNotes>(text);
     const qarserial stored = notes->serial();
-    pendingNotes_[stored] = std::move(notes);
+    if (!pendingNotes_.insert(notes)) return 0;
     if (attachPendingNotes(owner, stored.reversed())) return 1;
-    pendingNotes_.erase(stored);
+    pendingNotes_.take(stored);  // not taken over: the notes go
     return 0;
 }
 
@@ -725,19 +544,18 @@ std::int32_t Project::attachNotesCopy(const ReferenceIdentity& owner, const PRJN
 
 std::int32_t Project::addPendingNotes(ReferenceIdentity& identity, const char* text) {
     auto notes = std::make_unique<PRJNotes>(identity, text);
-    const qarserial stored = notes->serial();
-    // A second note under a serial already waiting would take the first
-    // one's place and lose it.
-    if (pendingNotes_.count(stored)) return 0;
-    notes->getIdentity(identity);
-    pendingNotes_[stored] = std::move(notes);
+    // A second note under a serial already waiting is refused; the first
+    // one stays and the new one goes with the unique pointer.
+    PRJNotes* stored = notes.get();
+    if (!pendingNotes_.insert(notes)) return 0;
+    stored->getIdentity(identity);
     return 1;
 }
 
 std::int32_t Project::getPendingNotesText(const qarserial& notesSerial, const char*& text) const {
-    auto found = pendingNotes_.find(notesSerial.reversed());
-    if (found == pendingNotes_.end()) return 0;
-    text = found->second->getText();
+    const PRJNotes* found = pendingNotes_.find(notesSerial.reversed());
+    if (!found) return 0;
+    text = found->getText();
     return text != nullptr;
 }
 

@@ -15,8 +15,11 @@
 #include "model/project/PRJGroup.h"
 #include "model/project/PRJInitVarList.h"
 #include "model/project/DisplayUnitRecord.h"
+#include "model/project/NotesBySerial.h"
+#include "model/project/ObjectIndex.h"
 #include "model/project/PRJTransientSaveTimeList.h"
 #include "model/project/ProjectRecord.h"
+#include "model/setup/RecordBuffer.h"
 #include "model/setup/PRJCRACGroup.h"
 #include "model/setup/PRJControlEntries.h"
 #include "model/setup/PRJEMRecords.h"
@@ -94,16 +97,71 @@ public:
     void getAttributes(std::int32_t kind, std::vector<PRJProperty*>& attributes) const;
     bool getAttributeCount(std::int32_t kind, std::int32_t& count) const;
 
-    // Adds an attribute from a tagged record (kind word, id word, then the
-    // attribute's plain record; `length` bytes in all). A null serial gets a
-    // new one, written back into the record. 1 on success; 0 with the status
-    // code set otherwise (19 for a kind the project does not make, 6 for a
-    // serial that an entity of the project already bears, 1 for a record
-    // too short for its kind).
+    // ---- the attribute store ----
+    // An attribute as the host hands it over: type code, id word, then the
+    // attribute's plain record (each kind uses the front of the 480 bytes).
+    static constexpr std::size_t attributeBlockSize = 488;
+    static constexpr std::size_t attributeBlockRecord = 8;
+    using AttributeBlock = RecordBuffer<attributeBlockSize>;
+    // Redirects a material's finish serial to another surface attribute.
+    using SurfaceSerialMap = std::map<qarserial, ReferenceIdentity>;
+
+    // Adds an attribute from a tagged record (an attribute block of
+    // `length` bytes): the front end of addAttributeFromBlock for callers
+    // holding bytes. 0 with status code 19 for a kind the project does not
+    // add, 1 for a record too short for its kind.
     std::int32_t addAttribute(unsigned char* taggedRecord, std::size_t length, const qarserial* owner = nullptr);
+    // Adds the block's attribute unless an identical one is there; the
+    // record's serial names the attribute that now stands for it. 1 when a
+    // new attribute was added; 0 otherwise, status code 35 for a reuse.
+    std::int32_t addAttributeFromBlock(AttributeBlock& block, const qarserial& parent,
+                                       const SurfaceSerialMap* surfaceMap = nullptr);
+    // The per-kind add from a record of the kind's length (serial, for a
+    // material the whole identity, written back); out is the new attribute.
+    std::int32_t addAttributeFromRecord(std::int32_t kind, unsigned char* record, PRJProperty** out,
+                                        const qarserial& parent, const SurfaceSerialMap* surfaceMap = nullptr);
+    // As addAttributeFromBlock, but an attribute with equal values is reused
+    // whatever its name; 1 when an attribute now stands for the record.
+    std::int32_t findOrAddAttributeFromBlock(AttributeBlock& block);
+    // 1 when an attribute of the kind has the record's values; the record's
+    // serial then names it.
+    std::int32_t findMatchingAttribute(std::int32_t kind, unsigned char* record);
+    // 0 when an attribute of the candidate's kind has its name and values
+    // (found set to it, status code 35), else 1.
+    std::int32_t findIdenticalAttribute(const PRJProperty& candidate, PRJProperty*& found);
+    bool hasGridConstraintNamed(const char* name) const;
+
+    // Records by serial (exchange order): set applies name and values to the
+    // attribute of the kind with the serial (status 2 when none, 3 for a
+    // changed default thermal); get copies its record out (status 2).
+    std::int32_t setAttributeRecord(std::int32_t kind, const qarserial& serial, const unsigned char* record,
+                                    PRJProperty** out = nullptr);
+    std::int32_t getAttributeRecord(std::int32_t kind, const qarserial& serial, unsigned char* record);
+    // The host's set and get commands over attribute blocks.
+    std::int32_t setAttribute(const ReferenceIdentity& identity, const AttributeBlock& block);
+    std::int32_t getAttributeRecord(const ReferenceIdentity& identity, std::int32_t kind, AttributeBlock& block);
+
     // The attribute of the kind bearing the serial (exchange order); null
     // with status code 19 when none does.
     PRJProperty* findAttribute(const qarserial& serial, std::int32_t kind);
+    // A copy under the copy identity's name, with a new serial written back
+    // and the source's notes; 0 with status code 19 when refused.
+    std::int32_t duplicateAttribute(const ReferenceIdentity& source, ReferenceIdentity& copy, std::int32_t kind);
+    // Copies the project does not keep: the caller owns them.
+    PRJProperty* cloneAttribute(const PRJProperty* attribute) const;
+    PRJProperty* cloneAttribute(const ReferenceIdentity& identity, std::int32_t kind);
+    // Deletes an attribute no object uses; 0 with status code 2 (none), 3 (a
+    // default thermal) or 14 (in use).
+    std::int32_t deleteAttribute(const ReferenceIdentity& identity, std::int32_t kind);
+    void purgeUnusedAttributes();
+    std::int32_t purgeUnusedAttributesOfKind(std::int32_t kind);
+    std::int32_t purgeUnusedAttributesInList(std::deque<std::unique_ptr<PRJProperty>>& list);
+    // The last attribute of the kind so named (null for none).
+    PRJProperty* findAttributeByName(const char* name, std::int32_t kind) const;
+    PRJProperty* findAttributeByNameInAnyList(const char* name) const;
+    // Moves every attribute of the other project into this one.
+    void takeAttributesFrom(Project& other);
+
     // The material named as the record's, or a new one made from the record
     // with the surface finish of the finish record (made when no attribute
     // bears its serial).
@@ -399,6 +457,11 @@ private:
     void refreshSerialIndex() const;
     void unindexTree(PRJTransfObj* object);
     void releaseDefaultThermals();
+    void registerDefaultThermal(PRJThermalP* thermal);
+    void registerDefaultThermalsByName();
+    PRJProperty* firstIdentical(const PRJProperty& candidate, std::int32_t kind, bool byName) const;
+    std::int32_t addBySerial(std::int32_t kind, unsigned char* record, PRJProperty** out, const qarserial& parent);
+    PropertyHandler* handlerOf(std::int32_t kind) const;
     template <class T>
     friend struct GroupKind;
 
@@ -447,7 +510,7 @@ private:
     std::deque<std::unique_ptr<PRJCRACGroup>> cracGroups_;
     std::deque<std::unique_ptr<PRJColdAisleSub>> coldAisleSubs_;
     std::deque<std::unique_ptr<PRJHotAisleSub>> hotAisleSubs_;
-    std::map<qarserial, std::unique_ptr<PRJNotes>> pendingNotes_;
+    NotesBySerial pendingNotes_;
     std::int32_t groupCounter_ = 0;
     PRJGridPatchList gridPatches_;
     PRJTimePatchList timePatches_;
@@ -464,7 +527,7 @@ private:
     bool duplicateSerialCheck_ = true;
     // Every object and attribute of the model by its stored serial; owns
     // nothing. Only a cache of the trees, so const look-ups rebuild it.
-    mutable std::map<qarserial, PRJEntity*> serialIndex_;
+    mutable ObjectIndex serialIndex_;
     std::unique_ptr<VariableControlHelper> variableControlHelper_;
     std::int32_t stateValue_ = 0;
     std::unique_ptr<ProjectStateFile> stateFile_;

@@ -130,9 +130,10 @@ TEST(DefaultMaterials, AddingRefusesUnknownKindsShortRecordsAndDuplicateSerials)
     std::memcpy(tagged.data(), &material, 4);
     EXPECT_EQ(p.addAttribute(tagged.data(), 8 + 100), 0);  // shorter than a material record
     EXPECT_EQ(p.addAttribute(tagged.data(), tagged.size()), 1);
-    // The record now carries the new serial: adding it again is refused.
+    // The record now carries the new serial: adding it again reuses the
+    // material, whose serial the record keeps.
     EXPECT_EQ(p.addAttribute(tagged.data(), tagged.size()), 0);
-    EXPECT_EQ(p.getStatusCode(), 6);
+    EXPECT_EQ(p.getStatusCode(), 35);
     EXPECT_EQ(p.getAttributeLists()->getMaterialCount(), 1);
 }
 

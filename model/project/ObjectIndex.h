@@ -1,0 +1,46 @@
+#ifndef QARCORE_MODEL_PROJECT_OBJECTINDEX_H
+#define QARCORE_MODEL_PROJECT_OBJECTINDEX_H
+
+#include <cstddef>
+#include <map>
+
+#include "model/entity/qarserial.h"
+
+class PRJEntity;
+
+// The order of the project's maps by serial: the index word first, then the
+// seconds, the user id and the machine id. Serials made in one session
+// differ in their index, so the maps walk them in order of creation.
+struct SerialKeyOrder {
+    bool operator()(const qarserial& a, const qarserial& b) const;
+};
+
+// The project's objects by serial, so that a serial resolves to its object
+// without a walk of the model tree. Serials are given as the entities carry
+// them. The index owns nothing.
+class ObjectIndex {
+public:
+    using Map = std::map<qarserial, PRJEntity*, SerialKeyOrder>;
+
+    // Keyed by the entity's own serial. False (and nothing is stored) for a
+    // null entity or when the serial is taken: the entry already there stays.
+    bool insert(PRJEntity* entity);
+    // As insert, but an entry under the serial is replaced by the entity.
+    void assign(PRJEntity* entity);
+    // The entity registered under the serial, or null.
+    PRJEntity* find(const qarserial& serial) const;
+    // Removes the entry; an absent serial changes nothing. Nothing is deleted.
+    void erase(const qarserial& serial);
+    // Removes the entry only while it still names the entity.
+    void erase(const qarserial& serial, const PRJEntity* entity);
+    void clear() { map_.clear(); }
+
+    std::size_t size() const { return map_.size(); }
+    Map::const_iterator begin() const { return map_.begin(); }
+    Map::const_iterator end() const { return map_.end(); }
+
+private:
+    Map map_;
+};
+
+#endif
