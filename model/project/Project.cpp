@@ -54,15 +54,6 @@ qarserial readSerial(const unsigned char* bytes) {
     return qarserial(w[0], w[1], w[2], w[3]);
 }
 
-// Copies at most `limit` characters of a record field that need not be
-// terminated, and terminates the copy.
-void copyBounded(char* target, const unsigned char* source, std::size_t limit) {
-    std::size_t n = 0;
-    while (n < limit && source[n] != '\0') ++n;
-    std::memcpy(target, source, n);
-    target[n] = '\0';
-}
-
 ReferenceIdentity identityOfRecord(const ProjectRecord& record) {
     ReferenceIdentity identity;
     // The identity keeps its serial in exchange order.
