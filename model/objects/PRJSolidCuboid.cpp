@@ -1,14 +1,28 @@
 #include "model/objects/PRJSolidCuboid.h"
 
+#include "datasets/object/HoledCuboidDataSet.h"
 #include "model/entity/QARVisitor.h"
+#include "model/objects/SolidFaceAttachments.h"
+
+#include <cstring>
 
 namespace {
 const char* const blockCorrectionKind = "blockcorrection";
 const char* const objectLevel = "object";
-// In the order every solid declares them.
-const char* const solidKinds[] = {"surfacefinish", "surfaceexchange", "radiation",
-                                  "thermal",       "material",        blockCorrectionKind};
-}  // namespace
+// Index 7 is a second name for all faces: a cuboid has no sloping face.
+const char* const cuboidFaceLevels[8] = {"AllFaces", "XHigh", "XLow", "YHigh", "YLow", "ZHigh", "ZLow", "AllFaces"};
+
+SolidFaceAttachments faces(const PRJSolidCuboid& cuboid)
+{
+    return SolidFaceAttachments(const_cast<PRJSolidCuboid&>(cuboid), cuboidFaceLevels);
+}
+
+bool isFaceCode(int code)
+{
+    return code == SolidFaceAttachments::surface || code == SolidFaceAttachments::radiation ||
+           code == SolidFaceAttachments::surfaceExchange;
+}
+} // namespace
 
 PRJSolidCuboid::PRJSolidCuboid() { declareKinds(); }
 
@@ -17,7 +31,17 @@ PRJSolidCuboid::PRJSolidCuboid(const qarserial& serial) : PRJCuboid(serial) { de
 PRJSolidCuboid::PRJSolidCuboid(const PRJTransfObjRecord& record) : PRJCuboid(record) { declareKinds(); }
 
 PRJSolidCuboid::PRJSolidCuboid(const qarserial& serial, const CGVector& position, const CGVector& size)
-    : PRJCuboid(serial, position, size) {
+    : PRJCuboid(serial, position, size)
+{
+    declareKinds();
+}
+
+PRJSolidCuboid::PRJSolidCuboid(const ReferenceIdentity& identity) : PRJCuboid(identity.serial.reversed())
+{
+    // The identity comes from outside: its name need not be terminated.
+    char name[ReferenceIdentity::nameSize + 1] = {};
+    std::memcpy(name, identity.name, ReferenceIdentity::nameSize);
+    setName(name);
     declareKinds();
 }
 
@@ -25,26 +49,60 @@ PRJSolidCuboid::PRJSolidCuboid(const PRJSolidCuboid& other) : PRJCuboid(other) {
 
 PRJSolidCuboid::~PRJSolidCuboid() = default;
 
-void PRJSolidCuboid::declareKinds() {
-    // Declaring a kind the copied table already holds keeps its entries.
-    for (const char* kind : solidKinds) attachmentTable().addKind(kind);
-}
+void PRJSolidCuboid::declareKinds() { SolidFaceAttachments::declareKinds(*this); }
+
+const char* PRJSolidCuboid::faceLevelName(int face) { return face >= 0 && face < 8 ? cuboidFaceLevels[face] : ""; }
 
 void PRJSolidCuboid::accept(QARVisitor& visitor) { visitor.visit(this); }
 
-PRJTransfObj* PRJSolidCuboid::clone() const {
+PRJTransfObj* PRJSolidCuboid::clone() const
+{
     auto* copy = new PRJSolidCuboid(*this);
     copy->renewSerial();
     return copy;
 }
 
-void PRJSolidCuboid::attachBlockCorrection(Interface::IEntity* group) {
+bool PRJSolidCuboid::acceptsAttachmentKind(int code, int face) const
+{
+    if (code == SolidFaceAttachments::material || code == SolidFaceAttachments::thermal)
+        return true;
+    return isFaceCode(code) && face != 7;
+}
+
+bool PRJSolidCuboid::attachAttribute(PRJProperty* attribute, int face) { return faces(*this).attach(attribute, face); }
+
+bool PRJSolidCuboid::detachAttribute(int code, int face) { return faces(*this).detach(code, face); }
+
+PRJProperty* PRJSolidCuboid::getAttribute(int code, int face) const { return faces(*this).get(code, face); }
+
+int PRJSolidCuboid::getAttributeState(int code, int face) const { return faces(*this).origin(code, face); }
+
+PRJProperty* PRJSolidCuboid::getAttributeForGlobalFace(int code, int globalFace) const
+{
+    return getAttribute(code, isFaceCode(code) ? getLocalFace(globalFace) : globalFace);
+}
+
+void PRJSolidCuboid::attachBlockCorrection(Interface::IEntity* group)
+{
     attachmentTable().detach(blockCorrectionKind, objectLevel);
-    if (group) attachmentTable().attach(group, blockCorrectionKind, objectLevel);
+    if (group)
+        attachmentTable().attach(group, blockCorrectionKind, objectLevel);
 }
 
 void PRJSolidCuboid::detachBlockCorrection() { attachmentTable().detach(blockCorrectionKind, objectLevel); }
 
-PRJEntity* PRJSolidCuboid::getBlockCorrection() const {
+PRJEntity* PRJSolidCuboid::getBlockCorrection() const
+{
     return dynamic_cast<PRJEntity*>(attachmentTable().find(blockCorrectionKind, objectLevel));
 }
+
+void PRJSolidCuboid::getData(qardata::DataSet* dataSet)
+{
+    if (auto* holed = dynamic_cast<qardata::HoledCuboidDataSet*>(dataSet))
+        holed->invalidateAllProperties();
+    PRJTransfObj::getData(dataSet);
+}
+
+void PRJSolidCuboid::setMaterial(PRJProperty* material) { faces(*this).inheritMaterial(material); }
+
+int PRJSolidCuboid::getSolidTypeCode() const { return faces(*this).solidTypeCode(); }
