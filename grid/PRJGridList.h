@@ -9,6 +9,7 @@
 #include "grid/PRJBasePoint.h"
 
 class PRJGridPatch;
+class PRJTransfObj;
 
 // The ordered points of one axis of a grid (1 x, 2 y, 3 z; 0 the time grid
 // of a transient solution). Points stay sorted between a start and an end.
@@ -80,6 +81,14 @@ public:
     // Inserts the point by the insertion rule with the current spacing;
     // true when it was taken.
     bool insertBasePoint(const PRJBasePoint& point);
+    // Inserts a key point of the owner (may be null) with the default
+    // spacing and tells the owner which grid line now serves it: the new
+    // point, or the nearest one that refused it.
+    void insertKeyPoint(PRJTransfObj* owner, float pos);
+    // count - 1 at or beyond the end; -1 with fewer than two entries;
+    // otherwise the first index from 1 on whose position exceeds pos, -1
+    // when there is none.
+    int upperIndex(float pos) const;
     // 0 past the end.
     float positionAt(std::uint32_t i) const;
     // The cells (numbered from 1) that the stretch from a to b covers;

@@ -4,11 +4,8 @@
 #include "model/entity/QARVisitor.h"
 #include "model/objects/SolidFaceAttachments.h"
 
-#include <cstring>
 
 namespace {
-const char* const blockCorrectionKind = "blockcorrection";
-const char* const objectLevel = "object";
 // Index 7 is a second name for all faces: a cuboid has no sloping face.
 const char* const cuboidFaceLevels[8] = {"AllFaces", "XHigh", "XLow", "YHigh", "YLow", "ZHigh", "ZLow", "AllFaces"};
 
@@ -36,14 +33,7 @@ PRJSolidCuboid::PRJSolidCuboid(const qarserial& serial, const CGVector& position
     declareKinds();
 }
 
-PRJSolidCuboid::PRJSolidCuboid(const ReferenceIdentity& identity) : PRJCuboid(identity.serial.reversed())
-{
-    // The identity comes from outside: its name need not be terminated.
-    char name[ReferenceIdentity::nameSize + 1] = {};
-    std::memcpy(name, identity.name, ReferenceIdentity::nameSize);
-    setName(name);
-    declareKinds();
-}
+PRJSolidCuboid::PRJSolidCuboid(const ReferenceIdentity& identity) : PRJCuboid(identity) { declareKinds(); }
 
 PRJSolidCuboid::PRJSolidCuboid(const PRJSolidCuboid& other) : PRJCuboid(other) { declareKinds(); }
 
@@ -82,19 +72,11 @@ PRJProperty* PRJSolidCuboid::getAttributeForGlobalFace(int code, int globalFace)
     return getAttribute(code, isFaceCode(code) ? getLocalFace(globalFace) : globalFace);
 }
 
-void PRJSolidCuboid::attachBlockCorrection(Interface::IEntity* group)
-{
-    attachmentTable().detach(blockCorrectionKind, objectLevel);
-    if (group)
-        attachmentTable().attach(group, blockCorrectionKind, objectLevel);
-}
+void PRJSolidCuboid::attachBlockCorrection(Interface::IEntity* group) { faces(*this).attachBlockCorrection(group); }
 
-void PRJSolidCuboid::detachBlockCorrection() { attachmentTable().detach(blockCorrectionKind, objectLevel); }
+void PRJSolidCuboid::detachBlockCorrection() { faces(*this).attachBlockCorrection(nullptr); }
 
-PRJEntity* PRJSolidCuboid::getBlockCorrection() const
-{
-    return dynamic_cast<PRJEntity*>(attachmentTable().find(blockCorrectionKind, objectLevel));
-}
+PRJEntity* PRJSolidCuboid::getBlockCorrection() const { return faces(*this).blockCorrection(); }
 
 void PRJSolidCuboid::getData(qardata::DataSet* dataSet)
 {

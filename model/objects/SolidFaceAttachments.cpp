@@ -135,6 +135,19 @@ void SolidFaceAttachments::inheritMaterial(PRJProperty* material)
         table.detachInherited("material", objectLevel);
 }
 
+void SolidFaceAttachments::attachBlockCorrection(Interface::IEntity* group)
+{
+    AttachmentTable& table = object_.attachmentTable();
+    table.detach("blockcorrection", objectLevel);
+    if (group)
+        table.attach(group, "blockcorrection", objectLevel);
+}
+
+PRJEntity* SolidFaceAttachments::blockCorrection() const
+{
+    return dynamic_cast<PRJEntity*>(object_.attachmentTable().find("blockcorrection", objectLevel));
+}
+
 int SolidFaceAttachments::solidTypeCode() const
 {
     bool hasMaterial = get(material, 0) != nullptr;

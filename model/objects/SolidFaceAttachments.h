@@ -3,8 +3,12 @@
 
 #include <string>
 
+class PRJEntity;
 class PRJTransfObj;
 class PRJProperty;
+namespace Interface {
+class IEntity;
+}
 
 // The attachment protocol that solids build on their attachment table: the
 // material and the thermal attribute belong to the whole object, the surface
@@ -36,6 +40,10 @@ public:
     PRJProperty* get(int code, int face) const;
     int origin(int code, int face) const;
     void inheritMaterial(PRJProperty* material);
+    // The block correction, a counted group entity at "object"; null
+    // removes it.
+    void attachBlockCorrection(Interface::IEntity* group);
+    PRJEntity* blockCorrection() const;
     // 10, 11 or 21 from the material and the thermal attribute's model.
     int solidTypeCode() const;
 
