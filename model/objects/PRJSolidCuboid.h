@@ -22,6 +22,10 @@ public:
     explicit PRJSolidCuboid(const ReferenceIdentity& identity);
     // Copies the attachments, each local one gaining a use.
     PRJSolidCuboid(const PRJSolidCuboid& other);
+    // Takes the block's identity (not its name), place, block correction,
+    // thermal attribute, its own material (not an inherited one), per-face
+    // radiation and surface exchange, grid constraints and notes.
+    explicit PRJSolidCuboid(const GOBlockWithHoles& block);
     PRJSolidCuboid& operator=(const PRJSolidCuboid& other) = default;
     ~PRJSolidCuboid() override;
 

@@ -238,3 +238,63 @@ TEST(SolidCuboidTest, DumpIsTheCuboidDump)
 }
 
 } // namespace
+
+#include "model/attributes/PRJGridConstraintP.h"
+#include "model/entity/PRJNotes.h"
+#include "smartparts/GOBlockWithHoles.h"
+
+namespace {
+
+TEST(SolidCuboidConversionTest, ABlockWithHolesBecomesACuboidInItsPlace)
+{
+    auto mat = make<PRJMaterialP>();
+    auto finish = make<PRJSurfaceP>();
+    auto rad = make<PRJRadiationP>();
+    auto exch = make<PRJSurfExchP>();
+    auto thermalAttribute = std::unique_ptr<PRJThermalP>(thermalWithModel(1));
+    PRJSolidCuboid group;
+    PRJGridConstraintP constraint;
+    GOBlockWithHoles block;
+    block.setName("Block");
+    block.setBlockSize(CGVector(2.0, 3.0, 4.0));
+    block.setBlockPosition(CGVector(1.0, 0.0, 0.0));
+    block.translate(0.0, 5.0, 0.0);
+    block.attachAttribute(mat.get(), 0);
+    block.attachAttribute(finish.get(), 0);
+    block.attachAttribute(rad.get(), 2);
+    block.attachAttribute(exch.get(), 0);
+    block.attachAttribute(thermalAttribute.get(), 0);
+    block.attachBlockCorrection(&group);
+    block.attachGridConstraint(&constraint, 2);
+    block.setNotes(new PRJNotes("kept"));
+
+    PRJSolidCuboid cuboid(block);
+    EXPECT_TRUE(cuboid.hasSameSerial(block));
+    EXPECT_STREQ(cuboid.getName(), "");
+    EXPECT_EQ(cuboid.getAttribute(material, 0), mat.get());
+    EXPECT_EQ(cuboid.getAttributeState(material, 0), 3);
+    EXPECT_EQ(cuboid.getAttribute(thermal, 0), thermalAttribute.get());
+    EXPECT_EQ(cuboid.getAttribute(radiation, 2), rad.get());
+    EXPECT_EQ(cuboid.getAttribute(radiation, 1), nullptr);
+    EXPECT_EQ(cuboid.getAttribute(exchange, 4), exch.get());
+    EXPECT_EQ(cuboid.getAttributeState(surface, 1), 3);  // only the material's finish
+    EXPECT_EQ(cuboid.getBlockCorrection(), &group);
+    EXPECT_EQ(cuboid.getGridConstraint(2, 3 & constraint.getStatus()), &constraint);
+    ASSERT_NE(cuboid.getNotes(), nullptr);
+    EXPECT_NE(cuboid.getNotes(), block.getNotes());
+    EXPECT_TRUE(nearBox(cuboid.getGlobalBox(), 1, 3, 5, 8, 0, 4));
+}
+
+TEST(SolidCuboidConversionTest, AnInheritedMaterialAndACollapseAreHandled)
+{
+    auto mat = make<PRJMaterialP>();
+    GOBlockWithHoles block;
+    block.setMaterial(mat.get());
+    block.setCollapse(3, 1);
+    PRJSolidCuboid cuboid(block);
+    EXPECT_EQ(cuboid.getAttribute(material, 0), nullptr);
+    EXPECT_EQ(cuboid.getCollapsedTo(), 3);
+    EXPECT_EQ(cuboid.getCollapseDirection(), 1);
+}
+
+} // namespace
