@@ -11,6 +11,12 @@ void write(unsigned char* at, const PRJEntity* entity)
     ReferenceIdentity id;
     if (entity)
         entity->getIdentity(id);
+    write(at, id);
+}
+
+void write(unsigned char* at, const ReferenceIdentity& identity)
+{
+    ReferenceIdentity id = identity;
     id.name[ReferenceIdentity::nameSize - 1] = '\0';
     std::memset(at, 0, size);
     std::memcpy(at, &id.serial, sizeof id.serial);

@@ -13,6 +13,7 @@ constexpr std::size_t size = sizeof(ReferenceIdentity);
 
 // Writes the entity's identity, or a zero serial and an empty name for null.
 void write(unsigned char* at, const PRJEntity* entity);
+void write(unsigned char* at, const ReferenceIdentity& identity);
 // Reads an identity whose name, coming from outside, need not be
 // terminated: at most 32 characters are taken and the copy is terminated.
 ReferenceIdentity read(const unsigned char* at);
