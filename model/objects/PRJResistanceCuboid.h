@@ -3,6 +3,8 @@
 
 #include "model/objects/PRJCuboid.h"
 
+class PRJGrid;
+
 // A cuboid of distributed flow resistance (object type 3), or, collapsed, a
 // planar resistance sheet on its low face, middle plane or high face. A
 // collapsed sheet may be inclined: rotated about one of its other two axes so
@@ -56,6 +58,9 @@ public:
     // Attaches without checking the type; null removes the attachment.
     void setResistance(PRJProperty* attribute);
     void removeResistance();
+    // The global box in grid-line indices of the grid, computed once until
+    // the boxes are reset; without a grid, what was computed before.
+    QARIntBox getCellBox(PRJGrid* grid);
 
 private:
     // The inclination conditions of the individual operations.
@@ -67,6 +72,7 @@ private:
     void declareKinds();
 
     PRJProperty* cachedResistance = nullptr;
+    QARIntBox cellBox;
 };
 
 #endif

@@ -219,3 +219,34 @@ TEST(ResistanceCuboidTest, SheetExchangeAppliesTheAngleBeforeTheAxis)
 }
 
 } // namespace
+
+#include "grid/PRJGrid.h"
+
+namespace {
+
+TEST(ResistanceCuboidCellBoxTest, TheCellBoxIsComputedOnceUntilTheBoxesAreReset)
+{
+    const float lines[] = {0.0f, 1.0f, 2.0f, 3.0f};
+    PRJGrid grid(lines, 4, lines, 4, lines, 4, false);
+    PRJResistanceCuboid r(qarserial(), CGVector(0, 1, 0), CGVector(2, 2, 1));
+    QARIntBox cells = r.getCellBox(&grid);
+    EXPECT_EQ(cells.xmin, 1);
+    EXPECT_EQ(cells.xmax, 2);
+    EXPECT_EQ(cells.ymin, 2);
+    EXPECT_EQ(cells.ymax, 3);
+    EXPECT_EQ(cells.zmin, 1);
+    EXPECT_EQ(cells.zmax, 1);
+    r.translate(1.0, 0.0, 0.0);  // moving resets the boxes
+    EXPECT_EQ(r.getCellBox(&grid).xmin, 2);
+    EXPECT_EQ(r.getCellBox(nullptr).xmin, 2);
+
+    r.setCollapse(1, 3);  // a plate on z = 0
+    QARIntBox flat = r.getCellBox(&grid);
+    EXPECT_EQ(flat.zmin, 0);
+    EXPECT_EQ(flat.zmax, 0);
+    QARIntBox kept;
+    grid.indexBox(kept, r.PRJTransfObj::getGlobalBox(), 0);
+    EXPECT_EQ(kept.zmin, 1);  // mode 0 stays within the cells
+}
+
+} // namespace
