@@ -7,24 +7,13 @@
 #include "properties/DataSet.h"
 #include "properties/Units.h"
 
+#include "fuzz/ScratchFile.h"
+
 #include <cstdint>
-#include <cstdio>
-#include <string>
-#include <unistd.h>
 
 using namespace qardata;
 
 namespace {
-
-// One scratch file per fuzzing process, removed when the process ends.
-struct ScratchFile {
-    std::string path = "/tmp/qarcore-fuzz-curve-" + std::to_string(::getpid()) + ".csv";
-    ~ScratchFile() { std::remove(path.c_str()); }
-};
-const std::string& scratchFile() {
-    static const ScratchFile file;
-    return file.path;
-}
 
 // A sheet that takes whatever rows it is shown.
 class AcceptingSheet : public DataSet {
@@ -38,11 +27,8 @@ public:
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0)
         return 0;
-    std::FILE* f = std::fopen(scratchFile().c_str(), "wb");
-    if (!f)
-        return 0;
-    std::fwrite(data + 1, 1, size - 1, f);
-    std::fclose(f);
+    static const ScratchFile scratch("curve");
+    if (!scratch.write(data + 1, size - 1)) return 0;
 
     // The first byte picks the display units.
     LengthUnit length(data[0] % 3);
@@ -57,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     graph.setOwner(&owner);
     GraphCurve* curve = graph.addCurve("specifiedCurve", 1, 3);
     curve->addPoint(0, 1);
-    if (graph.importCurve(scratchFile(), curve)) {
+    if (graph.importCurve(scratch.path(), curve)) {
         curve->updateLimits();
         curve->insertPoint(0.5, 0.5);
         curve->setPoint(0, 1, 1);
@@ -66,6 +52,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     FanCurveDataSet fan(nullptr, &pressureProxy, &pressure, &flowProxy, &flow);
     fan.enableCurve(true);
-    fan.getGraphProperty()->importCurve(scratchFile(), fan.getOrCreateCurve());
+    fan.getGraphProperty()->importCurve(scratch.path(), fan.getOrCreateCurve());
     return 0;
 }

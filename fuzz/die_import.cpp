@@ -4,30 +4,16 @@
 #include "datasets/die/DieDataSet.h"
 #include "smartparts/GODie.h"
 
-#include <cstdint>
-#include <cstdio>
-#include <string>
-#include <unistd.h>
-#include <vector>
+#include "fuzz/ScratchFile.h"
 
-namespace {
-struct ScratchFile {
-    std::string path = "/tmp/qarcore-fuzz-die-" + std::to_string(::getpid()) + ".csv";
-    ~ScratchFile() { std::remove(path.c_str()); }
-};
-const std::string& scratchFile() {
-    static const ScratchFile file;
-    return file.path;
-}
-}  // namespace
+#include <cstdint>
+#include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     const unsigned choice = data[0];
-    std::FILE* f = std::fopen(scratchFile().c_str(), "wb");
-    if (!f) return 0;
-    std::fwrite(data + 1, 1, size - 1, f);
-    std::fclose(f);
+    static const ScratchFile scratch("die");
+    if (!scratch.write(data + 1, size - 1)) return 0;
 
     GODie die;
     die.sizeX = 0.01;
@@ -39,12 +25,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     sheet.sizeLengthUnit.setValue((choice >> 2) & 7);
     sheet.powerUnit.setValue((choice >> 5) & 7);
     if (choice & 1) {
-        if (sheet.totalCoverageSources.importFromCSV(scratchFile())) {
+        if (sheet.totalCoverageSources.importFromCSV(scratch.path())) {
             std::vector<double> values;
             sheet.getTotalCoverageValues(values);
             sheet.scalePower(2.0);
         }
-    } else if (sheet.discreteSources.importFromCSV(scratchFile())) {
+    } else if (sheet.discreteSources.importFromCSV(scratch.path())) {
         std::vector<qardata::DieDiscreteSourceRecord> records;
         sheet.getDiscreteSources(records);
         sheet.setDiscreteSources(records);

@@ -96,6 +96,24 @@ float PRJGridList::position(const std::uint32_t& i) const {
 
 float PRJGridList::positionAt(std::uint32_t i) const { return i < entries_.size() ? entries_[i].position() : 0.0f; }
 
+float PRJGridList::smallestCell(float& low) const {
+    low = 0.0f;
+    const auto n = static_cast<std::uint32_t>(entries_.size());
+    const std::uint32_t first = firstInnerIndex();
+    if (n < 2 || first + 1 >= n) return 0.0f;
+    const std::uint32_t bound = highExtended_ ? (n >= 3 ? n - 3 : 0) : n - 1;
+    float narrowest = entries_[first + 1].position() - entries_[first].position();
+    low = entries_[first].position();
+    for (std::uint32_t i = first + 1; i < bound; ++i) {
+        const float w = entries_[i + 1].position() - entries_[i].position();
+        if (w < narrowest) {
+            narrowest = w;
+            low = entries_[i].position();
+        }
+    }
+    return narrowest;
+}
+
 int PRJGridList::isActive(const std::uint32_t& i) const { return i < entries_.size() ? entries_[i].isActive() : 0; }
 
 bool PRJGridList::isKeyPoint(const std::uint32_t& i) const {

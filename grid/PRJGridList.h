@@ -10,6 +10,11 @@
 
 class PRJGridPatch;
 class PRJTransfObj;
+class PRJTimePatch;
+
+namespace qardata {
+class DataSet;
+}  // namespace qardata
 
 // The ordered points of one axis of a grid (1 x, 2 y, 3 z; 0 the time grid
 // of a transient solution). Points stay sorted between a start and an end.
@@ -89,12 +94,32 @@ public:
     // otherwise the first index from 1 on whose position exceeds pos, -1
     // when there is none.
     int upperIndex(float pos) const;
+    // The width of the narrowest cell between the inner ends (the extended
+    // cells at either end are left out), the position of its lower entry
+    // in low; 0 and 0 with fewer than two entries. The first of equal cells
+    // wins.
+    float smallestCell(float& low) const;
     // 0 past the end.
     float positionAt(std::uint32_t i) const;
     // The cells (numbered from 1) that the stretch from a to b covers;
     // (-1, -1) when none. The last is never below the first.
     std::pair<int, int> cellRange(float a, float b) const;
     float currentSpacing() const { return currentSpacing_; }
+
+    // Time grids (axis 0). The most points a time grid takes: a patch whose
+    // steps would take the list past it is refused as a whole.
+    static constexpr std::uint32_t maxTimePoints = 1u << 20;
+    // Distributes the patch's steps over its interval as points of the
+    // list; its ends become key points. The patch's points enter as one
+    // sorted run under the insertion rule. False, with the list unchanged,
+    // for a null patch, an interval that is empty, not finite or outside
+    // the list, a step size that is not positive, and too many steps.
+    bool applyTimePatch(const PRJTimePatch* patch);
+    // Resets and then fills the step statistics of an overall transient
+    // sheet: "numberOfSteps" (the points less one), "smallestStepSize" and
+    // "smallestStepLocation" (ids 106 to 108), all doubles. A sheet without
+    // them is left alone.
+    void fillTransientOverallDataSet(qardata::DataSet* dataSet) const;
     float defaultSpacing() const { return defaultSpacing_; }
     float start() const { return start_; }
     float end() const { return end_; }

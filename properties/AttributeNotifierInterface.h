@@ -1,6 +1,7 @@
 #ifndef QARCORE_PROPERTIES_ATTRIBUTENOTIFIERINTERFACE_H
 #define QARCORE_PROPERTIES_ATTRIBUTENOTIFIERINTERFACE_H
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -85,9 +86,12 @@ public:
 
     virtual bool isBlockCorrectionOffered() = 0;
 
+    // A transient attribute's sheet added (401), changed (402) or is about
+    // to remove (406) the sub-function at the row.
+    virtual void transientFunctionEdited(unsigned event, PRJProperty* attribute, std::int32_t row) = 0;
+
     // Kept for the host's own use so that the operations after them keep
     // their places.
-    virtual void reservedHostOperation1() {}
     virtual void reservedHostOperation2() {}
     virtual void reservedHostOperation3() {}
 

@@ -48,7 +48,6 @@ constexpr int noAxis = 0;
 constexpr int fixedVolume = 0;
 constexpr int linearFan = 1;
 constexpr int nonLinearFan = 2;
-constexpr int normalFlow = 0;
 constexpr int angledFlow = 1;
 constexpr int circularFlow = 2;
 constexpr int swirlFlow = 3;

@@ -2,7 +2,8 @@
 
 #include "model/setup/PRJGlobalSettings.h"
 #include "model/setup/PRJModelData.h"
-#include "model/setup/PRJSetupRecord.h"
+#include "model/setup/PRJGravity.h"
+#include "model/setup/PRJTurbulence.h"
 #include "properties/ModelSetupNotifier.h"
 
 #include <type_traits>

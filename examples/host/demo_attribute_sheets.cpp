@@ -1,4 +1,5 @@
 #include "DemoStep.h"
+#include "DemoText.h"
 
 #include "datasets/attribute/SourceDataSet.h"
 #include "datasets/attribute/ThermalDataSet.h"
@@ -10,15 +11,6 @@
 using namespace qardata;
 
 namespace {
-
-// A property as the host displays it: a choice's keyword, a value in its unit.
-std::string shown(const Property& p)
-{
-    std::string text;
-    unsigned occurrence = 0;
-    p.getDisplayString(text, occurrence);
-    return text;
-}
 
 // The members of the attribute's tab, each marked when it takes edits; with
 // a quantity name, only the members of that quantity's entry.

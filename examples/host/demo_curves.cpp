@@ -1,10 +1,10 @@
+#include "DemoNotifier.h"
 #include "DemoStep.h"
 
 #include "datasets/curves/FanCurveDataSet.h"
 #include "datasets/curves/GraphProperty.h"
 #include "properties/Units.h"
 #include "smartparts/GOGenericObject.h"
-#include "tests/support/NullAttributeNotifier.h"
 
 #include <cmath>
 #include <cstdio>
@@ -22,7 +22,7 @@ namespace {
 // The host's side of a fan chart: its modified curve is the fan's pressure
 // less the loss of an inlet grille (k q^2), and the operating point is where
 // the fan's curve meets the system's resistance curve p = r q^2.
-class FanHost : public NullAttributeNotifier {
+class FanHost : public DemoNotifier {
 public:
     void calculateModifiedCurve(const GraphCurve* source, GraphCurve* target) override {
         if (source == nullptr || target == nullptr)

@@ -1,8 +1,8 @@
+#include "DemoNotifier.h"
 #include "DemoStep.h"
 
 #include "datasets/attribute/SourceProperty.h"
 #include "datasets/object/PerforatedPlateDataSet.h"
-#include "tests/support/NullAttributeNotifier.h"
 
 #include <cstdio>
 #include <memory>
@@ -14,7 +14,7 @@ namespace {
 
 // The front end's answers about the model: flow and heat transfer with
 // turbulence, two concentrations and the electric potential.
-class ModelAnswers : public NullAttributeNotifier {
+class ModelAnswers : public DemoNotifier {
 public:
     bool isTurbulenceModelled() override { return true; }
     bool isPotentialModelled() override { return true; }

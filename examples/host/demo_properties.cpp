@@ -1,4 +1,5 @@
 #include "DemoStep.h"
+#include "DemoText.h"
 
 #include "properties/NumericValue.h"
 #include "properties/Units.h"
@@ -9,13 +10,6 @@
 using namespace qardata;
 
 namespace {
-
-std::string shown(const Property& p) {
-    std::string text;
-    unsigned occurrence = 0;
-    p.getDisplayString(text, occurrence);
-    return text;
-}
 
 std::string stored(const Property& p) {
     std::string text;

@@ -1,4 +1,5 @@
 #include "DemoStep.h"
+#include "DemoText.h"
 
 #include "datasets/solver/GridConstraintPropertyList.h"
 #include "datasets/solver/SystemGridDataSet.h"
@@ -16,17 +17,6 @@
 #include <vector>
 
 using namespace qardata;
-
-namespace {
-
-std::string shown(const Property& p) {
-    std::string text;
-    unsigned occurrence = 0;
-    p.getDisplayString(text, occurrence);
-    return text;
-}
-
-}  // namespace
 
 static DemoStep variableControl(130, "The variable-control sheet of a new project, temperature selected", [] {
     // A project of every product's features.

@@ -289,9 +289,14 @@ bool PRJSourceP::addCurvePoint(const CurvePoint& point) {
 }
 
 void PRJSourceP::removeCurvePoints(float temperature) {
-    curve.erase(std::remove_if(curve.begin(), curve.end(),
-                               [temperature](const CurvePoint& q) { return closeTemperatures(q.first, temperature); }),
-                curve.end());
+    // The curve is ordered, so the points at the temperature stand
+    // together: find the first by halving, then take the run.
+    const auto first = std::partition_point(curve.begin(), curve.end(), [temperature](const CurvePoint& q) {
+        return q.first < temperature && !closeTemperatures(q.first, temperature);
+    });
+    auto last = first;
+    while (last != curve.end() && closeTemperatures(last->first, temperature)) ++last;
+    curve.erase(first, last);
 }
 
 void PRJSourceP::removeCurvePointAt(std::size_t index) {

@@ -15,6 +15,7 @@
 #include "model/setup/RecordBuffer.h"
 
 namespace qardata {
+class TransientTempCurveDataSet;
 class TransientTimeCurveDataSet;
 }
 
@@ -217,7 +218,18 @@ public:
     // long window would exhaust memory before anyone could use the list.
     static constexpr std::size_t kMaxWindowTimes = std::size_t(1) << 22;
 
+    // The attribute's sheet: filled from the attribute, and applied back
+    // with the former values written into the previous sheet.
+    void getData(qardata::DataSet* dataSet) override;
+    void setData(qardata::DataSet* newData, qardata::DataSet* oldData, qardata::DataChangeRecord* change) override;
+    // Called back by the curve sheets that the attribute owns.
+    void fillTemperatureCurveDataSet(qardata::TransientTempCurveDataSet& sheet) const;
+    void fillTimeCurveDataSet(qardata::TransientTimeCurveDataSet& sheet) const;
+
 private:
+    struct SheetExchange;
+    friend struct SheetExchange;
+
     void takeRecordSettings(const Record& record);
     void copySettings(const PRJTransientP& other);
     void deleteFunctions();

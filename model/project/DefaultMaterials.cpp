@@ -129,14 +129,9 @@ DefaultMaterial defaultMaterialFor(std::int32_t objectType, std::int32_t selecto
     }
 }
 
-void initThermalRecord(ThermalRecord& record, const char* name) {
-    record.clear();
-    if (name) record.setText(16, 40, name);
-}
-
 ThermalRecord defaultThermalRecord(bool conducting) {
     ThermalRecord record;
-    initThermalRecord(record, conducting ? conductingThermalName : nonConductingThermalName);
+    initThermalRecord(record, conducting ? conductingThermalName : nonConductingThermalName, nullptr);
     // Conduction with no power, or a fixed heat flow of nothing per area.
     record.setInt32(thermalModelOffset, conducting ? 0 : 3);
     return record;

@@ -7,6 +7,7 @@
 #include "model/attributes/PRJMaterialP.h"
 #include "model/attributes/PRJSurfaceP.h"
 #include "model/setup/RecordBuffer.h"
+#include "model/setup/RecordInitialisers.h"
 
 // The small catalogue of materials that objects get before the user chooses
 // one. Each default and its surface finish carry fixed serials, so the same
@@ -28,8 +29,5 @@ extern const char* const nonConductingThermalName;  // "Non-conducting"
 using ThermalRecord = RecordBuffer<168>;
 constexpr std::size_t thermalModelOffset = 60;
 ThermalRecord defaultThermalRecord(bool conducting);
-
-// Zero-fills a thermal record and writes the name (null for none).
-void initThermalRecord(ThermalRecord& record, const char* name);
 
 #endif

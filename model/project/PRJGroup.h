@@ -14,15 +14,19 @@
 // project's group collection of its kind owns it.
 class PRJGroup : public PRJEntity {
 public:
+    // A new serial, no name, number 0.
+    PRJGroup() : groupNumber_(0) {}
     PRJGroup(const ReferenceIdentity& identity, std::int32_t groupNumber)
         : PRJEntity(identity), groupNumber_(groupNumber) {}
+    // The copy keeps the serial; clone gives it a new one.
     PRJGroup(const PRJGroup& other) = default;
     PRJGroup& operator=(const PRJGroup&) = delete;
     ~PRJGroup() override = default;
 
     void accept(QARVisitor& visitor) override { visitor.visit(static_cast<PRJEntity*>(this)); }
-    // A new group of the same kind: same serial, name, status, attachments
-    // and number, use count 0; the caller owns it.
+    // A new group of the same kind: same name, status, attachments and
+    // number, use count 0, and a serial of its own, so that a project never
+    // holds two groups of one serial; the caller owns it.
     virtual PRJGroup* clone() const = 0;
 
     // The number the project gave the group when it made it from an exchange
@@ -39,7 +43,11 @@ class PRJGroupKind : public PRJGroup {
 public:
     using PRJGroup::PRJGroup;
     void accept(QARVisitor& visitor) override { visitor.visit(static_cast<Derived*>(this)); }
-    PRJGroup* clone() const override { return new Derived(static_cast<const Derived&>(*this)); }
+    PRJGroup* clone() const override {
+        auto* copy = new Derived(static_cast<const Derived&>(*this));
+        copy->renewSerial();
+        return copy;
+    }
 };
 
 class PRJBlockCorrection : public PRJGroupKind<PRJBlockCorrection> {

@@ -11,7 +11,7 @@ PRJInitVar* PRJInitVarList::find(std::int32_t variableId) const {
 PRJInitVar* PRJInitVarList::put(const PRJInitVar::Record& record) {
     const std::int32_t id = record.getInt32(PRJInitVar::VariableId);
     if (PRJInitVar* existing = find(id)) {
-        existing->setData(record);
+        existing->setFromRecord(record);
         return existing;
     }
     entries_.push_back(std::make_unique<PRJInitVar>(record));

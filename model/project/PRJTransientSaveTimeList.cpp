@@ -3,8 +3,10 @@
 #include <cmath>
 #include <ostream>
 
+#include "datasets/transient/SaveTimesListProperty.h"
 #include "model/entity/ProductFeature.h"
 #include "model/entity/QARVisitor.h"
+#include "properties/TransientSolutionNotifier.h"
 
 bool isSameSaveTime(float a, float b) {
     const double x = a;
@@ -57,4 +59,33 @@ std::ostream& PRJTransientSaveTimeList::dump(std::ostream& out) const {
     out << " --------------------------------------------- " << '\n';
     out << " TransientSaveTimeList " << '\n';
     return out;
+}
+
+void PRJTransientSaveTimeList::getData(qardata::SaveTimesListProperty* property) const {
+    if (!property) return;
+    property->clear();
+    for (float t : times_) property->addSaveTime(t);
+}
+
+void PRJTransientSaveTimeList::setData(qardata::SaveTimesListProperty* edited,
+                                       qardata::SaveTimesListProperty* previous) {
+    if (!edited) return;
+    std::vector<double> values;
+    edited->getSaveTimes(values);
+    if (previous) {
+        getData(previous);
+        previous->setModified();
+    }
+    TransientSolutionNotifier* notifier = edited->getNotifier();
+    if (notifier)
+        for (float t : times_) notifier->saveTimeRemoved(t);
+    times_.clear();
+    for (double v : values) {
+        const float f = static_cast<float>(v);
+        // A time that is not finite (or too large for a float) is never
+        // kept, so the host is not told of it either.
+        if (!std::isfinite(f)) continue;
+        addSaveTime(f);
+        if (notifier) notifier->saveTimeAdded(f);
+    }
 }

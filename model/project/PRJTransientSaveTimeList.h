@@ -9,6 +9,10 @@
 
 #include "model/entity/PRJEntity.h"
 
+namespace qardata {
+class SaveTimesListProperty;
+}
+
 // The instants of simulated time at which a transient solution is saved,
 // in seconds, ascending, no two equal within a small relative tolerance.
 class PRJTransientSaveTimeList : public PRJEntity {
@@ -30,6 +34,15 @@ public:
     // Appends every time, widened, in list order; the vector keeps what it held.
     void getSaveTimes(std::vector<double>& times) const;
     void clear();
+
+    // Empties the property, then appends the times in list order.
+    void getData(qardata::SaveTimesListProperty* property) const;
+    // Replaces the times by those of the edited property (narrowed, repeats
+    // dropped, ascending) and keeps the previous ones, marked modified, in
+    // the previous property. The edited property's notifier hears every
+    // previous time removed, then every edited time added; a time that is
+    // not finite is neither added nor told.
+    void setData(qardata::SaveTimesListProperty* edited, qardata::SaveTimesListProperty* previous);
     std::uint64_t count() const { return times_.size(); }
 
     std::uint32_t getSpareWord() const { return spare_; }

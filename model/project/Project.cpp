@@ -54,14 +54,6 @@ qarserial readSerial(const unsigned char* bytes) {
     return qarserial(w[0], w[1], w[2], w[3]);
 }
 
-template <std::size_t N>
-void writeSerial(RecordBuffer<N>& record, std::size_t offset, const qarserial& stored) {
-    record.setUInt32(offset, stored.index());
-    record.setUInt32(offset + 4, stored.seconds());
-    record.setUInt32(offset + 8, stored.userId());
-    record.setUInt32(offset + 12, stored.machineId());
-}
-
 // Copies at most `limit` characters of a record field that need not be
 // terminated, and terminates the copy.
 void copyBounded(char* target, const unsigned char* source, std::size_t limit) {
@@ -177,20 +169,6 @@ void Project::applyDefaultRecords() {
     overallControl_.setData(PRJOverallControl::defaultRecord());
 }
 
-void Project::readTexts(const ProjectRecord& record) {
-    struct Text {
-        std::size_t offset;
-        char* field;
-        std::size_t limit;
-    };
-    const Text texts[] = {{ProjectRecord::Text1, text1_, 32},
-                          {ProjectRecord::Text2, text2_, 32},
-                          {ProjectRecord::Text3, text3_, 16},
-                          {ProjectRecord::Text4, text4_, 16}};
-    for (const Text& t : texts)
-        if (record.data()[t.offset] != '\0') copyBounded(t.field, record.data() + t.offset, t.limit);
-}
-
 Project::~Project() {
     // The fluid of the thermal domain is released before anything goes. The
     // host is not told: the project is going away, and an observer that
@@ -227,50 +205,6 @@ void Project::releaseDefaultThermals() {
     if (defaultNonConducting_) defaultNonConducting_->release();
     defaultConducting_ = nullptr;
     defaultNonConducting_ = nullptr;
-}
-
-// ---------------------------------------------------------------------------
-// Exchange record
-
-void Project::getRecord(ProjectRecord& record) const {
-    record.clear();
-    writeSerial(record, ProjectRecord::Serial, const_cast<Project*>(this)->serial());
-    record.setText(ProjectRecord::Name, ReferenceIdentity::nameSize, getName());
-    if (const PRJNotes* notes = getNotes()) writeSerial(record, ProjectRecord::NotesSerial, const_cast<PRJNotes*>(notes)->serial());
-    record.setUInt32(ProjectRecord::UserId, getUserId());
-    if (const PRJAssembly* root = geometricModel_ ? geometricModel_->getRootAssembly() : nullptr)
-        writeSerial(record, ProjectRecord::RootSerial, const_cast<PRJAssembly*>(root)->serial());
-    record.setText(ProjectRecord::Title, PRJdata::maxTitleLength + 1, data_.getTitle());
-    if (text1_[0]) record.setText(ProjectRecord::Text1, 33, text1_);
-    if (text2_[0]) record.setText(ProjectRecord::Text2, 33, text2_);
-    if (text3_[0]) record.setText(ProjectRecord::Text3, 17, text3_);
-    if (text4_[0]) record.setText(ProjectRecord::Text4, 17, text4_);
-    record.setInt32(ProjectRecord::GridderFlag, flagA_ ? 1 : 0);
-    record.setInt32(ProjectRecord::StateValue, stateValue_);
-}
-
-void Project::setFromRecord(const ProjectRecord& record) {
-    editFlag_ = 1;
-    char name[ReferenceIdentity::nameSize + 1] = {};
-    copyBounded(name, record.data() + ProjectRecord::Name, ReferenceIdentity::nameSize);
-    setName(name);
-    char title[PRJdata::maxTitleLength + 1] = {};
-    copyBounded(title, record.data() + ProjectRecord::Title, PRJdata::maxTitleLength);
-    data_.setTitle(title);
-    text1_[0] = text2_[0] = text3_[0] = text4_[0] = '\0';
-    readTexts(record);
-    flagA_ = record.getInt32(ProjectRecord::GridderFlag) != 0;
-    stateValue_ = record.getInt32(ProjectRecord::StateValue);
-}
-
-const char* Project::getText(int which) const {
-    switch (which) {
-        case 1: return text1_;
-        case 2: return text2_;
-        case 3: return text3_;
-        case 4: return text4_;
-        default: return nullptr;
-    }
 }
 
 // ---------------------------------------------------------------------------

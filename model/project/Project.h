@@ -21,10 +21,14 @@
 #include "model/setup/PRJControlEntries.h"
 #include "model/setup/PRJEMRecords.h"
 #include "model/setup/PRJGlobalSettings.h"
+#include "model/setup/PRJGridSmooth.h"
+#include "model/setup/PRJGravity.h"
 #include "model/setup/PRJModelData.h"
+#include "model/setup/PRJOverallControl.h"
 #include "model/setup/PRJSetupRecord.h"
 #include "model/setup/PRJTimePatchList.h"
 #include "model/setup/PRJTransientControl.h"
+#include "model/setup/PRJTurbulence.h"
 #include "model/setup/PRJdata.h"
 
 class PRJComposite;
@@ -75,8 +79,14 @@ public:
     void accept(QARVisitor& visitor) override;
 
     // ---- exchange record ----
-    void getRecord(ProjectRecord& record) const;
+    // Fills the caller's record and returns it.
+    ProjectRecord& getRecord(ProjectRecord& record) const;
+    // Name, title (line feeds made blanks), the four header texts (each
+    // cut to its field), the gridder flag and the state value; serials and
+    // the user id are not read.
     void setFromRecord(const ProjectRecord& record);
+    // The project's list of texts.
+    std::vector<std::string>& getStringList() { return stringList_; }
 
     // ---- attributes by kind ----
     // Appends the attributes of the kind; a kind the project does not hand
@@ -378,6 +388,8 @@ private:
     Project(Kind kind, const ReferenceIdentity* identity, std::uint32_t modelFlags, const ProjectRecord* record);
     void applyDefaultRecords();
     void readTexts(const ProjectRecord& record);
+    // The header text field 1 to 4; null for any other number.
+    char* headerField(int which);
     PRJMaterialP* getDefaultMaterial(int which);
     PRJEntity* findOwner(const qarserial& serial) const;
     PRJEntity* findIndexed(const qarserial& serial) const;
@@ -402,6 +414,7 @@ private:
     char text3_[17] = {};
     char text4_[17] = {};
     unsigned char settings52_[52] = {};
+    std::vector<std::string> stringList_;
     PRJdata data_;
     PRJGravity gravity_;
     std::unique_ptr<PRJGlobalSettings> globalSettings_;

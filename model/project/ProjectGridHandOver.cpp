@@ -18,14 +18,21 @@ constexpr int noteLevel = 3;
 constexpr int noteNumber = 3;
 const char* const directionNotes[3] = {"Direction X", "Direction Y", "Direction Z"};
 
-// One axis block of the grid-smoothing record.
+// The fields of an axis group of the grid-smoothing record that the hand-over
+// reads; the maximum size comes through the record's own accessor.
 struct SmoothingAxis {
-    std::size_t spacing;   // float: the minimum cell size
-    std::size_t maxSize;   // float: the largest cell, in per cent of the extent
-    std::size_t cells;     // int: the cell count asked for
-    std::size_t computed;  // int: non-zero when the cell size is computed
+    std::size_t group;
+    double (PRJGridSmooth::*maximumSize)() const;
+    std::size_t spacing() const { return group + PRJGridSmooth::MinimumSize; }
+    std::size_t cells() const { return group + PRJGridSmooth::MinimumNumber; }
+    // Non-zero when the cell size is computed from the maximum size.
+    std::size_t computed() const { return group + PRJGridSmooth::SpacingByMaximumSize; }
 };
-constexpr SmoothingAxis smoothingAxes[3] = {{28, 32, 36, 44}, {48, 52, 56, 64}, {68, 72, 76, 84}};
+const SmoothingAxis smoothingAxes[3] = {
+    {PRJGridSmooth::axisGroup(1), &PRJGridSmooth::getMaximumSizeX},
+    {PRJGridSmooth::axisGroup(2), &PRJGridSmooth::getMaximumSizeY},
+    {PRJGridSmooth::axisGroup(3), &PRJGridSmooth::getMaximumSizeZ},
+};
 
 }  // namespace
 
@@ -89,12 +96,12 @@ void Project::applyGridSmoothing(Griddable* grid) {
     const Count counts[3] = {&Griddable::ensureCellCountX, &Griddable::ensureCellCountY, &Griddable::ensureCellCountZ};
     for (int axis = 0; axis < 3; ++axis) {
         const SmoothingAxis& block = smoothingAxes[axis];
-        const float spacing = record.getFloat(block.spacing);
-        if (record.getInt32(block.computed) != 0) {
-            const auto percent = static_cast<float>(static_cast<double>(record.getFloat(block.maxSize)));
+        const float spacing = record.getFloat(block.spacing());
+        if (record.getInt32(block.computed()) != 0) {
+            const auto percent = static_cast<float>((smooth->*block.maximumSize)());
             (grid->*limits[axis])(percent, spacing);
         } else {
-            const int cells = record.getInt32(block.cells);
+            const int cells = record.getInt32(block.cells());
             (grid->*counts[axis])(cells, spacing);
         }
     }

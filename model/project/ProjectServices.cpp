@@ -104,7 +104,11 @@ void Project::setSerial(const qarserial& exchange) {
 }
 
 std::int32_t Project::isTransient() const { return modelData_.record().getInt32(PRJModelData::SteadyTransient) == 1; }
-std::int32_t Project::isRadiationOn() const { return modelData_.record().getInt32(PRJModelData::Radiation) != 0; }
+// The radiation field reads 0 on, 1 off and 2 on with high accuracy.
+std::int32_t Project::isRadiationOn() const {
+    const std::int32_t radiation = modelData_.record().getInt32(PRJModelData::Radiation);
+    return radiation == 0 || radiation == 2;
+}
 std::int32_t Project::getSolveSolar() const { return modelData_.record().getInt32(PRJModelData::SolveSolar); }
 std::int32_t Project::getModelDataFlag164() const { return modelData_.record().getInt32(164) == 1; }
 std::int32_t Project::getModelDataFlag168() const { return modelData_.record().getInt32(168) == 1; }
@@ -293,8 +297,11 @@ void Project::ensureVariableEntries() {
         for (std::int32_t i = 0; i < n; ++i) {
             const std::int32_t id = getVariable(kind, i != 0);
             auto record = recordOf(id);
-            if (record.getInt32(0) != 0) continue;
-            record.setInt32(0, id);
+            using Record = decltype(record);
+            constexpr std::size_t variableAt = PRJVarControl::VariableId;
+            static_assert(Record::size > variableAt, "the entries name their variable at one offset");
+            if (record.getInt32(variableAt) != 0) continue;
+            record.setInt32(variableAt, id);
             add(record);
         }
     };

@@ -116,7 +116,7 @@ void SolvedVariableList::rebuild() {
 
     bool anyConcentration = false;
     for (std::size_t i = 0; i < concentrations_.size() && i < maxConcentrations; ++i) {
-        if (concentrations_[i].solveConc != 1) continue;
+        if (concentrations_[i].getUInt32(4) != 1) continue;
         add(catalogue.concentrationId(static_cast<std::int32_t>(i)));
         anyConcentration = true;
     }
@@ -167,21 +167,21 @@ void SolvedVariableList::rebuild() {
         if (threeD) add(FlowAngle);
         if (temperature) add(DraftTemperature);
     }
-    if (temperature && !concentrations_.empty() && concentrations_.front().solveConc != 0) add(PercentSaturation);
+    if (temperature && !concentrations_.empty() && concentrations_.front().getUInt32(4) != 0) add(PercentSaturation);
     if (flow) {
         add(TotalPressure);
         if (storeMassFlux) {
             add(LMA);
             add(LACI);
             for (std::size_t i = 0; i < concentrations_.size() && i < maxAirQualityIndices; ++i)
-                if (concentrations_[i].solveConc != 0) add(LAQI1 + static_cast<std::int32_t>(i));
+                if (concentrations_[i].getUInt32(4) != 0) add(LAQI1 + static_cast<std::int32_t>(i));
         }
     }
     if (modelData_.getInt32(PRJModelData::SolveSolar) != 0) add(SolarViz);
 
     int reversed = 0;
-    for (const ConcentrationEntry& entry : concentrations_)
-        if (entry.solveConc == 1 && entry.reverseConc == 1) ++reversed;
+    for (const PRJModelData::ConcentrationRecord& entry : concentrations_)
+        if (entry.getUInt32(4) == 1 && entry.getUInt32(60) == 1) ++reversed;
     if (reversed >= 2) add(ConcentrationError);
 
     if (modelData_.getInt32(PRJModelData::SteadyTransient) == 1 && phaseChange_ == 1) add(MeltFraction);
@@ -250,8 +250,6 @@ bool SolvedVariableList::applyVariableSettings(std::int32_t id, const PRJSolCont
                                                const SettingsBlock& settings) {
     SolutionVariable* v = find(id);
     if (!v) return false;
-    const PRJSolControl::Record& s = solControl.record();
-    const PRJVarControl::Record& c = varControl.record();
     const bool velocityOrPressure = id >= Pressure && id <= ZVelocity;
     const bool frozen = overallControl.getInt32(FreezeFlow) != 0;
     const bool transient = modelData.getInt32(PRJModelData::SteadyTransient) == 1;
@@ -260,7 +258,7 @@ bool SolvedVariableList::applyVariableSettings(std::int32_t id, const PRJSolCont
     v->transient = transient ? 1 : 0;
     v->transientMonitoring = transient ? varControl.getTransientMonitoring() : 0;
     v->settingsFlag = settings.getInt32(60) == 2 ? 1 : 0;
-    v->linearRelaxation = s.getFloat(PRJSolControl::LinRelax);
+    v->linearRelaxation = solControl.linRelax;
 
     v->lowerLimit = -1e10f;
     v->upperLimit = 1e10f;
@@ -284,19 +282,18 @@ bool SolvedVariableList::applyVariableSettings(std::int32_t id, const PRJSolCont
         v->blockCorrection = 1;
         v->blockCorrectionCode = 5;
     }
-    v->errorFrequency = s.getInt32(PRJSolControl::ErrorFrq);
+    v->errorFrequency = static_cast<std::int32_t>(solControl.ErrorFrq);
 
     switch (overallControl.getInt32(LinearSolver)) {
         case 1: v->solverCode = 4; break;
         case 2: v->solverCode = 2; break;
         default: v->solverCode = 1; break;
     }
-    v->falseTimeStep = c.getInt32(PRJVarControl::FTSType) != 0 ? c.getFloat(PRJVarControl::FTSValue)
-                                                                : c.getFloat(PRJVarControl::DefaultFalseTimeStep);
-    v->terminationValue = c.getInt32(PRJVarControl::TermR) != 0 ? c.getFloat(PRJVarControl::TRuserVal)
-                                                                 : c.getFloat(PRJVarControl::DefaultTermination);
+    v->falseTimeStep = varControl.FTSType != 0 ? varControl.FTSValue : varControl.autoFalseTimeStep;
+    v->terminationValue = varControl.TermR != 0 ? varControl.TRuserVal : varControl.autoResidual;
     if (velocityOrPressure && frozen) v->terminationValue = 1.0f;
-    v->relaxation = s.getFloat(PRJSolControl::Relax);
-    v->lastSetting = c.getInt32(PRJVarControl::LastSetting);
+    v->relaxation = solControl.Relax;
+    // The solver takes the inner iterations as the variable's last setting.
+    v->lastSetting = static_cast<std::int32_t>(varControl.innerIterations);
     return true;
 }

@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "model/setup/PRJModelData.h"
-#include "model/setup/PRJSetupRecord.h"
+#include "model/setup/PRJOverallControl.h"
+#include "model/setup/PRJTurbulence.h"
 #include "solution/SolutionVariable.h"
 
 class PRJFluidP;
@@ -71,7 +72,7 @@ private:
 
     std::deque<std::unique_ptr<SolutionVariable>> variables_;
     ModelDataRecord modelData_;
-    std::vector<ConcentrationEntry> concentrations_;
+    std::vector<PRJModelData::ConcentrationRecord> concentrations_;
     std::int32_t densityType_ = 0;
     std::int32_t viscosityType_ = 0;
     TurbulenceRecord turbulence_;

@@ -7,6 +7,7 @@
 // solver can balance their capacity.
 class PRJCRACGroup : public PRJGroupKind<PRJCRACGroup> {
 public:
+    PRJCRACGroup() = default;
     using PRJGroupKind::PRJGroupKind;
 };
 

@@ -61,30 +61,4 @@ protected:
     Record record_;
 };
 
-// The solver's overall control: outer iterations, block corrections, the
-// flow freeze, error storage, the linear solver and the coupling.
-class PRJOverallControl : public PRJSetupRecord<PRJOverallControl, 80> {
-public:
-    static Record defaultRecord();
-};
-
-// Grid smoothing of one analysis; the status holds the product feature of
-// the analysis it serves.
-class PRJGridSmooth : public PRJSetupRecord<PRJGridSmooth, 96> {
-public:
-    static Record defaultRecord();
-    // The default record of the analysis with the product-feature bit.
-    static Record defaultRecord(std::int32_t productBit);
-};
-
-class PRJTurbulence : public PRJSetupRecord<PRJTurbulence, 32> {
-public:
-    static Record defaultRecord();
-};
-
-class PRJGravity : public PRJSetupRecord<PRJGravity, 32> {
-public:
-    static Record defaultRecord();
-};
-
 #endif

@@ -5,16 +5,24 @@
 
 namespace {
 
-constexpr RecordDefault transientControlDefaults[] = {
+constexpr RecordDefault newTransientControl[] = {
+    floatField(8, 1.0f), floatField(24, 1.0f), floatField(32, 1e-10f),
+};
+
+constexpr RecordDefault initialTransientControl[] = {
     floatField(8, 1.0f), floatField(24, 1.0f), floatField(32, 1e-5f),
 };
 
 }  // namespace
 
-PRJTransientControl::PRJTransientControl() : record_(defaultRecord()) {}
+PRJTransientControl::PRJTransientControl() : record_(newRecord()) {}
 
 void PRJTransientControl::accept(QARVisitor& visitor) { visitor.visit(this); }
 
 PRJTransientControl::Record PRJTransientControl::defaultRecord() {
-    return makeDefaultRecord<Record::size>(transientControlDefaults);
+    return makeDefaultRecord<Record::size>(initialTransientControl);
+}
+
+PRJTransientControl::Record PRJTransientControl::newRecord() {
+    return makeDefaultRecord<Record::size>(newTransientControl);
 }

@@ -59,6 +59,11 @@ public:
         notices.push_back({"edited", nullptr, nullptr, materialOrSurface ? 1u : 0u, 0, 0});
     }
     void notifyMaterialEdited() override { notices.push_back({"material", nullptr, nullptr, 0, 0, 0}); }
+    // The row goes into the direction field (as an unsigned, -1 wraps).
+    void transientFunctionEdited(unsigned event, PRJProperty* attribute, std::int32_t row) override
+    {
+        notices.push_back({"transient", attribute, nullptr, event, static_cast<unsigned>(row), 0});
+    }
     bool getAisleGroupAvailability(bool& subGroups) override
     {
         subGroups = aisleSubGroups;

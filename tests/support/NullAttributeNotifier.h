@@ -38,6 +38,7 @@ public:
     void junctionNodeAdded(PRJEntity*, unsigned, double) override {}
     void junctionPowerChanged(PRJEntity*, unsigned, double) override {}
     bool isBlockCorrectionOffered() override { return false; }
+    void transientFunctionEdited(unsigned, PRJProperty*, std::int32_t) override {}
     PRJProperty* findAttributeByName(const char*, unsigned, unsigned) override { return nullptr; }
     void getUnitIndexRecord(DisplayUnitRecord&) override {}
     void getActiveConcentrations(std::vector<unsigned>& out) override { out.clear(); }

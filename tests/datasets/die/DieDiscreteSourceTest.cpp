@@ -213,7 +213,7 @@ TEST_F(DieSheetTest, BadDiscreteRowsLeaveTheTableAndNameTheirRow)
         EXPECT_TRUE(sheet.discreteSources.getSourceRows().empty());
         EXPECT_FALSE(sheet.discreteSources.getImportFailed());
         ASSERT_FALSE(handler.messages.empty());
-        const RecordingHandler::Message& m = handler.messages.back();
+        const DieMessageLog::Message& m = handler.messages.back();
         EXPECT_EQ(m.group, 18000);
         EXPECT_EQ(m.level, 1);
         EXPECT_EQ(m.number, 5);

@@ -17,14 +17,14 @@
 #include <vector>
 
 // Keeps the messages sent while it is installed.
-class RecordingHandler : public MessageHandler {
+class DieMessageLog : public MessageHandler {
 public:
     struct Message {
         int group, level, number;
         std::string text;
     };
-    RecordingHandler() { Messenger().setHandler(this); }
-    ~RecordingHandler() override { Messenger().setHandler(nullptr); }
+    DieMessageLog() { Messenger().setHandler(this); }
+    ~DieMessageLog() override { Messenger().setHandler(nullptr); }
     void message(int g, int l, int n) override { messages.push_back({g, l, n, ""}); }
     void message(int g, int l, int n, std::wstring) override { messages.push_back({g, l, n, "<wide>"}); }
     void message(int g, int l, int n, const char* t) override { messages.push_back({g, l, n, t ? t : ""}); }
@@ -76,7 +76,7 @@ protected:
     std::string lastMessageText() const { return handler.messages.empty() ? "" : handler.messages.back().text; }
 
     NullAttributeNotifier notifier;
-    RecordingHandler handler;
+    DieMessageLog handler;
     TempDir dir;
     GODie die;
     qardata::DieDataSet sheet{&notifier};

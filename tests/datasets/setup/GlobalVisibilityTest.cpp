@@ -187,6 +187,19 @@ TEST_F(VisibilityDataSetTest, KindChoosesTheUsersOrThePredefinedValue)
     }
 }
 
+TEST_F(VisibilityDataSetTest, UnknownKindsCountAsPredefined)
+{
+    VisibilityDataSet sheet(nullptr, nullptr);
+    sheet.proportionalityConstantType.initialise(5);
+    sheet.specificExtinctionCoefficientType.initialise(9);
+    sheet.updateEnabledStates();
+    EXPECT_EQ(stateOf(sheet.proportionalityConstantValue), 2u);
+    EXPECT_EQ(stateOf(sheet.predefinedProportionalityConstantValue), 0u);
+    EXPECT_EQ(stateOf(sheet.specificExtinctionCoefficientValue), 2u);
+    EXPECT_EQ(stateOf(sheet.predefinedSpecificExtinctionCoefficientValue), 0u);
+    EXPECT_FALSE(sheet.proportionalityConstantType.setValue(3)) << "the host cannot choose past the list";
+}
+
 TEST_F(VisibilityDataSetTest, EditedKindOffersItsPredefinedConstant)
 {
     VisibilityDataSet sheet(nullptr, nullptr);
@@ -220,11 +233,7 @@ TEST_F(VisibilityDataSetTest, OneTabOfEightEntriesWhateverTheFills)
     SetupHost host;
     SetupObserver observer;
     VisibilityDataSet sheet(&observer, &host);
-    PropertySheet out;
-    sheet.fillPropertySheet(&out);
-    sheet.fillPropertySheet(&out);
-    ASSERT_EQ(out.getGroups().size(), 1u);
-    auto* tab = dynamic_cast<LogicalGroup*>(out.getGroups()[0]);
+    LogicalGroup* tab = soleTabAfterTwoFills(sheet);
     ASSERT_NE(tab, nullptr);
     EXPECT_EQ(tab->getTitle(), "VisibilityDistanceParameters");
     EXPECT_EQ(tab->getMembers().size(), 8u);

@@ -2,8 +2,11 @@
 #define QARCORE_TESTS_DATASETS_SETUP_SETUPHOST_H
 
 #include "datasets/attribute/KeptHostAnswer.h"
+#include "properties/DataSet.h"
+#include "properties/Group.h"
 #include "properties/ModelSetupNotifier.h"
 #include "properties/Property.h"
+#include "properties/PropertySheet.h"
 #include "properties/enums/CodedEnum.h"
 #include "tests/datasets/HostNotifier.h"
 
@@ -62,6 +65,16 @@ protected:
         qardata::testing::resetEnumCaches();
     }
 };
+
+// Fills a sheet with its own tab twice; the tab when the sheet then holds
+// exactly that one, else null.
+inline qardata::LogicalGroup* soleTabAfterTwoFills(qardata::DataSet& set)
+{
+    qardata::PropertySheet out;
+    set.fillPropertySheet(&out);
+    set.fillPropertySheet(&out);
+    return out.getGroups().size() == 1 ? dynamic_cast<qardata::LogicalGroup*>(out.getGroups()[0]) : nullptr;
+}
 
 inline unsigned stateOf(const qardata::Property& p) { return p.getEnabledState(); }
 

@@ -151,11 +151,7 @@ TEST_F(SolarDataSetTest, OneTabOfTenEntriesAndTheSubsets)
 {
     SetupObserver observer;
     SolarDataSet sheet(&observer);
-    PropertySheet out;
-    sheet.fillPropertySheet(&out);
-    sheet.fillPropertySheet(&out);
-    ASSERT_EQ(out.getGroups().size(), 1u);
-    auto* tab = dynamic_cast<LogicalGroup*>(out.getGroups()[0]);
+    LogicalGroup* tab = soleTabAfterTwoFills(sheet);
     ASSERT_NE(tab, nullptr);
     EXPECT_EQ(tab->getTitle(), "SolarConfig");
     ASSERT_EQ(tab->getMembers().size(), 10u);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "datasets/solver/OverallControlDataSet.h"
-#include "model/setup/PRJSetupRecord.h"
+#include "model/setup/PRJOverallControl.h"
 #include "properties/Group.h"
 #include "properties/SplitterProperty.h"
 #include "tests/datasets/solver/SolverSheetSupport.h"

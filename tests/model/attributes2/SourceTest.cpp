@@ -89,6 +89,22 @@ TEST(Source, CurveEditsKeepTemperatureOrder) {
     EXPECT_EQ(s.getCurvePointCount(), 0u);
 }
 
+TEST(Source, RemovingATemperatureTakesOnlyThePointsThere) {
+    PRJSourceP s = emptySource();
+    for (int i = 9; i >= 0; --i) s.insertCurvePoint({static_cast<float>(i), static_cast<float>(10 * i)});
+    s.insertCurvePoint({5.0f, -1.0f});
+    s.removeCurvePoints(4.5f);
+    EXPECT_EQ(s.getCurvePointCount(), 11u);
+    s.removeCurvePoints(5.0f);
+    ASSERT_EQ(s.getCurvePointCount(), 9u);
+    EXPECT_EQ(s.getCurvePoint(4).first, 4.0f);
+    EXPECT_EQ(s.getCurvePoint(5).first, 6.0f);
+    s.removeCurvePoints(0.0f);
+    s.removeCurvePoints(9.0f);
+    EXPECT_EQ(s.getCurvePoint(0).first, 1.0f);
+    EXPECT_EQ(s.getCurvePointCount(), 7u);
+}
+
 TEST(Source, QueriesOfAbsentAndPresentVariables) {
     PRJSourceP s = emptySource();
     EXPECT_EQ(s.getOption(7), 1u);

@@ -43,12 +43,13 @@ TEST(PRJGroup, NewGroupFromAnIdentityWithoutSerialGetsAFreshOne) {
     EXPECT_TRUE(hot.hasSerial(given));
 }
 
-TEST(PRJGroup, CloneIsTheSameKindWithTheSameIdentityAndNoUsers) {
+TEST(PRJGroup, CloneIsTheSameKindWithTheSameNameANewSerialAndNoUsers) {
     PRJColdAisle aisle(identity("A"), 3);
     aisle.addRef();
     std::unique_ptr<PRJGroup> copy(aisle.clone());
     ASSERT_NE(dynamic_cast<PRJColdAisle*>(copy.get()), nullptr);
-    EXPECT_TRUE(copy->hasSameSerial(aisle));
+    EXPECT_FALSE(copy->hasSameSerial(aisle));
+    EXPECT_FALSE(copy->serial().isNull());
     EXPECT_STREQ(copy->getName(), "A");
     EXPECT_EQ(copy->getGroupNumber(), 3);
     EXPECT_EQ(copy->getUseCount(), 0);

@@ -7,7 +7,7 @@ namespace {
 PRJInitVar::Record recordFor(std::int32_t id, float value) {
     PRJInitVar::Record record;
     record.setInt32(PRJInitVar::VariableId, id);
-    record.setFloat(0, value);
+    record.setFloat(PRJInitVar::UserValue, value);
     record.setInt32(60, 7);
     return record;
 }
@@ -19,11 +19,11 @@ TEST(PRJInitVarList, PuttingUpdatesTheEntryOfTheVariableOrAppendsOne) {
     list.put(recordFor(7, 35.0f));
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list.firstVariableId(), 7);
-    EXPECT_FLOAT_EQ(list.find(7)->record().getFloat(0), 35.0f);
+    EXPECT_FLOAT_EQ(list.find(7)->record().getFloat(PRJInitVar::UserValue), 35.0f);
 
     PRJInitVar::Record out;
     list.getRecord(out, 1);
-    EXPECT_FLOAT_EQ(out.getFloat(0), 0.5f);
+    EXPECT_FLOAT_EQ(out.getFloat(PRJInitVar::UserValue), 0.5f);
     EXPECT_EQ(out.getInt32(PRJInitVar::VariableId), 1);
     EXPECT_EQ(list.recordOf(7).getInt32(60), 7);
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -73,12 +75,12 @@ TEST_F(SolverFixture, SettingTheDomainFluidBuildsVariablesAndTheirEntries) {
 
     // A second pass adds nothing and keeps the records.
     PRJSolControl::Record edited = project.getSolControls()[0]->record();
-    edited.setFloat(PRJSolControl::Relax, 0.3f);
-    project.getSolControls()[0]->setData(edited);
+    edited.setFloat(PRJSolControl::RelaxField, 0.3f);
+    project.getSolControls()[0]->setFromRecord(edited);
     project.ensureVariableEntries();
     EXPECT_EQ(project.getSolControls().size(), 5u);
     EXPECT_EQ(project.getInitVarList()->size(), initialValues);
-    EXPECT_FLOAT_EQ(project.getSolControls()[0]->record().getFloat(PRJSolControl::Relax), 0.3f);
+    EXPECT_FLOAT_EQ(project.getSolControls()[0]->record().getFloat(PRJSolControl::RelaxField), 0.3f);
 }
 
 TEST_F(SolverFixture, InitialValuesLeaveOutTheMeltFraction) {
@@ -133,8 +135,8 @@ TEST_F(SolverFixture, VarControlIsFoundOrMadeByVariable) {
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(project.addVarControl(&id), made);
     EXPECT_EQ(project.addVarControl(nullptr), nullptr);
-    EXPECT_EQ(project.getVarControlRecord(7).getInt32(0), 7);
-    EXPECT_EQ(project.getVarControlRecord(8).getInt32(0), 0);
+    EXPECT_EQ(project.getVarControlRecord(7).getInt32(PRJVarControl::VariableId), 7);
+    EXPECT_EQ(project.getVarControlRecord(8).getInt32(PRJVarControl::VariableId), 0);
 }
 
 TEST(ProjectQueries, FlagsAccessorsAndSearches) {
@@ -149,9 +151,12 @@ TEST(ProjectQueries, FlagsAccessorsAndSearches) {
 
     PRJModelData::Record r = p.getPRJModelData()->record();
     r.setInt32(164, 1);
-    r.setInt32(PRJModelData::Radiation, 5);
-    p.getPRJModelData()->setData(r);
-    EXPECT_EQ(p.isRadiationOn(), 1);
+    // The radiation field: 0 on, 1 off, 2 on with high accuracy.
+    for (const auto& [code, on] : {std::pair{0, 1}, std::pair{1, 0}, std::pair{2, 1}, std::pair{5, 0}}) {
+        r.setInt32(PRJModelData::Radiation, code);
+        p.getPRJModelData()->setData(r);
+        EXPECT_EQ(p.isRadiationOn(), on) << code;
+    }
     EXPECT_EQ(p.getModelDataFlag164(), 1);
     EXPECT_EQ(p.getModelDataFlag168(), 0);
     EXPECT_TRUE(p.updateModelDataFlag84());

@@ -32,12 +32,8 @@ struct Settings {
         modelData.setData(r);
     }
     void addConcentrations(int n, std::uint32_t solve, std::uint32_t reverse = 0) {
-        for (int i = 0; i < n; ++i) {
-            ConcentrationEntry e;
-            e.solveConc = solve;
-            e.reverseConc = reverse;
-            modelData.addEntry(e);
-        }
+        for (int i = 0; i < n; ++i)
+            modelData.setConcentration(static_cast<std::uint32_t>(i + 1), solve, nullptr, reverse);
     }
     std::vector<std::int32_t> ids() const {
         SolvedVariableList list(&fluid, turbulence, modelData, overall, regionFluid, phaseChange);
@@ -194,14 +190,14 @@ TEST(SolvedVariableList, VariableSettingsComeFromTheControlEntries) {
     SolvedVariableList list(&s.fluid, s.turbulence, s.modelData, s.overall, 0, 0);
 
     PRJSolControl::Record sr;
-    sr.setFloat(PRJSolControl::LinRelax, 0.7f);
-    sr.setInt32(PRJSolControl::ErrorFrq, 3);
-    sr.setFloat(PRJSolControl::Relax, 0.5f);
+    sr.setFloat(PRJSolControl::LinRelaxField, 0.7f);
+    sr.setInt32(PRJSolControl::ErrorFrqField, 3);
+    sr.setFloat(PRJSolControl::RelaxField, 0.5f);
     PRJVarControl::Record cr;
-    cr.setInt32(PRJVarControl::FTSType, 1);
-    cr.setFloat(PRJVarControl::FTSValue, 0.25f);
-    cr.setFloat(PRJVarControl::DefaultTermination, 0.01f);
-    cr.setInt32(PRJVarControl::LastSetting, 9);
+    cr.setInt32(PRJVarControl::FTSTypeField, 1);
+    cr.setFloat(PRJVarControl::FTSValueField, 0.25f);
+    cr.setFloat(PRJVarControl::AutoResidual, 0.01f);
+    cr.setInt32(PRJVarControl::InnerIterations, 9);
     cr.setInt32(PRJVarControl::TransientMonitoring, 1);
     SolvedVariableList::SettingsBlock settings;
     settings.setInt32(60, 2);

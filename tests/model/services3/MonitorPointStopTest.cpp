@@ -298,7 +298,7 @@ TEST_F(HelperFixture, ATransientModelOffersTheTableOnceTheSwitchIsOn) {
     ASSERT_NE(control, nullptr);
     PRJVarControl::Record r = control->record();
     r.setInt32(PRJVarControl::TransientMonitoring, 1);
-    control->setData(r);
+    control->setFromRecord(r);
     struct Case {
         std::int32_t transient;
         unsigned switchState;

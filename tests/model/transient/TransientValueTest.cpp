@@ -41,6 +41,26 @@ TEST(TransientValue, OverlappingFunctionsAddOrMultiply) {
     expectValues(*none, {{2, 1}}, "no functions");
 }
 
+TEST(TransientValue, AddAndMultiplyAgainstTheOracle) {
+    // Values from oracle_values.py; a sine and an exponential inside, so a
+    // unit or two in the last place.
+    const auto sine = functionRecord(PRJTransientSubFunction::Sinusoidal, 0.5f, 6, 0.4f, 0.3f, {{80, 1.7f}, {88, 2.9f}});
+    const auto bell = functionRecord(PRJTransientSubFunction::Gaussian, 1, 8, 0, 0, {{80, 2.5f}, {88, 3.3f}, {96, 0.7f}});
+    auto add = attributeWith(kAdd, 0, {sine, bell});
+    auto mul = attributeWith(kMultiply, 0, {sine, bell});
+    const struct { float t, added, multiplied; } rows[] = {
+        {0.75f, 1.80707133f, 1.80707133f},
+        {2.9000001f, 1.1747601f, -1.13406909f},
+        {3.29999995f, 3.26544952f, 1.91362357f},
+        {5.05000019f, -0.890849054f, -0.0043226392f},
+        {7.5f, 5.79880662e-16f, 5.79880662e-16f},
+    };
+    for (const auto& row : rows) {
+        EXPECT_TRUE(withinUlps(add->getValue(row.t), row.added, 2)) << row.t << ": " << add->getValue(row.t);
+        EXPECT_TRUE(withinUlps(mul->getValue(row.t), row.multiplied, 2)) << row.t << ": " << mul->getValue(row.t);
+    }
+}
+
 TEST(TransientValue, TheStartInstantBringsInTheFunctionsThatStartThere) {
     auto add = attributeWith(kAdd, 0, {constantRecord(1, 3, 2), constantRecord(1, 5, 3), constantRecord(2, 5, 7)});
     expectValues(*add, {{1, 5}}, "add");

@@ -3,9 +3,9 @@
 
 Each formula is computed here from its written definition with Python's
 doubles, narrowed to single precision (f32) after every step that the
-library takes in single precision. The printed rows are pasted into
-TimeFunctionOracleTest.cpp and TransientValueOracleTest.cpp; rerun this
-script to check them.
+library takes in single precision. The printed rows stand in TimeFunctionOracleTest.cpp,
+TransientCurvesTest.cpp and TransientValueTest.cpp; rerun this script to
+check them.
 """
 import math
 import struct
@@ -186,3 +186,17 @@ pts = [tuple(F(0.3, 1.7)), tuple(F(2.9, 0.4)), tuple(F(7.1, 2.2))]
 print('// profile (0.3, 1.7) (2.9, 0.4) (7.1, 2.2)')
 for t in F(-1, 0.3, 1.1, 2.9, 5.5, 7.1, 9):
     print('{%s, %s},' % (g(t), g(profile(pts, t))))
+
+print('// add and multiply: sinusoidal (coeff 1.7, period 2.9, base 0.4, zero 0.3) on (0.5, 6]')
+print('// with gaussian (2.5, centre 3.3, width 0.7) on (1, 8]: t -> add, multiply')
+for t in F(0.75, 2.9, 3.3, 5.05, 7.5):
+    vs = []
+    if t > f32(0.5) * 1.00001 and t <= f32(6) * 1.00001:
+        vs.append(sinusoidal(t, f32(0.3), f32(1.7), f32(2.9), f32(0.4)))
+    if t > f32(1) * 1.00001 and t <= f32(8) * 1.00001:
+        vs.append(gaussian(t, f32(2.5), f32(3.3), f32(0.7)))
+    add, mul = 0.0, 1.0
+    for v in vs:
+        add = clamp(f32(add + v))
+        mul = clamp(f32(mul * v))
+    print('{%s, %s, %s},' % (g(t), g(add), g(mul)))
