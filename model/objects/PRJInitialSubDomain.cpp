@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr std::size_t userValueOffset = 64;
-constexpr std::size_t initTypeOffset = 60;
+constexpr std::size_t userValueOffset = PRJInitVar::UserValue;
+constexpr std::size_t initTypeOffset = PRJInitVar::InitType;
 constexpr std::int32_t userSpecified = 1;
 
 using Sheet = qardata::InitialSubDomainDataSet;
@@ -116,16 +116,14 @@ bool PRJInitialSubDomain::getInitialValue(const PRJInitVarList& list, std::int32
     const PRJInitVar* entry = list.find(variableId);
     if (!entry)
         return false;
-    value = entry->record().getFloat(userValueOffset);
+    value = entry->userValue;
     return true;
 }
 
 void PRJInitialSubDomain::setInitialValue(PRJInitVarList& list, std::int32_t variableId, float value)
 {
     if (PRJInitVar* entry = list.find(variableId)) {
-        PRJInitVar::Record record = entry->record();
-        record.setFloat(userValueOffset, value);
-        entry->setData(record);
+        entry->userValue = value;
         return;
     }
     PRJInitVar::Record record;
