@@ -7,6 +7,7 @@
 #include "grid/Griddable.h"
 #include "grid/PRJKeyPointList.h"
 #include "model/entity/PRJEntity.h"
+#include "model/geometry/QARBox.h"
 
 // One grid of the tree of grids that covers the solution domain. It holds
 // its lines as key points, one list per axis. A grid read with a point
@@ -37,6 +38,11 @@ public:
     PRJGridList* axisList(const int& axis) override;
 
     std::uint32_t getPointSelection() const { return pointSelection_; }
+
+    // The grid-line index ranges along x, y and z that cover the box; the
+    // thin axis of a flat box gets the line nearest to it, which mode 0
+    // keeps within the cells of that axis.
+    QARIntBox& indexBox(QARIntBox& out, const QARDoubleBox& box, int mode);
 
 private:
     std::uint32_t pointSelection_ = 0;

@@ -9,6 +9,7 @@
 #include "grid/PRJBasePoint.h"
 
 class PRJGridPatch;
+class PRJTransfObj;
 class PRJTimePatch;
 
 namespace qardata {
@@ -85,6 +86,14 @@ public:
     // Inserts the point by the insertion rule with the current spacing;
     // true when it was taken.
     bool insertBasePoint(const PRJBasePoint& point);
+    // Inserts a key point of the owner (may be null) with the default
+    // spacing and tells the owner which grid line now serves it: the new
+    // point, or the nearest one that refused it.
+    void insertKeyPoint(PRJTransfObj* owner, float pos);
+    // count - 1 at or beyond the end; -1 with fewer than two entries;
+    // otherwise the first index from 1 on whose position exceeds pos, -1
+    // when there is none.
+    int upperIndex(float pos) const;
     // The width of the narrowest cell between the inner ends (the extended
     // cells at either end are left out), the position of its lower entry
     // in low; 0 and 0 with fewer than two entries. The first of equal cells

@@ -4,6 +4,7 @@
 #include "model/objects/PRJTransfObjRecord.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -49,6 +50,24 @@ PRJCuboid::PRJCuboid(const qarserial& serial, const CGVector& position, const CG
 {
     transform(CGTransform::compose(CGTransform::makeAxisScaling(size.x, size.y, size.z),
                                    CGTransform::makeTranslation(position.x, position.y, position.z)));
+}
+
+PRJCuboid::PRJCuboid(const ReferenceIdentity& identity) : PRJTransfObj(identity.serial.reversed())
+{
+    takeName(identity);
+}
+
+PRJCuboid::PRJCuboid(const ReferenceIdentity& identity, const CGVector& position, const CGVector& size)
+    : PRJCuboid(identity.serial.reversed(), position, size)
+{
+    takeName(identity);
+}
+
+void PRJCuboid::takeName(const ReferenceIdentity& identity)
+{
+    char name[ReferenceIdentity::nameSize + 1] = {};
+    std::memcpy(name, identity.name, ReferenceIdentity::nameSize);
+    setName(name);
 }
 
 PRJCuboid::PRJCuboid(const PRJCuboid& other)

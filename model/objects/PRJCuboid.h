@@ -14,6 +14,10 @@ public:
     explicit PRJCuboid(const PRJTransfObjRecord& record);
     // The unit cube scaled by `size` and moved to `position`.
     PRJCuboid(const qarserial& serial, const CGVector& position, const CGVector& size);
+    // The serial and name of an exchange identity, whose name field need
+    // not be terminated.
+    explicit PRJCuboid(const ReferenceIdentity& identity);
+    PRJCuboid(const ReferenceIdentity& identity, const CGVector& position, const CGVector& size);
     PRJCuboid(const PRJCuboid& other);
     PRJCuboid& operator=(const PRJCuboid& other);
     ~PRJCuboid() override;
@@ -39,6 +43,7 @@ public:
 
 protected:
     static QARDoubleBox unitCube();
+    void takeName(const ReferenceIdentity& identity);
     void resize(double sx, double sy, double sz, int mode, bool global);
 
     std::int32_t collapsedTo = 0;

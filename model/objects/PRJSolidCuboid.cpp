@@ -1,14 +1,39 @@
 #include "model/objects/PRJSolidCuboid.h"
 
+#include "datasets/object/HoledCuboidDataSet.h"
+#include "model/attributes/PRJGridConstraintP.h"
+#include "model/attributes/PRJMaterialP.h"
+#include "model/attributes/PRJRadiationP.h"
+#include "model/attributes/PRJSurfExchP.h"
+#include "model/attributes/PRJThermalP.h"
+#include "model/entity/PRJNotes.h"
+#include "model/entity/ProductFeature.h"
 #include "model/entity/QARVisitor.h"
+#include "smartparts/GOBlockWithHoles.h"
+#include "model/objects/SolidFaceAttachments.h"
+
 
 namespace {
-const char* const blockCorrectionKind = "blockcorrection";
-const char* const objectLevel = "object";
-// In the order every solid declares them.
-const char* const solidKinds[] = {"surfacefinish", "surfaceexchange", "radiation",
-                                  "thermal",       "material",        blockCorrectionKind};
-}  // namespace
+// Index 7 is a second name for all faces: a cuboid has no sloping face.
+const char* const cuboidFaceLevels[8] = {"AllFaces", "XHigh", "XLow", "YHigh", "YLow", "ZHigh", "ZLow", "AllFaces"};
+
+SolidFaceAttachments faces(const PRJSolidCuboid& cuboid)
+{
+    return SolidFaceAttachments(const_cast<PRJSolidCuboid&>(cuboid), cuboidFaceLevels);
+}
+
+qarserial storedSerialOf(const PRJEntity& entity)
+{
+    qarserial serial(0, 0, 0, 0);
+    return entity.getReferenceSerial(serial);
+}
+
+bool isFaceCode(int code)
+{
+    return code == SolidFaceAttachments::surface || code == SolidFaceAttachments::radiation ||
+           code == SolidFaceAttachments::surfaceExchange;
+}
+} // namespace
 
 PRJSolidCuboid::PRJSolidCuboid() { declareKinds(); }
 
@@ -17,34 +42,99 @@ PRJSolidCuboid::PRJSolidCuboid(const qarserial& serial) : PRJCuboid(serial) { de
 PRJSolidCuboid::PRJSolidCuboid(const PRJTransfObjRecord& record) : PRJCuboid(record) { declareKinds(); }
 
 PRJSolidCuboid::PRJSolidCuboid(const qarserial& serial, const CGVector& position, const CGVector& size)
-    : PRJCuboid(serial, position, size) {
+    : PRJCuboid(serial, position, size)
+{
     declareKinds();
+}
+
+PRJSolidCuboid::PRJSolidCuboid(const ReferenceIdentity& identity) : PRJCuboid(identity) { declareKinds(); }
+
+PRJSolidCuboid::PRJSolidCuboid(const GOBlockWithHoles& block) : PRJCuboid(storedSerialOf(block))
+{
+    declareKinds();
+    attachBlockCorrection(block.getBlockCorrection());
+    if (auto* thermalAttribute = dynamic_cast<PRJThermalP*>(block.getAttribute(SolidFaceAttachments::thermal, 0)))
+        attachAttribute(thermalAttribute, 0);
+    if (block.getAttributeState(SolidFaceAttachments::material, 0) == SolidFaceAttachments::onObject)
+        if (auto* own = dynamic_cast<PRJMaterialP*>(block.getAttribute(SolidFaceAttachments::material, 0)))
+            attachAttribute(own, 0);
+    for (int face = 0; face <= 6; ++face) {
+        if (auto* r = dynamic_cast<PRJRadiationP*>(block.getAttribute(SolidFaceAttachments::radiation, face)))
+            attachAttribute(r, face);
+        if (auto* e = dynamic_cast<PRJSurfExchP*>(block.getAttribute(SolidFaceAttachments::surfaceExchange, face)))
+            attachAttribute(e, face);
+    }
+    const int mask = static_cast<int>(getProductFeatureMasks().analysis);
+    for (int direction = 1; direction <= 3; ++direction)
+        if (PRJGridConstraintP* constraint = block.getGridConstraint(direction, mask))
+            attachGridConstraint(constraint, direction);
+    if (PRJNotes* notes = block.getNotes())
+        setNotes(notes->clone());
+    GOBlockWithHolesRecord record;
+    block.getRecord(record);
+    auto at = [&record](std::size_t offset, int i) { return record.getDouble(offset + 8 * static_cast<std::size_t>(i)); };
+    CGTransform place = CGTransform::compose(
+        CGTransform::makeAxisScaling(at(GOBlockWithHolesRecord::SizeX, 0), at(GOBlockWithHolesRecord::SizeX, 1),
+                                     at(GOBlockWithHolesRecord::SizeX, 2)),
+        CGTransform::makeTranslation(at(GOBlockWithHolesRecord::PositionX, 0),
+                                     at(GOBlockWithHolesRecord::PositionX, 1),
+                                     at(GOBlockWithHolesRecord::PositionX, 2)));
+    transform(CGTransform::compose(place, block.getRelativeTransform()));
+    if (record.getInt32(GOBlockWithHolesRecord::Collapsed) == 1)
+        setCollapse(record.getInt32(GOBlockWithHolesRecord::CollapseValue),
+                    record.getInt32(GOBlockWithHolesRecord::CollapseDirection));
 }
 
 PRJSolidCuboid::PRJSolidCuboid(const PRJSolidCuboid& other) : PRJCuboid(other) { declareKinds(); }
 
 PRJSolidCuboid::~PRJSolidCuboid() = default;
 
-void PRJSolidCuboid::declareKinds() {
-    // Declaring a kind the copied table already holds keeps its entries.
-    for (const char* kind : solidKinds) attachmentTable().addKind(kind);
-}
+void PRJSolidCuboid::declareKinds() { SolidFaceAttachments::declareKinds(*this); }
+
+const char* PRJSolidCuboid::faceLevelName(int face) { return face >= 0 && face < 8 ? cuboidFaceLevels[face] : ""; }
 
 void PRJSolidCuboid::accept(QARVisitor& visitor) { visitor.visit(this); }
 
-PRJTransfObj* PRJSolidCuboid::clone() const {
+PRJTransfObj* PRJSolidCuboid::clone() const
+{
     auto* copy = new PRJSolidCuboid(*this);
     copy->renewSerial();
     return copy;
 }
 
-void PRJSolidCuboid::attachBlockCorrection(Interface::IEntity* group) {
-    attachmentTable().detach(blockCorrectionKind, objectLevel);
-    if (group) attachmentTable().attach(group, blockCorrectionKind, objectLevel);
+bool PRJSolidCuboid::acceptsAttachmentKind(int code, int face) const
+{
+    if (code == SolidFaceAttachments::material || code == SolidFaceAttachments::thermal)
+        return true;
+    return isFaceCode(code) && face != 7;
 }
 
-void PRJSolidCuboid::detachBlockCorrection() { attachmentTable().detach(blockCorrectionKind, objectLevel); }
+bool PRJSolidCuboid::attachAttribute(PRJProperty* attribute, int face) { return faces(*this).attach(attribute, face); }
 
-PRJEntity* PRJSolidCuboid::getBlockCorrection() const {
-    return dynamic_cast<PRJEntity*>(attachmentTable().find(blockCorrectionKind, objectLevel));
+bool PRJSolidCuboid::detachAttribute(int code, int face) { return faces(*this).detach(code, face); }
+
+PRJProperty* PRJSolidCuboid::getAttribute(int code, int face) const { return faces(*this).get(code, face); }
+
+int PRJSolidCuboid::getAttributeState(int code, int face) const { return faces(*this).origin(code, face); }
+
+PRJProperty* PRJSolidCuboid::getAttributeForGlobalFace(int code, int globalFace) const
+{
+    return getAttribute(code, isFaceCode(code) ? getLocalFace(globalFace) : globalFace);
 }
+
+void PRJSolidCuboid::attachBlockCorrection(Interface::IEntity* group) { faces(*this).attachBlockCorrection(group); }
+
+void PRJSolidCuboid::detachBlockCorrection() { faces(*this).attachBlockCorrection(nullptr); }
+
+PRJEntity* PRJSolidCuboid::getBlockCorrection() const { return faces(*this).blockCorrection(); }
+
+void PRJSolidCuboid::getData(qardata::DataSet* dataSet)
+{
+    if (auto* holed = dynamic_cast<qardata::HoledCuboidDataSet*>(dataSet))
+        holed->invalidateAllProperties();
+    PRJTransfObj::getData(dataSet);
+}
+
+void PRJSolidCuboid::setMaterial(PRJProperty* material) { faces(*this).inheritMaterial(material); }
+
+int PRJSolidCuboid::getSolidTypeCode() const { return faces(*this).solidTypeCode(); }

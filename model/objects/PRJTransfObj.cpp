@@ -1,6 +1,7 @@
 #include "model/objects/PRJTransfObj.h"
 
 #include "grid/GeomGridInterface.h"
+#include "grid/GridConstraintReceiver.h"
 #include "model/attributes/PRJGridConstraintP.h"
 #include "model/attributes/PRJProperty.h"
 #include "model/attributes/PRJThermalP.h"
@@ -877,7 +878,11 @@ bool PRJTransfObj::getGridConstraintsInGlobalOrder(PRJGridConstraintP* global[3]
     return local[0] || local[1] || local[2];
 }
 
-void PRJTransfObj::visitGridConstraint(QARVisitor*, void*) {}
+void PRJTransfObj::visitGridConstraint(GridConstraintReceiver* receiver, TransientTimeCollector*)
+{
+    if (receiver)
+        receiver->reportBox(getAngledGlobalBox(), this);
+}
 
 void PRJTransfObj::visitGridConstraints(QARVisitor*) {}
 

@@ -19,6 +19,8 @@ class PRJTransfObjRecord;
 class SSSBoxCellIterator;
 class GeomGridInterface;
 class GridSpace;
+class GridConstraintReceiver;
+class TransientTimeCollector;
 class QARVisitor;
 class AttributeNotifierInterface;
 namespace Interface {
@@ -184,7 +186,9 @@ protected:
 
 public:
     virtual int getSolidTypeCode() const;
-    virtual void visitGridConstraint(QARVisitor* visitor, void* timeCollector);
+    // Reports the object's box, with the object for its grid constraints, to
+    // the receiver; the base collects no times. Either argument may be null.
+    virtual void visitGridConstraint(GridConstraintReceiver* receiver, TransientTimeCollector* times);
     virtual void visitGridConstraints(QARVisitor* visitor);
     virtual void* queryBoxObject() const;
     virtual std::vector<void*> queryBoxItems() const;
