@@ -2,6 +2,22 @@
 
 #include <algorithm>
 
+#include "model/project/Project.h"
+#include "model/setup/RecordInitialisers.h"
+
+namespace {
+
+// The record of a variable without an entry: zeros, the variable, and the
+// unit class and display unit of its quantity.
+PRJInitVar::Record missingRecord(std::int32_t variableId, Project* owner) {
+    PRJInitVar::Record record;
+    record.setInt32(PRJInitVar::VariableId, variableId);
+    initInitVarUnits(record, owner ? &owner->getDisplayUnitRecord() : nullptr);
+    return record;
+}
+
+}  // namespace
+
 PRJInitVar* PRJInitVarList::find(std::int32_t variableId) const {
     for (const auto& entry : entries_)
         if (entry->getVariableId() == variableId) return entry.get();
@@ -30,17 +46,13 @@ void PRJInitVarList::getRecord(PRJInitVar::Record& out, std::int32_t variableId)
 
 PRJInitVar::Record PRJInitVarList::recordOf(std::int32_t variableId) const {
     if (const PRJInitVar* entry = find(variableId)) return entry->record();
-    PRJInitVar::Record record;
-    record.setInt32(PRJInitVar::VariableId, variableId);
-    return record;
+    return missingRecord(variableId, owner_);
 }
 
 void PRJInitVarList::ensureEntries(const std::vector<std::int32_t>& ids) {
     for (std::int32_t id : ids) {
         if (find(id)) continue;
-        PRJInitVar::Record record;
-        record.setInt32(PRJInitVar::VariableId, id);
-        entries_.push_back(std::make_unique<PRJInitVar>(record));
+        entries_.push_back(std::make_unique<PRJInitVar>(missingRecord(id, owner_)));
     }
 }
 

@@ -35,9 +35,12 @@ public:
     // the integer 1 at byte 60, and bytes 0 to 51 keep what the caller had.
     void getRecord(PRJInitVar::Record& out, std::int32_t variableId) const;
     // The record of the variable's entry; without one, a zero record that
-    // carries the id, so the caller still knows whose record it holds.
+    // carries the id, so the caller still knows whose record it holds, and
+    // the unit class and the owner's display unit of the variable (0
+    // without an owner).
     PRJInitVar::Record recordOf(std::int32_t variableId) const;
-    // Appends an entry for every id that has none; nothing is removed.
+    // Appends an entry for every id that has none, from the record a
+    // missing variable answers with; nothing is removed.
     void ensureEntries(const std::vector<std::int32_t>& ids);
     // Removes the entries whose variable is not among the ids.
     void keepOnly(const std::vector<std::int32_t>& ids);

@@ -151,7 +151,7 @@ void Project::applyDefaultRecords() {
     transientControl_.setData(PRJTransientControl::defaultRecord());
     gravity_.setData(PRJGravity::defaultRecord());
     globalSettings_->setData(PRJGlobalSettings::defaultRecord(), nullptr, nullptr);
-    modelData_.setData(PRJModelData::defaultRecord(displayUnits_.units.data()));
+    modelData_.setData(PRJModelData::defaultRecord(&displayUnits_));
     turbulence_.setData(PRJTurbulence::defaultRecord());
     thermalGridSmooth_.setData(PRJGridSmooth::defaultRecord(ProductFeature::Thermal));
     thermalGridSmooth_.setStatus(ProductFeature::Thermal);

@@ -261,13 +261,13 @@ std::int32_t Project::getVariable(std::int32_t kind, bool next) const {
 PRJSolControl::Record Project::getSolControlRecord(std::int32_t id) const {
     for (const auto& entry : solControls_)
         if (entry->getVariableId() == id) return entry->record();
-    return PRJSolControl::Record();
+    return PRJSolControl::defaultRecord(static_cast<std::uint32_t>(id));
 }
 
 PRJVarControl::Record Project::getVarControlRecord(std::int32_t id) const {
     for (const auto& entry : varControls_)
         if (entry->getVariableId() == id) return entry->record();
-    return PRJVarControl::Record();
+    return PRJVarControl::defaultRecord(static_cast<std::uint32_t>(id));
 }
 
 void Project::addSolControl(const PRJSolControl::Record& record) {
@@ -282,33 +282,27 @@ PRJVarControl* Project::addVarControl(const std::int32_t* id) {
     if (!id) return nullptr;
     for (const auto& entry : varControls_)
         if (entry->getVariableId() == *id) return entry.get();
-    PRJVarControl::Record record;
-    record.setInt32(PRJVarControl::VariableId, *id);
-    varControls_.push_back(std::make_unique<PRJVarControl>(record));
+    varControls_.push_back(std::make_unique<PRJVarControl>(PRJVarControl::defaultRecord(static_cast<std::uint32_t>(*id))));
     return varControls_.back().get();
 }
 
 void Project::ensureVariableEntries() {
     variableControlHelper_->refreshInitialValues();
-    // Each variable of the kind gets an entry when it has none; the variable
-    // id of the default record is 0.
-    auto addMissing = [this](std::int32_t kind, auto recordOf, auto add) {
+    // Each variable of the kind gets an entry from its default record when
+    // it has none.
+    auto addMissing = [this](std::int32_t kind, const auto& entries, auto add) {
         const std::int32_t n = getNumberOfVariables(kind);
         for (std::int32_t i = 0; i < n; ++i) {
             const std::int32_t id = getVariable(kind, i != 0);
-            auto record = recordOf(id);
-            using Record = decltype(record);
-            constexpr std::size_t variableAt = PRJVarControl::VariableId;
-            static_assert(Record::size > variableAt, "the entries name their variable at one offset");
-            if (record.getInt32(variableAt) != 0) continue;
-            record.setInt32(variableAt, id);
-            add(record);
+            const bool present = std::any_of(entries.begin(), entries.end(),
+                                             [id](const auto& entry) { return entry->getVariableId() == id; });
+            if (!present) add(id);
         }
     };
-    addMissing(
-        solverControlKind, [this](std::int32_t id) { return getSolControlRecord(id); },
-        [this](const PRJSolControl::Record& r) { addSolControl(r); });
-    addMissing(
-        variableControlKind, [this](std::int32_t id) { return getVarControlRecord(id); },
-        [this](const PRJVarControl::Record& r) { addVarControlEntry(r); });
+    addMissing(solverControlKind, solControls_, [this](std::int32_t id) {
+        addSolControl(PRJSolControl::defaultRecord(static_cast<std::uint32_t>(id)));
+    });
+    addMissing(variableControlKind, varControls_, [this](std::int32_t id) {
+        addVarControlEntry(PRJVarControl::defaultRecord(static_cast<std::uint32_t>(id)));
+    });
 }

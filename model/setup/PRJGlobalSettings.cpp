@@ -5,16 +5,12 @@
 #include "datasets/setup/GlobalDataSet.h"
 #include "model/attributes/PRJTransientP.h"
 #include "model/setup/RecordFields.h"
+#include "model/setup/RecordInitialisers.h"
 #include "properties/ModelSetupNotifier.h"
 
 using namespace recordfields;
 
 namespace {
-
-// Standard atmosphere and 35 degrees for the ambient and radiant temperature.
-constexpr RecordDefault initialGlobalSettings[] = {
-    floatField(0, 101325.0f), intField(4, 4), floatField(8, 35.0f), floatField(16, 35.0f),
-};
 
 constexpr RecordDefault newGlobalSettings[] = {
     floatField(0, 1.0f), intField(4, 4), floatField(8, 35.0f), floatField(16, 35.0f),
@@ -49,7 +45,9 @@ PRJGlobalSettings::~PRJGlobalSettings() {
 }
 
 PRJGlobalSettings::Record PRJGlobalSettings::defaultRecord() {
-    return makeDefaultRecord<recordSize>(initialGlobalSettings);
+    Record record;
+    initGlobalSettingsRecord(record);
+    return record;
 }
 
 PRJGlobalSettings::Record PRJGlobalSettings::newRecord() { return makeDefaultRecord<recordSize>(newGlobalSettings); }

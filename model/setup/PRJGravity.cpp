@@ -7,16 +7,12 @@
 #include "datasets/setup/GravityDataSet.h"
 #include "model/geometry/ModelSetupDataChangeRecord.h"
 #include "model/setup/RecordFields.h"
+#include "model/setup/RecordInitialisers.h"
 #include "properties/ModelSetupNotifier.h"
 
 using namespace recordfields;
 
 namespace {
-
-// Normal gravity along -y with the standard value.
-constexpr RecordDefault gravityDefaults[] = {
-    intField(0, 1), intField(4, 3), floatField(12, -1.0f), floatField(24, PRJGravity::standardG),
-};
 
 const CGVector axisDirections[] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
 
@@ -33,7 +29,11 @@ PRJGravity::PRJGravity(const Record& record) {
 
 PRJGravity::~PRJGravity() = default;
 
-PRJGravity::Record PRJGravity::defaultRecord() { return makeDefaultRecord<recordSize>(gravityDefaults); }
+PRJGravity::Record PRJGravity::defaultRecord() {
+    Record record;
+    initGravityRecord(record);
+    return record;
+}
 
 void PRJGravity::setData(const Record& record) {
     record_ = record;

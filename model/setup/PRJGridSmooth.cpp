@@ -8,21 +8,12 @@
 #include "datasets/solver/SystemGridDataSet.h"
 #include "model/attributes/AttributeFields.h"
 #include "model/objects/DataChangeRecord.h"
+#include "model/setup/RecordInitialisers.h"
 
 namespace {
 
 using Sheet = qardata::SystemGridDataSet;
 using List = qardata::GridConstraintPropertyList;
-
-// Three axes smoothed alike at the lowest level, each spaced by a maximum
-// size of the whole extent.
-constexpr RecordDefault gridSmoothDefaults[] = {
-    intField(0, 1),  intField(4, 3),  intField(8, 1),  intField(12, 1),
-    intField(16, 1), intField(20, 0), intField(24, 1), floatField(28, 9e-6f), floatField(32, 100.0f),
-    intField(36, 1), intField(40, 0), intField(44, 1), floatField(48, 9e-6f), floatField(52, 100.0f),
-    intField(56, 1), intField(60, 0), intField(64, 1), floatField(68, 9e-6f), floatField(72, 100.0f),
-    intField(76, 1), intField(80, 0), intField(84, 1), intField(88, 0),
-};
 
 // What a new record holds beside zeros.
 constexpr RecordDefault newRecordFields[] = {
@@ -114,9 +105,15 @@ PRJGridSmooth::PRJGridSmooth(const Record& record, const double* extents, int di
 
 PRJGridSmooth::~PRJGridSmooth() = default;
 
-PRJGridSmooth::Record PRJGridSmooth::defaultRecord() { return makeDefaultRecord<recordSize>(gridSmoothDefaults); }
+PRJGridSmooth::Record PRJGridSmooth::defaultRecord() {
+    Record record;
+    initGridSmoothRecord(record);
+    return record;
+}
 
 PRJGridSmooth::Record PRJGridSmooth::defaultRecord(std::int32_t productBit) {
+    // The product the record smooths for is the project's to say; the
+    // factory record leaves it 0.
     Record record = defaultRecord();
     record.setInt32(ProductMask, productBit);
     return record;

@@ -5,17 +5,11 @@
 #include "model/attributes/PRJFluidP.h"
 #include "model/entity/QARVisitor.h"
 #include "model/setup/RecordFields.h"
+#include "model/setup/RecordInitialisers.h"
 
 namespace {
 
-// The values of the project's initial record beside the zeros.
-constexpr RecordDefault initialModelData[] = {
-    intField(4, 1),        floatField(40, 50.0f), intField(48, 1),  floatField(52, 7600.0f),
-    floatField(60, 1.0f),  floatField(72, 8.0f),  floatField(76, 1.0f), intField(92, 1),
-    intField(112, 1),      intField(140, 1),
-};
-
-// A new record: the initial one, but day 0 at noon.
+// A new record: the project's initial one, but day 0 at noon.
 constexpr RecordDefault newModelData[] = {
     intField(4, 1),        floatField(40, 50.0f), intField(48, 1),  floatField(52, 7600.0f),
     floatField(60, 1.0f),  floatField(72, 8.0f),  floatField(76, 1.0f), intField(92, 1),
@@ -73,10 +67,9 @@ void PRJModelData::accept(QARVisitor& visitor) {
 
 PRJModelData::Record PRJModelData::defaultRecord() { return defaultRecord(nullptr); }
 
-PRJModelData::Record PRJModelData::defaultRecord(const std::int32_t* displayUnits) {
-    Record record = makeDefaultRecord<recordSize>(initialModelData);
-    for (const auto& field : modelDataUnitFields)
-        record.setInt32(field.offset, displayUnits ? displayUnits[field.unitEntry] : 0);
+PRJModelData::Record PRJModelData::defaultRecord(const DisplayUnitRecord* displayUnits) {
+    Record record;
+    initModelDataRecord(record, displayUnits);
     return record;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/attributes/CountedRef.h"
+#include "model/project/DisplayUnitRecord.h"
 #include "model/setup/PRJSetupRecord.h"
 
 class PRJFluidP;
@@ -89,8 +90,8 @@ public:
     // The project's initial record with unit fields in base units.
     static Record defaultRecord();
     // The project's initial record whose unit fields follow the display
-    // units (69 entries; null for base units).
-    static Record defaultRecord(const std::int32_t* displayUnits);
+    // units (null for base units).
+    static Record defaultRecord(const DisplayUnitRecord* displayUnits);
     // The record of a new model data.
     static Record newRecord();
 

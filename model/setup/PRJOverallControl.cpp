@@ -6,6 +6,7 @@
 
 #include "datasets/solver/OverallControlDataSet.h"
 #include "model/project/DisplayUnitRecord.h"
+#include "model/setup/RecordInitialisers.h"
 #include "properties/AttributeNotifierInterface.h"
 #include "properties/SolverControlChangeListener.h"
 
@@ -13,14 +14,6 @@ namespace {
 
 using Sheet = qardata::OverallControlDataSet;
 using F = PRJOverallControl::Field;
-
-// Five hundred outer iterations, a small free-convection velocity and the
-// multigrid coupling.
-constexpr RecordDefault overallControlDefaults[] = {
-    intField(F::OuterIterations, 500),    intField(F::StoreErrorVariable, 1), floatField(F::FreeConvectionVelocity, 0.2f),
-    floatField(F::FanRelaxation, 1.0f),   intField(F::SolverCoupling, 2),     floatField(F::RequiredAccuracy, 0.5f),
-    intField(F::MonitorIterations, 30),   floatField(F::ResidualThreshold, 10.0f),
-};
 
 // The float fields with the value that replaces one that is no number.
 constexpr RecordDefault floatFields[] = {
@@ -124,7 +117,9 @@ PRJOverallControl::PRJOverallControl(const Record& record) : PRJOverallControl()
 PRJOverallControl::~PRJOverallControl() = default;
 
 PRJOverallControl::Record PRJOverallControl::defaultRecord() {
-    return makeDefaultRecord<recordSize>(overallControlDefaults);
+    Record record;
+    initOverallControlRecord(record);
+    return record;
 }
 
 void PRJOverallControl::setData(const Record& record) {

@@ -2,15 +2,12 @@
 
 #include "model/entity/QARVisitor.h"
 #include "model/setup/PRJSetupRecord.h"
+#include "model/setup/RecordInitialisers.h"
 
 namespace {
 
 constexpr RecordDefault newTransientControl[] = {
     floatField(8, 1.0f), floatField(24, 1.0f), floatField(32, 1e-10f),
-};
-
-constexpr RecordDefault initialTransientControl[] = {
-    floatField(8, 1.0f), floatField(24, 1.0f), floatField(32, 1e-5f),
 };
 
 }  // namespace
@@ -20,7 +17,9 @@ PRJTransientControl::PRJTransientControl() : record_(newRecord()) {}
 void PRJTransientControl::accept(QARVisitor& visitor) { visitor.visit(this); }
 
 PRJTransientControl::Record PRJTransientControl::defaultRecord() {
-    return makeDefaultRecord<Record::size>(initialTransientControl);
+    Record record;
+    initTransientControlRecord(record);
+    return record;
 }
 
 PRJTransientControl::Record PRJTransientControl::newRecord() {

@@ -5,6 +5,7 @@
 #include "datasets/setup/TurbulenceDataSet.h"
 #include "model/geometry/ModelSetupDataChangeRecord.h"
 #include "model/setup/RecordFields.h"
+#include "model/setup/RecordInitialisers.h"
 #include "properties/ModelSetupNotifier.h"
 
 using namespace recordfields;
@@ -14,10 +15,6 @@ namespace {
 constexpr RecordDefault newTurbulence[] = {
     intField(0, 1),       floatField(4, 1.0f), intField(12, 1),
     floatField(16, 0.025f), floatField(28, 1.0f),
-};
-
-constexpr RecordDefault initialTurbulence[] = {
-    intField(0, 0), floatField(4, 1.0f), intField(8, 0), intField(12, 1), floatField(16, 0.025f),
 };
 
 constexpr int kEpsilonModel = 3;
@@ -30,7 +27,11 @@ PRJTurbulence::PRJTurbulence(const Record& record) { record_ = record; }
 
 PRJTurbulence::~PRJTurbulence() = default;
 
-PRJTurbulence::Record PRJTurbulence::defaultRecord() { return makeDefaultRecord<recordSize>(initialTurbulence); }
+PRJTurbulence::Record PRJTurbulence::defaultRecord() {
+    Record record;
+    initTurbulenceRecord(record);
+    return record;
+}
 
 PRJTurbulence::Record PRJTurbulence::newRecord() { return makeDefaultRecord<recordSize>(newTurbulence); }
 

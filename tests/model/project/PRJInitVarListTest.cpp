@@ -43,14 +43,27 @@ TEST(PRJInitVarList, AMissingVariableIsToldApartFromAnEntry) {
     EXPECT_EQ(out.getInt32(60), 1);
     EXPECT_EQ(out.getInt32(72), 0);
 
-    // The whole record of a missing variable is zero but for its id.
+    // The whole record of a missing variable is zero but for its id and the
+    // unit class of its quantity (a voltage); without an owner the unit is
+    // the base one.
     const PRJInitVar::Record none = list.recordOf(104);
     for (std::size_t i = 0; i < PRJInitVar::Record::size; ++i) {
-        if (i < PRJInitVar::VariableId || i >= PRJInitVar::VariableId + 4) {
+        const bool id = i >= PRJInitVar::VariableId && i < PRJInitVar::VariableId + 4;
+        const bool unitClass = i >= PRJInitVar::UnitClass && i < PRJInitVar::UnitClass + 4;
+        if (!id && !unitClass) {
             ASSERT_EQ(none.data()[i], 0) << i;
         }
     }
     EXPECT_EQ(none.getInt32(PRJInitVar::VariableId), 104);
+    EXPECT_EQ(none.getUInt32(PRJInitVar::UnitClass), 51u);
+
+    // An entry made for a missing variable starts from the same record.
+    list.ensureEntries({104});
+    ASSERT_NE(list.find(104), nullptr);
+    const PRJInitVar::Record made = list.find(104)->record();
+    for (std::size_t i = PRJInitVar::VariableId; i < PRJInitVar::Record::size; ++i) {
+        ASSERT_EQ(made.data()[i], none.data()[i]) << i;
+    }
 }
 
 }  // namespace

@@ -62,6 +62,7 @@ TEST_F(SolverFixture, RefreshNeedsADomainFluid) {
 }
 
 TEST_F(SolverFixture, SettingTheDomainFluidBuildsVariablesAndTheirEntries) {
+    project.getDisplayUnitRecord().units[4] = 2;  // temperatures shown in a unit of their own
     ASSERT_EQ(project.setDomainFluid(exchangeSerialOf(*fluid)), 1);
     EXPECT_EQ(project.getDomainFluid(), fluid);
     ASSERT_NE(project.getSolvedVariableList(), nullptr);
@@ -72,6 +73,13 @@ TEST_F(SolverFixture, SettingTheDomainFluidBuildsVariablesAndTheirEntries) {
     EXPECT_EQ(project.getVarControls()[4]->getVariableId(), 7);
     const std::size_t initialValues = project.getInitVarList()->size();
     EXPECT_GT(initialValues, 0u);
+    // The new entries start from the default records.
+    EXPECT_EQ(project.getVarControls()[4]->record().getUInt32(PRJVarControl::InnerIterations), 100u);
+    EXPECT_FLOAT_EQ(project.getSolControls()[0]->record().getFloat(PRJSolControl::RelaxField), 1.0f);
+    const PRJInitVar* temperature = project.getInitVarList()->find(7);
+    ASSERT_NE(temperature, nullptr);
+    EXPECT_EQ(temperature->record().getUInt32(PRJInitVar::UnitClass), 4u);
+    EXPECT_EQ(temperature->record().getUInt32(PRJInitVar::Unit), 2u);
 
     // A second pass adds nothing and keeps the records.
     PRJSolControl::Record edited = project.getSolControls()[0]->record();
@@ -136,7 +144,17 @@ TEST_F(SolverFixture, VarControlIsFoundOrMadeByVariable) {
     EXPECT_EQ(project.addVarControl(&id), made);
     EXPECT_EQ(project.addVarControl(nullptr), nullptr);
     EXPECT_EQ(project.getVarControlRecord(7).getInt32(PRJVarControl::VariableId), 7);
-    EXPECT_EQ(project.getVarControlRecord(8).getInt32(PRJVarControl::VariableId), 0);
+    // A variable without an entry answers with its default record; a made
+    // entry starts from it too.
+    const PRJVarControl::Record absent = project.getVarControlRecord(1);
+    EXPECT_EQ(absent.getUInt32(PRJVarControl::VariableId), 1u);
+    EXPECT_EQ(absent.getUInt32(PRJVarControl::InnerIterations), 50u);
+    EXPECT_FLOAT_EQ(absent.getFloat(PRJVarControl::TRuserValField), 1e-10f);
+    EXPECT_EQ(made->record().getUInt32(PRJVarControl::InnerIterations), 100u);
+    const PRJSolControl::Record solver = project.getSolControlRecord(1);
+    EXPECT_EQ(solver.getUInt32(PRJSolControl::VariableId), 1u);
+    EXPECT_FLOAT_EQ(solver.getFloat(PRJSolControl::LinRelaxField), 1.0f);
+    EXPECT_FLOAT_EQ(solver.getFloat(PRJSolControl::RelaxField), 1.0f);
 }
 
 TEST(ProjectQueries, FlagsAccessorsAndSearches) {

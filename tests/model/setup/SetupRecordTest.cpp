@@ -68,10 +68,10 @@ TEST(SetupRecords, GlobalSettingsHandOutOnlyTheAttributesThatAreSet) {
 }
 
 TEST(SetupRecords, ModelDataUnitFieldsFollowTheDisplayUnits) {
-    std::int32_t units[69] = {};
-    units[0] = 3;
-    units[64] = 2;
-    const PRJModelData::Record r = PRJModelData::defaultRecord(units);
+    DisplayUnitRecord units;
+    units.units[0] = 3;
+    units.units[64] = 2;
+    const PRJModelData::Record r = PRJModelData::defaultRecord(&units);
     EXPECT_EQ(r.getInt32(44), 3);
     EXPECT_EQ(r.getInt32(56), 2);
     EXPECT_EQ(r.getInt32(64), 2);
