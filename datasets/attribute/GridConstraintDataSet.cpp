@@ -34,11 +34,11 @@ constexpr rows::CriterionRow maximumCriterion[] = {{"maximumSize", Id::MaximumSi
 GridConstraintDataSet::GridConstraintDataSet()
     : AttributeDataSet("GridConstraint"), minimumSizeSwitch("minimumSize", boolType, MinimumSizeId, false),
       minimumNumber("minimumNumber", intType, MinimumNumberId, 0, nullptr), lengthUnit(0),
-      lengthProxy(&lengthUnit), lengths(*this, lengthRows, {&lengthProxy}), specification(SpecificationId)
+      lengthProxy(&lengthUnit), lengths(*this, lengthRows, {&lengthProxy}), meshDefinition(MeshDefinitionId)
 {
     addProperty(LengthUnitId, &lengthUnit);
     insertProperty(&minimumSizeSwitch);
-    insertProperty(&specification);
+    insertProperty(&meshDefinition);
     insertProperty(&minimumNumber);
     lowSide = std::make_unique<GridConstraintInflationData>(this, LowSideBase, &lengthProxy, lowSideName);
     highSide = std::make_unique<GridConstraintInflationData>(this, HighSideBase, &lengthProxy, highSideName);
@@ -58,7 +58,7 @@ void GridConstraintDataSet::fillPropertySheet(PropertySheet* sheet)
     AttributeDataSet::fillPropertySheet(sheet);
     LogicalGroup& group = getAttributeGroup();
     rows::appendValid(group,
-                      {&minimumSizeSwitch, &getMinimumSize(), &specification, &minimumNumber, &getMaximumSize()});
+                      {&minimumSizeSwitch, &getMinimumSize(), &meshDefinition, &minimumNumber, &getMaximumSize()});
     lowSide->addToGroup(group);
     highSide->addToGroup(group);
 }
@@ -68,7 +68,7 @@ DataSet* GridConstraintDataSet::createNew() { return new GridConstraintDataSet()
 void GridConstraintDataSet::updateEnabledStates()
 {
     const bool minimumOn = minimumSizeSwitch.getStoredValue();
-    const bool bySize = specification.getStoredValue() == byMaximumSize;
+    const bool bySize = meshDefinition.getStoredValue() == byMaximumSize;
     NumericValue<double>& minimum = getMinimumSize();
     NumericValue<double>& maximum = getMaximumSize();
     minimum.setEnabled(minimumOn);
@@ -100,7 +100,7 @@ void GridConstraintDataSet::getFindPropertyList(std::vector<Property*>& list)
     // own, with the sheet's ids.
     list.push_back(new Value<bool>("minimumSizeOn", boolType, MinimumSizeId, false));
     rows::appendCriteria(list, minimumCriterion, {length});
-    list.push_back(new GridSpecEnum(SpecificationId));
+    list.push_back(new GridSpecEnum(MeshDefinitionId));
     list.push_back(new NumericValue<int>("minimumNumber", intType, MinimumNumberId, 0, nullptr));
     rows::appendCriteria(list, maximumCriterion, {length});
     GridConstraintInflationData::getFindPropertyList(list, LowSideBase, lowSideName);

@@ -25,7 +25,7 @@ public:
         MinimumSizeValueId = 2178,
         MinimumSizeId = 2179,
         LengthUnitId = 2180,
-        SpecificationId = 2181,
+        MeshDefinitionId = 2181,
         MinimumNumberId = 2182,
         MaximumSizeId = 2183,
         LowSideBase = 2185,
@@ -35,7 +35,7 @@ public:
     GridConstraintDataSet();
     ~GridConstraintDataSet() override;
 
-    // The valid ones of switch, minimum size, specification, minimum number
+    // The valid ones of switch, minimum size, mesh definition, minimum number
     // and maximum size, then the low and the high side.
     void fillPropertySheet(PropertySheet* sheet) override;
     DataSet* createNew() override;
@@ -52,7 +52,7 @@ public:
     NumericValue<double>& getMinimumSize() const { return *lengths.byId(MinimumSizeValueId); }
     NumericValue<double>& getMaximumSize() const { return *lengths.byId(MaximumSizeId); }
     NumericValue<int>& getMinimumNumber() { return minimumNumber; }
-    GridSpecEnum& getSpecification() { return specification; }
+    GridSpecEnum& getMeshDefinition() { return meshDefinition; }
     LengthUnit& getLengthUnit() { return lengthUnit; }
     GridConstraintInflationData* getLowSide() { return lowSide.get(); }
     GridConstraintInflationData* getHighSide() { return highSide.get(); }
@@ -63,7 +63,7 @@ private:
     LengthUnit lengthUnit;
     UnitProxy lengthProxy;
     rows::NumericRows lengths;
-    GridSpecEnum specification;
+    GridSpecEnum meshDefinition;
     std::unique_ptr<GridConstraintInflationData> lowSide;
     std::unique_ptr<GridConstraintInflationData> highSide;
 };

@@ -32,14 +32,14 @@ GridConstraintInflationData::GridConstraintInflationData(DataSet* owner, unsigne
                {"size", base + SizeOffset, 0.0, 0, rows::inclusive(0.0), rows::none},
                {"maximumSize", base + MaximumSizeOffset, 0.0, 0, rows::inclusive(0.0), rows::none}},
               {&lengthProxy}),
-      specification(base + SpecificationOffset),
+      meshDefinition(base + MeshDefinitionOffset),
       minimumNumber("minimumNumber", intType, base + MinimumNumberOffset, 0, nullptr)
 {
-    nameAll({&separator, &inflationKind, &getPercentage(), &getSize(), &specification, &minimumNumber,
+    nameAll({&separator, &inflationKind, &getPercentage(), &getSize(), &meshDefinition, &minimumNumber,
              &getMaximumSize()},
             side);
     owner->insertProperty(&inflationKind);
-    owner->insertProperty(&specification);
+    owner->insertProperty(&meshDefinition);
     owner->insertProperty(&minimumNumber);
     minimumNumber.setMinimum(0, inclusive, "");
     minimumNumber.setMaximum(MaximumCells, inclusive, "");
@@ -50,7 +50,7 @@ GridConstraintInflationData::~GridConstraintInflationData() = default;
 void GridConstraintInflationData::addToGroup(Group& group)
 {
     group.addMember(&separator);
-    rows::appendValid(group, {&inflationKind, &getSize(), &getPercentage(), &specification, &minimumNumber,
+    rows::appendValid(group, {&inflationKind, &getSize(), &getPercentage(), &meshDefinition, &minimumNumber,
                               &getMaximumSize()});
 }
 
@@ -62,13 +62,13 @@ void GridConstraintInflationData::refresh()
 
     const NumericValue<double>& amount = byPercent ? getPercentage() : getSize();
     if (amount.isEqual(0.0)) {
-        specification.setEnabled(false);
+        meshDefinition.setEnabled(false);
         getMaximumSize().setEnabled(false);
         minimumNumber.setEnabled(false);
         return;
     }
-    const bool bySize = specification.getStoredValue() == byMaximumSize;
-    specification.setEnabled(true);
+    const bool bySize = meshDefinition.getStoredValue() == byMaximumSize;
+    meshDefinition.setEnabled(true);
     getMaximumSize().setEnabled(bySize);
     minimumNumber.setEnabled(!bySize);
 }
@@ -83,7 +83,7 @@ void GridConstraintInflationData::getFindPropertyList(std::vector<Property*>& li
     UnitProxy* length = rows::criteriaProxy<LengthUnit>();
     list.push_back(new GridSizeEnum(base + KindOffset, "inflation"));
     rows::appendCriteria(list, percent, {length});
-    list.push_back(new GridSpecEnum(base + SpecificationOffset));
+    list.push_back(new GridSpecEnum(base + MeshDefinitionOffset));
     list.push_back(new NumericValue<int>("minimumNumber", intType, base + MinimumNumberOffset, 0, nullptr));
     rows::appendCriteria(list, maximum, {length});
     for (std::size_t i = first; i < list.size(); ++i)

@@ -30,7 +30,7 @@ public:
         KindOffset = 0,
         PercentOffset = 1,
         SizeOffset = 2,
-        SpecificationOffset = 3,
+        MeshDefinitionOffset = 3,
         MinimumNumberOffset = 4,
         MaximumSizeOffset = 5
     };
@@ -43,7 +43,7 @@ public:
     ~GridConstraintInflationData();
 
     // The separator, then the valid ones of kind, length, percentage,
-    // specification, minimum number and maximum size.
+    // mesh definition, minimum number and maximum size.
     void addToGroup(Group& group);
     // Opens the amount of the chosen kind; while that amount is zero the
     // side inflates nothing and its grid settings stay closed.
@@ -57,7 +57,7 @@ public:
     NumericValue<double>& getPercentage() const { return *lengths.at(0); }
     NumericValue<double>& getSize() const { return *lengths.at(1); }
     NumericValue<double>& getMaximumSize() const { return *lengths.at(2); }
-    GridSpecEnum& getSpecification() { return specification; }
+    GridSpecEnum& getMeshDefinition() { return meshDefinition; }
     NumericValue<int>& getMinimumNumber() { return minimumNumber; }
 
 private:
@@ -65,7 +65,7 @@ private:
     GridSizeEnum inflationKind;
     UnitProxy lengthProxy;
     rows::NumericRows lengths;
-    GridSpecEnum specification;
+    GridSpecEnum meshDefinition;
     NumericValue<int> minimumNumber;
 };
 

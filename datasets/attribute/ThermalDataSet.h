@@ -57,7 +57,7 @@ public:
     // Scales the conduction power of a conduction sheet, as an edit; a sheet
     // of any other model keeps its values.
     void scalePower(double factor) override;
-    // Derives the enabled states from the model, the power specification and
+    // Derives the enabled states from the model, the power choice and
     // the flow type; the attribute calls it after filling the sheet.
     void updateEnabledStates();
 

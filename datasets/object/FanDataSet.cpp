@@ -241,10 +241,10 @@ void FanDataSet::enableRectangularProperties(bool rectangular)
 
 void FanDataSet::refreshFlowSpecification()
 {
-    const int specification = flowSpecification.modelGetValue();
-    applyFixedVolume(specification == fixedVolume);
-    applyLinearFan(specification == linearFan);
-    applyNonLinearFan(specification == nonLinearFan);
+    const int flowKind = flowSpecification.modelGetValue();
+    applyFixedVolume(flowKind == fixedVolume);
+    applyLinearFan(flowKind == linearFan);
+    applyNonLinearFan(flowKind == nonLinearFan);
 }
 
 void FanDataSet::applyFixedVolume(bool fixed)

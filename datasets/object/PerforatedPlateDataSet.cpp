@@ -110,7 +110,7 @@ PerforatedPlateDataSet::PerforatedPlateDataSet(AttributeNotifierInterface* notif
 {
     addProperty(lengthUnitId, &constructionLengthUnit);
     // Both separators carry id 0: the map keeps the first, the heading of
-    // the plate's specification.
+    // the plate's definition.
     for (Property* p : {static_cast<Property*>(&resistanceModel), static_cast<Property*>(&holeType),
                         static_cast<Property*>(&straightenFlow), static_cast<Property*>(&straighteningSide),
                         static_cast<Property*>(&coverage), static_cast<Property*>(&plateSpecification),

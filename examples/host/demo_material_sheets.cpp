@@ -60,7 +60,7 @@ static DemoStep materialSheet(110, "A material sheet with a conductivity per axi
 static DemoStep gridConstraintSheet(111, "A grid constraint whose smallest cell stays below its largest", [] {
     GridConstraintDataSet data;
     data.getMinimumSizeSwitch().initialise(true);
-    data.getSpecification().modelInitialiseValue(true); // by maximum size
+    data.getMeshDefinition().modelInitialiseValue(true); // by maximum size
     data.getMinimumSize().initialise(0.002);
     data.getMaximumSize().initialise(0.01);
     data.updateEnabledStates();

@@ -42,7 +42,7 @@ void fillSide(qardata::GridConstraintInflationData& side, const RecordBuffer<156
     side.getInflationKind().modelInitialiseValue(record.getUInt32(block + PRJGridConstraintP::inflationType) == 1);
     side.getPercentage().initialise(record.getFloat(block + PRJGridConstraintP::inflationPercentage));
     side.getSize().initialise(record.getFloat(block + PRJGridConstraintP::inflationSize));
-    side.getSpecification().modelInitialiseValue(record.getUInt32(block + PRJGridConstraintP::inflationMeshMode) ==
+    side.getMeshDefinition().modelInitialiseValue(record.getUInt32(block + PRJGridConstraintP::inflationMeshMode) ==
                                                  2);
     side.getMinimumNumber().initialise(record.getInt32(block + PRJGridConstraintP::inflationMinimumNumber));
     side.getMaximumSize().initialise(record.getFloat(block + PRJGridConstraintP::inflationMaximumSize));
@@ -59,7 +59,7 @@ bool applySide(qardata::GridConstraintInflationData& n, qardata::GridConstraintI
     }
     applied |= applyReal(n.getSize(), o.getSize(), record, block + PRJGridConstraintP::inflationSize);
     applied |= applyReal(n.getPercentage(), o.getPercentage(), record, block + PRJGridConstraintP::inflationPercentage);
-    applied |= applyMeshMode(n.getSpecification(), o.getSpecification(), record,
+    applied |= applyMeshMode(n.getMeshDefinition(), o.getMeshDefinition(), record,
                              block + PRJGridConstraintP::inflationMeshMode);
     applied |= applyCount(n.getMinimumNumber(), o.getMinimumNumber(), record,
                           block + PRJGridConstraintP::inflationMinimumNumber);
@@ -77,7 +77,7 @@ void PRJGridConstraintP::getData(qardata::DataSet* dataSet) {
         sheet->getLengthUnit().initialise(word(lengthUnitOffset));
         sheet->getMinimumNumber().initialise(stored.getInt32(minimumNumberOffset));
         sheet->getMaximumSize().initialise(real(maximumSizeOffset));
-        sheet->getSpecification().modelInitialiseValue(word(meshModeOffset) == 2);
+        sheet->getMeshDefinition().modelInitialiseValue(word(meshModeOffset) == 2);
         fillSide(*sheet->getHighSide(), stored, highSideBlock);
         fillSide(*sheet->getLowSide(), stored, lowSideBlock);
     }
@@ -109,9 +109,9 @@ void PRJGridConstraintP::setData(qardata::DataSet* newData, qardata::DataSet* ol
         applied |= applyCount(n->getMinimumNumber(), o->getMinimumNumber(), stored, minimumNumberOffset);
         applied |= applyReal(n->getMaximumSize(), o->getMaximumSize(), stored, maximumSizeOffset);
         bool maximumSize = false;
-        if (n->getSpecification().modelGetModifiedValue(&maximumSize)) {
+        if (n->getMeshDefinition().modelGetModifiedValue(&maximumSize)) {
             limitMaximumSize(maximumSize);
-            o->getSpecification().modelSetValue(word(meshModeOffset) == 2);
+            o->getMeshDefinition().modelSetValue(word(meshModeOffset) == 2);
             stored.setUInt32(meshModeOffset, maximumSize ? 2 : 1);
             applied = true;
         }

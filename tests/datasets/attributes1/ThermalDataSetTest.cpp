@@ -76,7 +76,7 @@ TEST_F(ThermalSheet, FreshSheetIsConductionWithNothingSet)
 TEST_F(ThermalSheet, ChoicesEnableTheValuesOfTheirModel)
 {
     struct Case {
-        unsigned model, specification, flowType;
+        unsigned model, powerChoice, flowType;
         std::set<unsigned> enabled;
     };
     const Case cases[] = {
@@ -95,10 +95,10 @@ TEST_F(ThermalSheet, ChoicesEnableTheValuesOfTheirModel)
             ASSERT_TRUE(sheet.getThermalModel().modelInitialiseValue(4));
         else
             ASSERT_TRUE(sheet.getThermalModel().initialise(c.model));
-        sheet.getPowerSpecification().initialise(c.specification);
+        sheet.getPowerSpecification().initialise(c.powerChoice);
         sheet.getElectricalFlowType().initialise(c.flowType);
         sheet.updateEnabledStates();
-        EXPECT_EQ(probe::enabledAmong(sheet, modelValues), c.enabled) << c.model << c.specification << c.flowType;
+        EXPECT_EQ(probe::enabledAmong(sheet, modelValues), c.enabled) << c.model << c.powerChoice << c.flowType;
     }
 }
 
@@ -106,16 +106,16 @@ TEST_F(ThermalSheet, ModelCodesReadAsChoicesAndBack)
 {
     struct Case {
         int code;
-        unsigned model, specification;
+        unsigned model, powerChoice;
     };
-    // 2 and 3 both read as a fixed heat flow; the specification tells them apart.
+    // 2 and 3 both read as a fixed heat flow; the powerChoice tells them apart.
     const Case cases[] = {{0, 0, 0}, {1, 1, 0}, {2, 2, 1}, {3, 2, 0}, {7, 0, 0}};
     for (const Case& c : cases) {
         ThermalDataSet sheet(&host);
         sheet.getThermalModel().modelInitialiseValue(c.code);
         sheet.getPowerSpecification().modelInitialiseValue(c.code);
         EXPECT_EQ(sheet.getThermalModel().getStoredValue(), c.model) << c.code;
-        EXPECT_EQ(sheet.getPowerSpecification().getStoredValue(), c.specification) << c.code;
+        EXPECT_EQ(sheet.getPowerSpecification().getStoredValue(), c.powerChoice) << c.code;
     }
     ThermalDataSet sheet(&host);
     ASSERT_TRUE(sheet.getThermalModel().setValue(2));

@@ -20,7 +20,7 @@ protected:
     std::string enabled()
     {
         return enabledPattern({&side.getInflationKind(), &side.getPercentage(), &side.getSize(),
-                               &side.getSpecification(), &side.getMaximumSize(), &side.getMinimumNumber()});
+                               &side.getMeshDefinition(), &side.getMaximumSize(), &side.getMinimumNumber()});
     }
 };
 
@@ -28,12 +28,12 @@ class GridConstraint : public SheetTest {
 protected:
     GridConstraintDataSet sheet;
 
-    // Fills as the attribute does: switch, specification and both sizes.
+    // Fills as the attribute does: switch, meshDefinition and both sizes.
     void fill(bool minimumOn, bool byNumber, double minimum, double maximum)
     {
         sheet.resetAllStates();
         sheet.getMinimumSizeSwitch().initialise(minimumOn);
-        sheet.getSpecification().modelInitialiseValue(!byNumber);
+        sheet.getMeshDefinition().modelInitialiseValue(!byNumber);
         sheet.getMinimumSize().initialise(minimum);
         sheet.getMaximumSize().initialise(maximum);
         sheet.updateEnabledStates();
@@ -95,7 +95,7 @@ TEST_F(Inflation, RefreshLooksAtTheAmountOfTheChosenKind)
         side.getInflationKind().initialise(c.kind);
         side.getPercentage().initialise(c.percent);
         side.getSize().initialise(c.size);
-        side.getSpecification().modelInitialiseValue(!c.byNumber);
+        side.getMeshDefinition().modelInitialiseValue(!c.byNumber);
         side.refresh();
         EXPECT_EQ(enabled(), c.enabled) << c.kind << " " << c.percent << " " << c.size;
     }
@@ -186,7 +186,7 @@ TEST_F(GridConstraint, RefreshReachesBothSides)
     sheet.updateEnabledStates();
     EXPECT_FALSE(sheet.getLowSide()->getPercentage().isEnabled());
     EXPECT_TRUE(sheet.getHighSide()->getPercentage().isEnabled());
-    EXPECT_FALSE(sheet.getHighSide()->getSpecification().isEnabled());
+    EXPECT_FALSE(sheet.getHighSide()->getMeshDefinition().isEnabled());
     std::unique_ptr<DataSet> made(sheet.createNew());
     EXPECT_TRUE(dynamic_cast<GridConstraintDataSet&>(*made).getLowSide()->getPercentage().isEnabled());
 }

@@ -165,16 +165,16 @@ TEST_F(FanSheet, PowerAndAngledFlowRuleOutRotation)
 TEST_F(FanSheet, FlowSpecificationDecidesPressureFlagsAndCurve)
 {
     struct Case {
-        unsigned specification;
+        unsigned flowKind;
         bool pressure, flagged, curve;
     };
     for (const Case c : {Case{0, false, false, false}, Case{1, true, false, false}, Case{2, true, true, true}}) {
-        fan.flowSpecification.setValue(c.specification);
+        fan.flowSpecification.setValue(c.flowKind);
         fan.refreshDependentProperties();
-        EXPECT_EQ(fan.pressureAtStagnation().isEnabled(), c.pressure) << c.specification;
-        EXPECT_EQ(fan.pressureAtStagnation().getFlag(), c.flagged) << c.specification;
-        EXPECT_EQ(fan.flowRate().getFlag(), c.flagged) << c.specification;
-        EXPECT_EQ(fan.fanCurve.getGraphProperty()->isEnabled(), c.curve) << c.specification;
+        EXPECT_EQ(fan.pressureAtStagnation().isEnabled(), c.pressure) << c.flowKind;
+        EXPECT_EQ(fan.pressureAtStagnation().getFlag(), c.flagged) << c.flowKind;
+        EXPECT_EQ(fan.flowRate().getFlag(), c.flagged) << c.flowKind;
+        EXPECT_EQ(fan.fanCurve.getGraphProperty()->isEnabled(), c.curve) << c.flowKind;
     }
     EXPECT_NE(fan.fanCurve.getGraphProperty()->getActiveCurve(), nullptr);
 }

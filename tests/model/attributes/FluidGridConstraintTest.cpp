@@ -297,14 +297,14 @@ TEST(PRJGridConstraintP, SheetHalvesTheMaximumIntoANewMinimumAndFlagsHeldConstra
     m.setFloat(76, 0.2f);
     PRJGridConstraintP d(m);
     qardata::GridConstraintDataSet mode, old;
-    mode.getSpecification().setModifiedValue(0);
+    mode.getMeshDefinition().setModifiedValue(0);
     d.setData(&mode, &old, nullptr);
     int kind = 0;
     float size = 0;
     ASSERT_EQ(d.getMaximumSize(&kind, &size), 1);
     EXPECT_FLOAT_EQ(size, 1.5f);
     unsigned previousChoice = 0;
-    EXPECT_TRUE(old.getSpecification().getModifiedValue(previousChoice));
+    EXPECT_TRUE(old.getMeshDefinition().getModifiedValue(previousChoice));
     EXPECT_EQ(previousChoice, 1u);
 }
 

@@ -193,7 +193,7 @@ TEST_F(ThermalSheet, FixedHeatFlowMeansPerAreaUntilThePowerSpecificationSaysTota
     shown.getPowerSpecification().setModifiedValue(1);
     t.setData(&shown, &before, &change);
     EXPECT_EQ(t.getThermalModel(), 2u);
-    // Outside the heat-flow models the specification is no edit.
+    // Outside the heat-flow models the powerChoice is no edit.
     shown.getThermalModel().setModifiedValue(1);
     t.setData(&shown, &before, &change);
     shown.getPowerSpecification().setModifiedValue(0);
