@@ -4,6 +4,7 @@
 #include "datasets/attribute/ConductivityData.h"
 #include "datasets/attribute/FluidDataSet.h"
 #include "datasets/attribute/ViscosityData.h"
+#include "model/attributes/ConductivityExchange.h"
 #include "model/attributes/SheetExchange.h"
 
 using sheetexchange::apply;
@@ -50,20 +51,8 @@ void PRJFluidP::setData(qardata::DataSet* newData, qardata::DataSet* oldData, qa
     auto* o = dynamic_cast<qardata::FluidDataSet*>(oldData);
     if (n && o) {
         unsigned code = 0;
-        qardata::ConductivityData& cn = *n->getConductivityData();
-        qardata::ConductivityData& co = *o->getConductivityData();
-        if (cn.modelGetModifiedConductivityType(&code)) {
-            co.modelSetConductivityType(conductivityType);
-            conductivityType = code;
-        }
-        qardata::TemperatureDependentConductivityData& tn = *cn.getTemperatureDependentData();
-        qardata::TemperatureDependentConductivityData& to = *co.getTemperatureDependentData();
-        apply(tn.getConductivity(), to.getConductivity(), conductivity[0]);
-        apply(tn.getConductivityUnit(), to.getConductivityUnit(), conductivityUnit[0]);
-        apply(tn.getCoefficient(), to.getCoefficient(), conductivity[1]);
-        apply(tn.getCoefficientUnit(), to.getCoefficientUnit(), conductivityUnit[1]);
-        apply(tn.getReferenceTemperature(), to.getReferenceTemperature(), conductivity[2]);
-        apply(tn.getTemperatureUnit(), to.getTemperatureUnit(), conductivityUnit[2]);
+        sheetexchange::applyTemperatureDependentConductivity(*n->getConductivityData(), *o->getConductivityData(),
+                                                             conductivityType, conductivity, conductivityUnit);
 
         qardata::ViscosityData& vn = *n->getViscosityData();
         qardata::ViscosityData& vo = *o->getViscosityData();

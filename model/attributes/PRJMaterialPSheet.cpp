@@ -7,6 +7,7 @@
 #include "datasets/attribute/PhaseChangeData.h"
 #include "datasets/attribute/TransparencyData.h"
 #include "model/attributes/PRJSurfaceP.h"
+#include "model/attributes/ConductivityExchange.h"
 #include "model/attributes/SheetExchange.h"
 #include "model/objects/DataChangeRecord.h"
 #include "properties/AttachmentProperty.h"
@@ -116,19 +117,7 @@ void PRJMaterialP::setData(qardata::DataSet* newData, qardata::DataSet* oldData,
 }
 
 void PRJMaterialP::applyConductivityData(qardata::ConductivityData& n, qardata::ConductivityData& o) {
-    unsigned code = 0;
-    if (n.modelGetModifiedConductivityType(&code)) {
-        o.modelSetConductivityType(conductivityType);
-        conductivityType = code;
-    }
-    qardata::TemperatureDependentConductivityData& tn = *n.getTemperatureDependentData();
-    qardata::TemperatureDependentConductivityData& to = *o.getTemperatureDependentData();
-    apply(tn.getConductivity(), to.getConductivity(), conductivity[0]);
-    apply(tn.getConductivityUnit(), to.getConductivityUnit(), conductivityUnit[0]);
-    apply(tn.getCoefficient(), to.getCoefficient(), conductivity[1]);
-    apply(tn.getCoefficientUnit(), to.getCoefficientUnit(), conductivityUnit[1]);
-    apply(tn.getReferenceTemperature(), to.getReferenceTemperature(), conductivity[2]);
-    apply(tn.getTemperatureUnit(), to.getTemperatureUnit(), conductivityUnit[2]);
+    sheetexchange::applyTemperatureDependentConductivity(n, o, conductivityType, conductivity, conductivityUnit);
     qardata::OrthotropicConductivityData& an = *n.getOrthotropicData();
     qardata::OrthotropicConductivityData& ao = *o.getOrthotropicData();
     apply(an.getKX(), ao.getKX(), conductivity[3]);
