@@ -35,6 +35,10 @@ constexpr int thermalCode = 5;
 constexpr int radiationCode = 8;
 constexpr int gridConstraintCode = 11;
 constexpr int slopeFace = 7;
+// The board conducts and dissipates the net's power: the thermal model word
+// and the total power of the thermal attribute's record.
+constexpr std::size_t thermalModelOffset = 60;
+constexpr std::size_t thermalPowerOffset = 84;
 constexpr int zHighFace = 5;
 
 const char* const projectFolder = "PDProject";
@@ -470,8 +474,8 @@ PRJSolidCuboid* PRJZRNet::getBoardCuboid()
     }
     PRJThermalP::Record record;
     initThermalRecord(record, "");
-    record.setInt32(60, 0);
-    record.setFloat(64, net ? net->getTotalPower() : 0.0f);
+    record.setUInt32(thermalModelOffset, 0);
+    record.setFloat(thermalPowerOffset, net ? net->getTotalPower() : 0.0f);
     record.setInt32(68, 0);
     // The board's own thermal attribute is brought up to date in place, so
     // that whoever read it from the board keeps a live attribute.
