@@ -4,6 +4,7 @@
 #include "model/entity/ProductFeature.h"
 #include "model/entity/QARVisitor.h"
 
+#include <cmath>
 #include <cstring>
 #include <iostream>
 #include <utility>
@@ -368,6 +369,21 @@ bool PRJNetworkAssembly::addLink(const PRJEntity* from, const PRJEntity* to, dou
 bool PRJNetworkAssembly::setLink(PRJTransfObj* from, PRJTransfObj* to, double value)
 {
     return addLink(from, to, value, false, 0, 0);
+}
+
+bool PRJNetworkAssembly::importLink(const unsigned char* bytes, std::size_t length)
+{
+    if (!bytes || length != NetworkLinkExchangeRecord::size)
+        return false;
+    NetworkLinkExchangeRecord record;
+    record.assign(bytes);
+    const double value = record.getDouble(NetworkLinkExchangeRecord::valueOffset);
+    if (!std::isfinite(value))
+        return false;
+    return addLink(record.getIdentity(NetworkLinkExchangeRecord::fromOffset),
+                   record.getIdentity(NetworkLinkExchangeRecord::toOffset), value, true,
+                   record.getUInt32(NetworkLinkExchangeRecord::fromIndexOffset),
+                   record.getUInt32(NetworkLinkExchangeRecord::toIndexOffset));
 }
 
 void PRJNetworkAssembly::appendLink(std::unique_ptr<qardata::NetworkLink> link)

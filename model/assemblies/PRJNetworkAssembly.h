@@ -93,6 +93,11 @@ public:
     // The reverse: each end's position among the children.
     void updateLinkPositions();
     void renameNodeInLinks(const PRJEntity* node, const std::string& oldName);
+    // The project's import of one link exchange record (120 bytes): the link
+    // is appended as it comes, its ends named again from their positions
+    // once the nodes are loaded. A record of another length, or whose
+    // resistance is no finite number, is refused.
+    bool importLink(const unsigned char* bytes, std::size_t length);
     // Appends a link as it is (taking ownership).
     void appendLink(std::unique_ptr<qardata::NetworkLink> link);
     // Sets the resistance between two children, as addLink without append.

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <limits>
+
 #include "model/assemblies/PRJNetworkNode.h"
 #include "tests/model/assemblies2/AssemblySupport.h"
 
@@ -266,6 +269,33 @@ TEST(NetworkAssembly, TheRecordCarriesNameAndUnitsAndUnknownUnitsAreIgnored)
     EXPECT_EQ(std::string(m.getName()), std::string(32, 'q'));
     EXPECT_EQ(m.getCapacitanceUnitIndex(), 1u);
     EXPECT_EQ(m.getResistanceUnitIndex(), 0u);
+}
+
+TEST(NetworkAssembly, ImportedLinkRecordsAreTakenAsTheyComeAndBadOnesRefused)
+{
+    Network net;
+    qardata::NetworkLink source(net.a, net.c, 6.0);
+    source.setFromIndex(0);
+    source.setToIndex(2);
+    NetworkLinkExchangeRecord record;
+    source.toRecord(record);
+    EXPECT_FALSE(net.assembly.importLink(record.data(), 119));
+    EXPECT_FALSE(net.assembly.importLink(nullptr, 120));
+    ASSERT_TRUE(net.assembly.importLink(record.data(), 120));
+    ASSERT_TRUE(net.assembly.importLink(record.data(), 120));
+    EXPECT_EQ(net.assembly.getLinkCount(), 2u);
+    record.setDouble(NetworkLinkExchangeRecord::valueOffset, std::numeric_limits<double>::quiet_NaN());
+    EXPECT_FALSE(net.assembly.importLink(record.data(), 120));
+    // A name without its end and positions past the children.
+    NetworkLinkExchangeRecord damaged;
+    std::memset(damaged.data(), 'z', 120);
+    EXPECT_FALSE(net.assembly.importLink(damaged.data(), 120)) << "an end to itself";
+    damaged.data()[52] = 'y';
+    damaged.setDouble(NetworkLinkExchangeRecord::valueOffset, 1.0);
+    ASSERT_TRUE(net.assembly.importLink(damaged.data(), 120));
+    EXPECT_EQ(std::strlen(net.assembly.getLinks().back()->fromIdentity().name), 32u);
+    net.assembly.resolveLinkPositions(false);
+    EXPECT_EQ(net.links(), (std::vector<std::string>{"A-C=6", "A-C=6"}));
 }
 
 TEST(NetworkAssembly, ChildLookUps)
