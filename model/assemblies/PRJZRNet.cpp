@@ -537,6 +537,8 @@ bool PRJZRNet::loadNet(const std::string& path)
 std::string PRJZRNet::locateDataFile(const std::string& directory) const
 {
     const std::string name = getDataFileName();
+    if (name == noFileName)
+        return std::string();
     const std::string stored = dataPath(directory, projectFolder, name);
     if (stored.empty())
         return stored;

@@ -247,6 +247,13 @@ TEST_F(ZRNet, ACopyWhoseFileCannotBeCopiedNeverNamesTheSourcesFile)
     EXPECT_NE(copy.getDataFileName(), "only.csv");
 }
 
+TEST_F(ZRNet, ACopyOfANetWithoutAFileHasNoFileEither)
+{
+    auto source = make("XML_IMPORT");
+    PRJZRNet copy(*source);
+    EXPECT_EQ(copy.getDataFileName(), "XML_IMPORT");
+}
+
 TEST_F(ZRNet, NewNamesReplaceTheTrailingNonLetters)
 {
     auto net = make("2024");
