@@ -70,7 +70,7 @@ void PRJGridList::read(SysFile* file, int filter)
     currentSpacing_ = 1e-9f;
     // An empty section is written without start and end lines: reading
     // them anyway would take the next section's lines.
-    if (n > 0) {
+    if (n != 0) {
         lines.next(line);
         parser.readFloat(line, start_);
         lines.next(line);
