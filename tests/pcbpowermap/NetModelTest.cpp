@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iomanip>
 #include <sstream>
 
 namespace {
@@ -118,9 +119,11 @@ TEST(NetModel, TheSummaryCountsTheVias)
         n.addVia(0, 0, 0, 0, 1, 0, 0);
     n.setTotalPower(2.5f);
     std::ostringstream out;
+    out << std::scientific << std::setprecision(2);  // left so by an earlier writer
     n.print(out);
+    out << 0.5;
     EXPECT_EQ(out.str(),
-              "Net : name=VCC x_offset=0 y_offset=0 dx=0 dy=0 nx=0 ny=0 fTotalPower=2.5\nNumber of vias [3]\n");
+              "Net : name=VCC x_offset=0 y_offset=0 dx=0 dy=0 nx=0 ny=0 fTotalPower=2.5\nNumber of vias [3]\n5.00e-01");
 }
 
 struct ViaCase {
