@@ -83,11 +83,17 @@ double SSSAbstSlopeIterator::corner(bool high1, bool high2) const
 void SSSAbstSlopeIterator::computeCell()
 {
     distA = distB = distRise = distC = distD = 0.0;
+    cellUsable = false;
     if (!grid || !hasUsableNormal())
         return;
     double lo1 = 0.0, hi1 = 0.0, lo2 = 0.0, hi2 = 0.0;
     cellFaces(axis1_, lo1, hi1);
     cellFaces(axis2_, lo2, hi2);
+    // A cell before the grid's first line has no faces in order; it is
+    // neither inside nor cut.
+    cellUsable = lo1 <= hi1 && lo2 <= hi2;
+    if (!cellUsable)
+        return;
     const double n1 = normal[index1];
     const double n2 = normal[index2];
     const double p1 = planePoint[index1];
@@ -222,12 +228,12 @@ SSSPrismSlopeIterator::~SSSPrismSlopeIterator() = default;
 
 bool SSSPrismSlopeIterator::isInside() const
 {
-    return hasUsableNormal() && distA <= kInsideLimit && distB <= kInsideLimit;
+    return cellUsable && hasUsableNormal() && distA <= kInsideLimit && distB <= kInsideLimit;
 }
 
 bool SSSPrismSlopeIterator::isOutside() const
 {
-    return !hasUsableNormal() || (distA > kInsideLimit && distB > kInsideLimit);
+    return !cellUsable || !hasUsableNormal() || (distA > kInsideLimit && distB > kInsideLimit);
 }
 
 void SSSPrismSlopeIterator::highFaceFractions(double (&out)[3]) const

@@ -85,6 +85,9 @@ protected:
     double distC = 0.0;
     double distD = 0.0;
     PRJGrid* grid;
+    // The current cell has its faces in order (false before the first
+    // cell is computed).
+    bool cellUsable = false;
 };
 
 // The cells of a box that a prism's sloping face cuts, with the open

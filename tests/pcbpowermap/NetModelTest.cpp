@@ -89,6 +89,10 @@ TEST(NetModel, SlotsAreMadeReplacedAndDropped)
     n.setLayer(1, "other", 1, 1);
     EXPECT_TRUE(n.addVia(0, 1, 0, 0, 1, 0, 0));
     EXPECT_EQ(n.getVias().size(), 1u);
+    // A slot given a new layer: the via joins the new one, not a deleted record.
+    n.setLayer(1, "replacement", 1, 1);
+    EXPECT_EQ(n.getVias().front()->getEndLayer(), n.layerAt(1));
+    n.computeViaBoxes();
     n.setLayerCount(0);
     EXPECT_EQ(n.numLayers(), 0);
     EXPECT_TRUE(n.getVias().empty());

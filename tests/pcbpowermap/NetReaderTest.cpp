@@ -176,6 +176,14 @@ TEST(NetReader, TheTotalPowerSumsEveryNet)
     EXPECT_TRUE(n->getVias().empty());  // the second net has its own
 }
 
+TEST(NetReader, ALayerRedefinedAfterAViaIsTheOneTheViaJoins)
+{
+    const auto n = loadText(kHead + "Via: 0,1,0,0,0.01,0\nLayer: 1,\"Other\",0.05,0.02\nLayer = 1\nRow 0: 1\n");
+    const zr::via& v = *n->getVias().front();
+    EXPECT_EQ(v.getEndLayer()->getName(), "Other");
+    EXPECT_TRUE(v.getEndLayer()->hasPower());
+}
+
 TEST(NetReader, TheLastLineNeedsNoLineFeed)
 {
     const auto n = loadText(kHead + "Layer = 1\nRow 0: 1,0,25");

@@ -140,6 +140,19 @@ TEST(PrismIterators, CellsPastTheGridUseTheExtrapolatedHighFace)
     EXPECT_NEAR(it.getDistA(), (-1.0 + -2.0) / std::sqrt(2.0), 1e-12);
 }
 
+TEST(PrismIterators, ACellBeforeTheGridIsNeitherInsideNorCut)
+{
+    OneCell f;
+    const PRJSolidPrism prism(qarserial(), CGVector(0, 0, 0), CGVector(4, 4, 2));
+    SSSPrismCellIterator inside(QARIntBox(0, 1, 1, 1, 1, 1), &f.grid, prism);
+    SSSPrismSlopeIterator cut(QARIntBox(0, 1, 1, 1, 1, 1), &f.grid, prism);
+    const SSSCellIndex* c = inside.nextCell();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->i, 1);
+    EXPECT_EQ(inside.nextCell(), nullptr);
+    EXPECT_EQ(cut.nextCell(), nullptr);
+}
+
 TEST(PrismIterators, NothingToWalkWithoutAGridOrWithAFlatPrism)
 {
     OneCell f;
