@@ -1,0 +1,408 @@
+#include "interface/GuiPlaneGridHandler.h"
+
+#include "grid/PRJGrid.h"
+#include "grid/PRJGridList.h"
+#include "model/geometry/NearlyEqual.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+namespace qardata {
+
+GridSummaryGridLine::GridSummaryGridLine(const Key& keyBlock, std::uint32_t gridIndex, std::uint32_t direction,
+                                         double position)
+    : gridIndex(gridIndex), direction(direction), position(position) {
+    std::memcpy(key, keyBlock, sizeof key);
+}
+
+GridSummaryGridLine::GridSummaryGridLine(const GridSummaryGridLine& other)
+    : gridIndex(other.gridIndex), direction(other.direction), position(other.position) {
+    std::memcpy(key, other.key, sizeof key);
+}
+
+} // namespace qardata
+
+namespace qarcoreinterface {
+
+namespace {
+
+bool isAxis(DirectionType axis) { return axis >= 1 && axis <= 3; }
+
+// How the handler reads a grid: its inner extent, the cells a box covers,
+// and the faces and centre of cell n along an axis (between grid points
+// n - 1 and n).
+namespace cells {
+
+QARDoubleBox domainBox(const PRJGrid& grid);
+QARIntBox range(const PRJGrid& grid, const QARDoubleBox& box);
+float low(const PRJGrid& grid, int n, DirectionType axis);
+float high(const PRJGrid& grid, int n, DirectionType axis);
+float centre(const PRJGrid& grid, int n, DirectionType axis);
+
+} // namespace cells
+
+} // namespace
+
+GuiPlaneGridHandler::~GuiPlaneGridHandler() = default;
+
+DirectionType GuiPlaneGridHandler::localX(DirectionType normal) {
+    switch (normal) {
+    case 1: return 2;
+    case 2: return 3;
+    case 3: return 1;
+    }
+    return 0;
+}
+
+DirectionType GuiPlaneGridHandler::localY(DirectionType normal) {
+    switch (normal) {
+    case 1: return 3;
+    case 2: return 1;
+    case 3: return 2;
+    }
+    return 0;
+}
+
+int GuiPlaneGridHandler::indexInArray(DirectionType axis) { return isAxis(axis) ? static_cast<int>(axis) - 1 : 0; }
+
+DirectionType GuiPlaneGridHandler::directionType(int index) {
+    return index >= 0 && index <= 2 ? static_cast<DirectionType>(index + 1) : 0;
+}
+
+DirectionType GuiPlaneGridHandler::missingDirection(DirectionType a, DirectionType b) {
+    switch (a) {
+    case 1: return b == 3 ? 2 : 3;
+    case 2: return b == 3 ? 1 : 3;
+    case 3: return b == 1 ? 2 : 1;
+    }
+    return 0;
+}
+
+void GuiPlaneGridHandler::clearDataStores() {
+    boxes.clear();
+    cellRanges.clear();
+}
+
+void GuiPlaneGridHandler::resetGrids(std::vector<const PRJGrid*>& newGrids) {
+    clearDataStores();
+    boxes.reserve(newGrids.size());
+    cellRanges.reserve(newGrids.size());
+    std::vector<const PRJGrid*> kept;
+    kept.reserve(newGrids.size());
+    for (const PRJGrid* grid : newGrids) {
+        if (!grid)
+            continue;
+        kept.push_back(grid);
+        boxes.push_back(cells::domainBox(*grid));
+        cellRanges.push_back(cells::range(*grid, boxes.back()));
+    }
+    grids = std::move(kept);
+}
+
+void GuiPlaneGridHandler::clearGrids() {
+    grids.clear();
+    clearDataStores();
+}
+
+void GuiPlaneGridHandler::highlightBadGridCell(std::vector<qardata::GridSummaryGridLine*>& lines) { badLines = lines; }
+
+double GuiPlaneGridHandler::getMinimumPosition(DirectionType direction) const {
+    return boxes.empty() ? 0.0 : boxes.front().getMinAlong(static_cast<int>(direction));
+}
+
+double GuiPlaneGridHandler::getMaximumPosition(DirectionType direction) const {
+    return boxes.empty() ? 1.0 : boxes.front().getMaxAlong(static_cast<int>(direction));
+}
+
+bool GuiPlaneGridHandler::cellSpan(std::size_t i, DirectionType axis, int& first, int& last) const {
+    first = cellRanges[i].getMinAlong(static_cast<int>(axis));
+    last = cellRanges[i].getMaxAlong(static_cast<int>(axis));
+    return first >= 0 && first <= last;
+}
+
+bool GuiPlaneGridHandler::isInGridBox(int gridIndex, DirectionType axis, double coordinate) const {
+    const QARDoubleBox& box = boxes[static_cast<std::size_t>(gridIndex)];
+    return box.getMinAlong(static_cast<int>(axis)) <= coordinate &&
+           box.getMaxAlong(static_cast<int>(axis)) >= coordinate;
+}
+
+bool GuiPlaneGridHandler::isInGridBox(DirectionType normal, bool projected, int gridIndex,
+                                      const float point[3]) const {
+    for (DirectionType axis = 1; axis <= 3; ++axis) {
+        if (projected && axis == normal)
+            continue;
+        if (!isInGridBox(gridIndex, axis, static_cast<double>(point[axis - 1])))
+            return false;
+    }
+    return true;
+}
+
+void GuiPlaneGridHandler::getLineLocations(int gridIndex, DirectionType axis, std::set<double>& locations) {
+    int first = 0;
+    int last = 0;
+    if (!cellSpan(static_cast<std::size_t>(gridIndex), axis, first, last))
+        return;
+    const PRJGrid& grid = *grids[static_cast<std::size_t>(gridIndex)];
+    for (int n = first; n <= last; ++n)
+        locations.insert(static_cast<double>(cells::low(grid, n, axis)));
+    locations.insert(static_cast<double>(cells::high(grid, last, axis)));
+}
+
+void GuiPlaneGridHandler::getPlaneDefinition(DirectionType normal, double position, bool projected,
+                                             AbstractPlane* receiver) {
+    if (grids.empty() || !receiver || !isAxis(normal))
+        return;
+    const DirectionType x = localX(normal);
+    const DirectionType y = localY(normal);
+    const int ix = indexInArray(x);
+    const int iy = indexInArray(y);
+    double a[3] = {position, position, position};
+    double b[3] = {position, position, position};
+    for (std::size_t i = 0; i < grids.size(); ++i) {
+        const int gi = static_cast<int>(i);
+        if (!projected && !isInGridBox(gi, normal, position))
+            continue;
+        // Lines at fixed local X across the grid's box along local Y, then
+        // the other way round; each set is sent ascending and discarded.
+        a[iy] = boxes[i].getMinAlong(static_cast<int>(y));
+        b[iy] = boxes[i].getMaxAlong(static_cast<int>(y));
+        std::set<double> along;
+        getLineLocations(gi, x, along);
+        for (double value : along) {
+            a[ix] = b[ix] = value;
+            receiver->addLine(a, b);
+        }
+        a[ix] = boxes[i].getMinAlong(static_cast<int>(x));
+        b[ix] = boxes[i].getMaxAlong(static_cast<int>(x));
+        along.clear();
+        getLineLocations(gi, y, along);
+        for (double value : along) {
+            a[iy] = b[iy] = value;
+            receiver->addLine(a, b);
+        }
+    }
+}
+
+void GuiPlaneGridHandler::getOutlineDefinition(DirectionType normal, double position, AbstractPlane* receiver) {
+    if (grids.empty() || !receiver || !isAxis(normal))
+        return;
+    const QARDoubleBox& box = boxes.front();
+    const int x = static_cast<int>(localX(normal));
+    const int y = static_cast<int>(localY(normal));
+    const int ix = indexInArray(static_cast<DirectionType>(x));
+    const int iy = indexInArray(static_cast<DirectionType>(y));
+    // A tenth of the domain's extent of margin on every side.
+    const double mx = 0.1 * (box.getMaxAlong(x) - box.getMinAlong(x));
+    const double my = 0.1 * (box.getMaxAlong(y) - box.getMinAlong(y));
+    const double x0 = box.getMinAlong(x) - mx;
+    const double x1 = box.getMaxAlong(x) + mx;
+    const double y0 = box.getMinAlong(y) - my;
+    const double y1 = box.getMaxAlong(y) + my;
+    double corners[4][3];
+    const double local[4][2] = {{x0, y0}, {x0, y1}, {x1, y1}, {x1, y0}};
+    for (int c = 0; c < 4; ++c) {
+        corners[c][0] = corners[c][1] = corners[c][2] = position;
+        corners[c][ix] = local[c][0];
+        corners[c][iy] = local[c][1];
+    }
+    for (int c = 0; c < 4; ++c)
+        receiver->addLine(corners[c], corners[(c + 1) % 4]);
+}
+
+void GuiPlaneGridHandler::getBadGridCells(DirectionType normal, double position, AbstractPlane* receiver) {
+    if (!receiver || !isAxis(normal))
+        return;
+    for (const qardata::GridSummaryGridLine* line : badLines)
+        if (line && line->getDirection() == normal)
+            return;
+    double p[3] = {position, position, position};
+    double q[3] = {position, position, position};
+    for (const qardata::GridSummaryGridLine* line : badLines) {
+        if (!line)
+            continue;
+        const DirectionType k = line->getDirection();
+        // A line of no in-plane axis, or of a grid no longer listed, cannot
+        // be placed.
+        if (!isAxis(k) || line->getGridIndex() >= grids.size())
+            continue;
+        const DirectionType e = missingDirection(normal, k);
+        const int ie = indexInArray(e);
+        std::size_t count = 0;
+        for (const qardata::GridSummaryGridLine* other : badLines) {
+            if (!other || other->getDirection() != e)
+                continue;
+            (count++ == 0 ? p : q)[ie] = other->getPosition();
+        }
+        if (count == 0) {
+            const QARDoubleBox& box = boxes[line->getGridIndex()];
+            p[ie] = box.getMinAlong(static_cast<int>(e));
+            q[ie] = box.getMaxAlong(static_cast<int>(e));
+        } else if (count == 1) {
+            // A single line across gives no second end: the segment stays
+            // on that line instead of reaching for an earlier segment's end.
+            q[ie] = p[ie];
+        }
+        const int ik = indexInArray(k);
+        p[ik] = q[ik] = line->getPosition();
+        receiver->addLine(p, q);
+    }
+}
+
+double GuiPlaneGridHandler::moveWorkplane1Cell(DirectionType direction, double position, bool positive) {
+    if (!isAxis(direction))
+        return position;
+    double best = std::numeric_limits<double>::max();
+    double result = 0.0;
+    for (std::size_t i = 0; i < grids.size(); ++i) {
+        int first = 0;
+        int last = 0;
+        if (!cellSpan(i, direction, first, last))
+            continue;
+        const PRJGrid& grid = *grids[i];
+        auto centreAt = [&](int n) { return static_cast<double>(cells::centre(grid, n, direction)); };
+        // The centres ascend with n: a binary search finds the first beyond
+        // the position, and the tolerance then skips a centre the plane
+        // already sits on.
+        int n = 0;
+        bool found = false;
+        if (positive) {
+            int lo = first;
+            int hi = last + 1;
+            while (lo < hi) {
+                const int mid = lo + (hi - lo) / 2;
+                if (centreAt(mid) > position)
+                    hi = mid;
+                else
+                    lo = mid + 1;
+            }
+            for (n = lo; n <= last; ++n)
+                if (!nearlyEqual(centreAt(n), position)) {
+                    found = true;
+                    break;
+                }
+        } else {
+            int lo = first;
+            int hi = last + 1;
+            while (lo < hi) {
+                const int mid = lo + (hi - lo) / 2;
+                if (centreAt(mid) < position)
+                    lo = mid + 1;
+                else
+                    hi = mid;
+            }
+            for (n = lo - 1; n >= first; --n)
+                if (!nearlyEqual(centreAt(n), position)) {
+                    found = true;
+                    break;
+                }
+        }
+        if (!found)
+            continue;
+        const double candidate = centreAt(n);
+        const double distance = std::fabs(candidate - position);
+        if (distance < best) {
+            best = distance;
+            result = candidate;
+        }
+    }
+    if (best != std::numeric_limits<double>::max())
+        return result;
+    if (positive)
+        return grids.empty() ? 1.0 : boxes.front().getMaxAlong(static_cast<int>(direction));
+    return grids.empty() ? 0.0 : boxes.front().getMinAlong(static_cast<int>(direction));
+}
+
+bool GuiPlaneGridHandler::getGridHighFace(DirectionType normal, bool projected, const float point[3],
+                                          float out[3]) const {
+    if (!point || !out)
+        return false;
+    int holder = -1;
+    for (std::size_t i = grids.size(); i-- > 0;)
+        if (isInGridBox(normal, projected, static_cast<int>(i), point)) {
+            holder = static_cast<int>(i);
+            break;
+        }
+    if (holder < 0)
+        return false;
+    const std::size_t i = static_cast<std::size_t>(holder);
+    const PRJGrid& grid = *grids[i];
+    float faces[3];
+    for (DirectionType axis = 1; axis <= 3; ++axis) {
+        const double q = static_cast<double>(point[axis - 1]);
+        double face = boxes[i].getMaxAlong(static_cast<int>(axis));
+        int first = 0;
+        int last = 0;
+        if (cellSpan(i, axis, first, last)) {
+            // The high faces ascend with n: the first one above q.
+            int lo = first;
+            int hi = last + 1;
+            while (lo < hi) {
+                const int mid = lo + (hi - lo) / 2;
+                if (static_cast<double>(cells::high(grid, mid, axis)) > q)
+                    hi = mid;
+                else
+                    lo = mid + 1;
+            }
+            if (lo <= last)
+                face = static_cast<double>(cells::high(grid, lo, axis));
+        }
+        faces[axis - 1] = static_cast<float>(face);
+    }
+    std::copy(faces, faces + 3, out);
+    return true;
+}
+
+void GuiPlaneGridHandler::getSolverGridSnapLocations(DirectionType normal, double position, bool projected,
+                                                     const GuiSnapSpec& spec, std::set<double>& locations) {
+    const DirectionType move = spec.getDirectionToMove();
+    if (!isAxis(move) || (!projected && !isAxis(normal)))
+        return;
+    for (std::size_t i = 0; i < grids.size(); ++i) {
+        const int gi = static_cast<int>(i);
+        if (!projected && !isInGridBox(gi, normal, position))
+            continue;
+        if (!spec.intersectsBox(boxes[i]))
+            continue;
+        getLineLocations(gi, move, locations);
+    }
+}
+
+namespace {
+namespace cells {
+
+QARDoubleBox domainBox(const PRJGrid& grid) {
+    double lo[3] = {0.0, 0.0, 0.0};
+    double hi[3] = {0.0, 0.0, 0.0};
+    for (int axis = 1; axis <= 3; ++axis) {
+        if (const PRJGridList* list = const_cast<PRJGrid&>(grid).axisList(axis)) {
+            lo[axis - 1] = list->firstInnerPosition();
+            hi[axis - 1] = list->lastInnerPosition();
+        }
+    }
+    return QARDoubleBox(lo[0], hi[0], lo[1], hi[1], lo[2], hi[2], 0, 1);
+}
+
+QARIntBox range(const PRJGrid& grid, const QARDoubleBox& box) {
+    QARIntBox out;
+    const_cast<PRJGrid&>(grid).indexBox(out, box, 1);
+    return out;
+}
+
+float pointOf(const PRJGrid& grid, int index, DirectionType axis) {
+    const PRJGridList* list = const_cast<PRJGrid&>(grid).axisList(static_cast<int>(axis));
+    if (!list || index < 0)
+        return list ? list->position(0) : 0.0f;
+    return list->position(static_cast<std::uint32_t>(index));
+}
+
+float low(const PRJGrid& grid, int n, DirectionType axis) { return pointOf(grid, n - 1, axis); }
+float high(const PRJGrid& grid, int n, DirectionType axis) { return pointOf(grid, n, axis); }
+float centre(const PRJGrid& grid, int n, DirectionType axis) {
+    return (pointOf(grid, n - 1, axis) + pointOf(grid, n, axis)) * 0.5f;
+}
+
+} // namespace cells
+} // namespace
+
+} // namespace qarcoreinterface
