@@ -1,7 +1,6 @@
 #include "interface/GuiPlaneGridHandler.h"
 
 #include "grid/PRJGrid.h"
-#include "grid/PRJGridList.h"
 #include "model/geometry/NearlyEqual.h"
 
 #include <algorithm>
@@ -372,35 +371,20 @@ namespace {
 namespace cells {
 
 QARDoubleBox domainBox(const PRJGrid& grid) {
-    double lo[3] = {0.0, 0.0, 0.0};
-    double hi[3] = {0.0, 0.0, 0.0};
-    for (int axis = 1; axis <= 3; ++axis) {
-        if (const PRJGridList* list = const_cast<PRJGrid&>(grid).axisList(axis)) {
-            lo[axis - 1] = list->firstInnerPosition();
-            hi[axis - 1] = list->lastInnerPosition();
-        }
-    }
-    return QARDoubleBox(lo[0], hi[0], lo[1], hi[1], lo[2], hi[2], 0, 1);
+    QARDoubleBox out;
+    return grid.box(out);
 }
 
 QARIntBox range(const PRJGrid& grid, const QARDoubleBox& box) {
+    // The cell look-up keeps no state; the grid is not changed by it.
     QARIntBox out;
     const_cast<PRJGrid&>(grid).indexBox(out, box, 1);
     return out;
 }
 
-float pointOf(const PRJGrid& grid, int index, DirectionType axis) {
-    const PRJGridList* list = const_cast<PRJGrid&>(grid).axisList(static_cast<int>(axis));
-    if (!list || index < 0)
-        return list ? list->position(0) : 0.0f;
-    return list->position(static_cast<std::uint32_t>(index));
-}
-
-float low(const PRJGrid& grid, int n, DirectionType axis) { return pointOf(grid, n - 1, axis); }
-float high(const PRJGrid& grid, int n, DirectionType axis) { return pointOf(grid, n, axis); }
-float centre(const PRJGrid& grid, int n, DirectionType axis) {
-    return (pointOf(grid, n - 1, axis) + pointOf(grid, n, axis)) * 0.5f;
-}
+float low(const PRJGrid& grid, int n, DirectionType axis) { return grid.positionBefore(n, static_cast<int>(axis)); }
+float high(const PRJGrid& grid, int n, DirectionType axis) { return grid.position(n, static_cast<int>(axis)); }
+float centre(const PRJGrid& grid, int n, DirectionType axis) { return grid.cellCentre(n, static_cast<int>(axis)); }
 
 } // namespace cells
 } // namespace
