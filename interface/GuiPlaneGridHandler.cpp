@@ -215,21 +215,21 @@ void GuiPlaneGridHandler::getBadGridCells(DirectionType normal, double position,
     for (const qardata::GridSummaryGridLine* line : badLines)
         if (line && line->getDirection() == normal)
             return;
+    // A line of no axis, or of a grid no longer listed, cannot be placed:
+    // it neither draws nor ends another line's segment.
+    std::vector<const qardata::GridSummaryGridLine*> lines;
+    for (const qardata::GridSummaryGridLine* line : badLines)
+        if (line && isAxis(line->getDirection()) && line->getGridIndex() < grids.size())
+            lines.push_back(line);
     double p[3] = {position, position, position};
     double q[3] = {position, position, position};
-    for (const qardata::GridSummaryGridLine* line : badLines) {
-        if (!line)
-            continue;
+    for (const qardata::GridSummaryGridLine* line : lines) {
         const DirectionType k = line->getDirection();
-        // A line of no in-plane axis, or of a grid no longer listed, cannot
-        // be placed.
-        if (!isAxis(k) || line->getGridIndex() >= grids.size())
-            continue;
         const DirectionType e = missingDirection(normal, k);
         const int ie = indexInArray(e);
         std::size_t count = 0;
-        for (const qardata::GridSummaryGridLine* other : badLines) {
-            if (!other || other->getDirection() != e)
+        for (const qardata::GridSummaryGridLine* other : lines) {
+            if (other->getDirection() != e)
                 continue;
             (count++ == 0 ? p : q)[ie] = other->getPosition();
         }
