@@ -19,7 +19,7 @@
 #include "model/attributes/PRJThermalP.h"
 #include "model/objects/DataChangeRecord.h"
 #include "properties/AttachmentProperty.h"
-#include "tests/support/NullAttributeNotifier.h"
+#include "tests/interface/ResolvingNotifier.h"
 
 #include <gtest/gtest.h>
 
@@ -32,13 +32,7 @@ using namespace qarcoreinterface;
 
 namespace {
 
-// Resolves the one attribute it was told about.
-class CountingNotifier : public NullAttributeNotifier {
-public:
-    PRJProperty* findAttribute(unsigned, unsigned id) override { return id == 1 ? known : nullptr; }
-    unsigned getAttributeId(PRJProperty* attribute) override { return attribute && attribute == known ? 1 : 0; }
-    PRJProperty* known = nullptr;
-};
+class CountingNotifier : public ResolvingNotifier {};
 
 // The host's factory of one attribute type, counting its callbacks.
 class Factory : public GuiCommonAttributeInterfaceFactory {
@@ -277,7 +271,7 @@ TEST(AttributeNodes, AttachmentPropertyNamesTheAttribute) {
     Factory factory(attributeSurface);
     PRJSurfaceP::Record record{};
     PRJSurfaceP surface(record);
-    factory.notifier.known = &surface;
+    factory.notifier.know(&surface);
     GuiCommonAttributeInterface node(factory, &surface);
     std::unique_ptr<qardata::AttachmentProperty> property(node.getAttachmentProperty());
     ASSERT_NE(property, nullptr);
