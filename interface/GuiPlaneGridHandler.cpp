@@ -81,6 +81,7 @@ DirectionType GuiPlaneGridHandler::missingDirection(DirectionType a, DirectionTy
 void GuiPlaneGridHandler::clearDataStores() {
     boxes.clear();
     cellRanges.clear();
+    cellData.clear();
 }
 
 void GuiPlaneGridHandler::resetGrids(std::vector<const PRJGrid*>& newGrids) {
@@ -95,6 +96,23 @@ void GuiPlaneGridHandler::resetGrids(std::vector<const PRJGrid*>& newGrids) {
         kept.push_back(grid);
         boxes.push_back(cells::domainBox(*grid));
         cellRanges.push_back(cells::range(*grid, boxes.back()));
+        cellData.emplace_back();
+        for (DirectionType axis = 1; axis <= 3; ++axis) {
+            int first = 0;
+            int last = 0;
+            if (!cellSpan(boxes.size() - 1, axis, first, last))
+                continue;
+            AxisCells& data = cellData.back()[axis - 1];
+            const std::size_t count = static_cast<std::size_t>(last - first) + 1;
+            data.low.reserve(count);
+            data.high.reserve(count);
+            data.centre.reserve(count);
+            for (int n = first; n <= last; ++n) {
+                data.low.push_back(cells::low(*grid, n, axis));
+                data.high.push_back(cells::high(*grid, n, axis));
+                data.centre.push_back(cells::centre(*grid, n, axis));
+            }
+        }
     }
     grids = std::move(kept);
 }
@@ -117,7 +135,8 @@ double GuiPlaneGridHandler::getMaximumPosition(DirectionType direction) const {
 bool GuiPlaneGridHandler::cellSpan(std::size_t i, DirectionType axis, int& first, int& last) const {
     first = cellRanges[i].getMinAlong(static_cast<int>(axis));
     last = cellRanges[i].getMaxAlong(static_cast<int>(axis));
-    return first >= 0 && first <= last;
+    // Cell n lies between points n - 1 and n: there is no cell 0.
+    return first >= 1 && first <= last;
 }
 
 bool GuiPlaneGridHandler::isInGridBox(int gridIndex, DirectionType axis, double coordinate) const {
@@ -142,10 +161,10 @@ void GuiPlaneGridHandler::getLineLocations(int gridIndex, DirectionType axis, st
     int last = 0;
     if (!cellSpan(static_cast<std::size_t>(gridIndex), axis, first, last))
         return;
-    const PRJGrid& grid = *grids[static_cast<std::size_t>(gridIndex)];
-    for (int n = first; n <= last; ++n)
-        locations.insert(static_cast<double>(cells::low(grid, n, axis)));
-    locations.insert(static_cast<double>(cells::high(grid, last, axis)));
+    const AxisCells& data = cellData[static_cast<std::size_t>(gridIndex)][axis - 1];
+    for (float low : data.low)
+        locations.insert(static_cast<double>(low));
+    locations.insert(static_cast<double>(data.high.back()));
 }
 
 void GuiPlaneGridHandler::getPlaneDefinition(DirectionType normal, double position, bool projected,
@@ -258,16 +277,21 @@ double GuiPlaneGridHandler::moveWorkplane1Cell(DirectionType direction, double p
         int last = 0;
         if (!cellSpan(i, direction, first, last))
             continue;
-        const PRJGrid& grid = *grids[i];
-        auto centreAt = [&](int n) { return static_cast<double>(cells::centre(grid, n, direction)); };
+        const std::vector<float>& centres = cellData[i][direction - 1].centre;
+        auto centreAt = [&](int n) { return static_cast<double>(centres[static_cast<std::size_t>(n - first)]); };
         // The centres ascend with n: a binary search finds the first beyond
         // the position, and the tolerance then skips a centre the plane
         // already sits on.
         int n = 0;
         bool found = false;
         if (positive) {
-            int lo = first;
-            int hi = last + 1;
+            // Grids wholly beyond or before the position answer at once.
+            int lo = first + 1;
+            int hi = last;
+            if (centreAt(first) > position)
+                lo = hi = first;
+            else if (!(centreAt(last) > position))
+                lo = hi = last + 1;
             while (lo < hi) {
                 const int mid = lo + (hi - lo) / 2;
                 if (centreAt(mid) > position)
@@ -281,8 +305,12 @@ double GuiPlaneGridHandler::moveWorkplane1Cell(DirectionType direction, double p
                     break;
                 }
         } else {
-            int lo = first;
-            int hi = last + 1;
+            int lo = first + 1;
+            int hi = last;
+            if (!(centreAt(first) < position))
+                lo = hi = first;
+            else if (centreAt(last) < position)
+                lo = hi = last + 1;
             while (lo < hi) {
                 const int mid = lo + (hi - lo) / 2;
                 if (centreAt(mid) < position)
@@ -325,7 +353,6 @@ bool GuiPlaneGridHandler::getGridHighFace(DirectionType normal, bool projected, 
     if (holder < 0)
         return false;
     const std::size_t i = static_cast<std::size_t>(holder);
-    const PRJGrid& grid = *grids[i];
     float faces[3];
     for (DirectionType axis = 1; axis <= 3; ++axis) {
         const double q = static_cast<double>(point[axis - 1]);
@@ -334,17 +361,18 @@ bool GuiPlaneGridHandler::getGridHighFace(DirectionType normal, bool projected, 
         int last = 0;
         if (cellSpan(i, axis, first, last)) {
             // The high faces ascend with n: the first one above q.
+            const std::vector<float>& highs = cellData[i][axis - 1].high;
             int lo = first;
             int hi = last + 1;
             while (lo < hi) {
                 const int mid = lo + (hi - lo) / 2;
-                if (static_cast<double>(cells::high(grid, mid, axis)) > q)
+                if (static_cast<double>(highs[static_cast<std::size_t>(mid - first)]) > q)
                     hi = mid;
                 else
                     lo = mid + 1;
             }
             if (lo <= last)
-                face = static_cast<double>(cells::high(grid, lo, axis));
+                face = static_cast<double>(highs[static_cast<std::size_t>(lo - first)]);
         }
         faces[axis - 1] = static_cast<float>(face);
     }

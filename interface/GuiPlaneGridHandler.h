@@ -4,6 +4,7 @@
 #include "interface/GuiSnap.h"
 #include "model/geometry/QARBox.h"
 
+#include <array>
 #include <cstdint>
 #include <set>
 #include <vector>
@@ -106,9 +107,17 @@ private:
     // has no cells there.
     bool cellSpan(std::size_t i, DirectionType axis, int& first, int& last) const;
 
+    // The faces and centres of one grid's cells along one axis, read from
+    // the grid once per resetGrids (the grids do not change until the next
+    // one): entry k belongs to cell first + k.
+    struct AxisCells {
+        std::vector<float> low, high, centre;
+    };
+
     std::vector<const PRJGrid*> grids;
     std::vector<QARDoubleBox> boxes;
     std::vector<QARIntBox> cellRanges;
+    std::vector<std::array<AxisCells, 3>> cellData;
     std::vector<qardata::GridSummaryGridLine*> badLines;
 };
 
