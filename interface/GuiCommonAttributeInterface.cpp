@@ -34,7 +34,10 @@ GuiCommonAttributeInterface::GuiCommonAttributeInterface(GuiCommonAttributeInter
 
 GuiCommonAttributeInterface::GuiCommonAttributeInterface(const GuiCommonAttributeInterface& other) = default;
 
-GuiCommonAttributeInterface::~GuiCommonAttributeInterface() = default;
+GuiCommonAttributeInterface::~GuiCommonAttributeInterface() {
+    // A node the host destroys itself leaves the look-up with its attribute.
+    getGuiCommonAttributeInterfaceFactory().removeFromLookup(this);
+}
 
 unsigned GuiCommonAttributeInterface::getGuiNodeType() const { return getGuiAttributeInterfaceType(); }
 

@@ -9,7 +9,7 @@ GuiInterface::GuiInterface(GuiInterface* parent, qarguinodes::GuiNodeFactory& fa
 
 GuiInterface::GuiInterface(const GuiInterface& other) : GuiNode(other), factory(other.factory) {}
 
-GuiInterface::~GuiInterface() = default;
+GuiInterface::~GuiInterface() { factory.forgetGuiNode(this); }
 
 PRJEntity* GuiInterface::getPRJEntity() const { return nullptr; }
 

@@ -21,7 +21,8 @@ namespace qarcoreinterface {
 class GuiInterface : public qarguinodes::GuiNode {
 public:
     // Takes a new instance number from the factory; registering the node
-    // is the factory's own step.
+    // is the factory's own step. The factory must outlive the node: a
+    // destroyed node leaves the factory's registry.
     GuiInterface(GuiInterface* parent, qarguinodes::GuiNodeFactory& factory);
     GuiInterface(const GuiInterface& other);
     GuiInterface& operator=(const GuiInterface&) = delete;

@@ -119,6 +119,8 @@ double GuiPlaneInterface::snapToSnapGrid(const QARDoubleBox& box, const GuiSnapS
     if (!(spacing > 0.0) || !std::isfinite(spacing))
         return 0.0;
     const int move = static_cast<int>(spec.getDirectionToMove());
+    if (move < 1 || move > 3)
+        return 0.0;
     const bool positive = spec.isPositiveMove();
     const double o1 = snapOffset(box.getMinAlong(move), spacing, positive);
     const double o2 = snapOffset(box.getMaxAlong(move), spacing, positive);

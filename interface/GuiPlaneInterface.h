@@ -50,7 +50,7 @@ public:
     void getGuiSnapSpec(const float movement[3], GuiSnapSpec& spec) const;
     // The offset along the move axis that puts the nearer face of the box
     // onto the regular snap grid of the given spacing; 0 for a spacing that
-    // is not a positive number.
+    // is not a positive number or a specification without a move axis.
     double snapToSnapGrid(const QARDoubleBox& box, const GuiSnapSpec& spec, double spacing) const;
 
     GuiPlaneGridHandler* getGridHandler() const { return handler; }

@@ -59,13 +59,19 @@ unsigned long GuiNodeFactory::generateGuiNodeInstanceCount() {
 void GuiNodeFactory::deleteGuiNode(GuiNode* node) {
     if (!node)
         return;
-    auto found = registry.find(node->getInstanceNumber());
-    if (found != registry.end() && found->second == node)
-        registry.erase(found);
+    forgetGuiNode(node);
     delete node;
 }
 
 void GuiNodeFactory::clear() { registry.clear(); }
+
+void GuiNodeFactory::forgetGuiNode(const GuiNode* node) {
+    if (!node)
+        return;
+    auto found = registry.find(node->getInstanceNumber());
+    if (found != registry.end() && found->second == node)
+        registry.erase(found);
+}
 
 qardata::DataSet* GuiNodeFactory::getDataSet() const { return nullptr; }
 

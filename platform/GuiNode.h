@@ -71,6 +71,10 @@ public:
     // The data set of the factory's nodes, owned by the caller; none here.
     virtual qardata::DataSet* getDataSet() const;
 
+    // Takes the node out of the registry without destroying it; a node
+    // calls it on its way out, so that the registry never keeps a node the
+    // host destroyed itself.
+    void forgetGuiNode(const GuiNode* node);
     // Whether the node is registered here.
     bool isRegistered(const GuiNode* node) const;
     std::size_t getRegisteredCount() const { return registry.size(); }

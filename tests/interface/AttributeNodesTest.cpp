@@ -234,6 +234,21 @@ TEST(AttributeFactory, LookUpFollowsRegistration) {
     delete b;
 }
 
+TEST(AttributeFactory, ANodeDestroyedByTheHostLeavesTheFactory) {
+    Factory factory(attributeMaterial);
+    PRJMaterialP material;
+    auto* node = new GuiCommonAttributeInterface(factory, &material);
+    factory.addGuiNode(node);
+    delete node;
+    EXPECT_EQ(factory.getRegisteredCount(), 0u);
+    EXPECT_EQ(factory.findGuiCommonAttributeInterface(&material), nullptr);
+    qarserial serial;
+    EXPECT_EQ(factory.findGuiCommonAttributeInterface(material.getSerial(serial)), nullptr);
+    std::list<GuiInterface*> nodes;
+    factory.getAttributes(nodes);
+    EXPECT_TRUE(nodes.empty());
+}
+
 TEST(AttributeFactory, SerialLookUpFindsASerialTakenAfterRegistration) {
     Factory factory(attributeThermal);
     PRJThermalP first;

@@ -143,6 +143,7 @@ TEST(PlaneSnap, BoxesSnapToTheRegularGrid) {
     EXPECT_EQ(-0.1 + plane.snapToSnapGrid(alongX(-0.1, -0.1), positive, 0.1), 0.0);
     for (double bad : {0.0, -0.1, std::nan(""), std::numeric_limits<double>::infinity()})
         EXPECT_EQ(plane.snapToSnapGrid(alongX(0.25, 0.42), positive, bad), 0.0) << bad;
+    EXPECT_EQ(plane.snapToSnapGrid(alongX(0.25, 0.42), GuiSnapSpec(), 0.1), 0.0);
     const double offset = plane.snapToSnapGrid(alongX(std::nan(""), 0.42), positive, 0.1);
     EXPECT_TRUE(std::isfinite(offset));
 }
