@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "grid/GridEntries.h"
 #include "grid/PRJBasePoint.h"
 
 class GridLineSet;
@@ -232,7 +233,7 @@ private:
 
     float defaultSpacing_ = 0.0f;
     float currentSpacing_ = 0.0f;
-    std::vector<PRJBasePoint> entries_;
+    GridEntries entries_;
     float start_ = 0.0f;
     float end_ = 0.0f;
     unsigned axis_ = 0;
