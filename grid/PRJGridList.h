@@ -227,9 +227,17 @@ private:
     void setSpacings(float spacing) { defaultSpacing_ = currentSpacing_ = spacing; }
     // Respaces from the index up to the nearest index of b.
     void respaceUpTo(int from, float b);
-    // Inserts the point into the working list and into this one, respacing
-    // each from its index of a up to b; true when the working list took it.
-    bool splitBoth(PRJGridList& work, const PRJBasePoint& point, int iaW, int ia, float b);
+    // Inserts copies of other's entries that lie within this list's range,
+    // made active, as merge does with all of them (the others would be
+    // refused anyway).
+    bool mergeStretch(const PRJGridList& other);
+    // The key points at or below and above entry k (-1 and the count when
+    // there is none).
+    std::pair<std::int64_t, std::int64_t> runAround(std::size_t k) const;
+    // The index of the entry at exactly the position, found by bisection.
+    std::size_t indexOf(float position) const;
+    class StretchRefinement;
+    friend class StretchRefinement;
 
     float defaultSpacing_ = 0.0f;
     float currentSpacing_ = 0.0f;
