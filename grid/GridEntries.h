@@ -11,9 +11,11 @@
 // The points of a grid list in their order. Each point lives in a node of
 // its own, so a point keeps its address while others are inserted or
 // removed around it (grid spaces hold pointers to the points of the lists
-// they are built from). The nodes are kept in blocks of bounded size with
-// the index at which each block starts, so that access by index, insertion
-// and removal stay cheap for lists of hundreds of thousands of points.
+// they are built from). The nodes are kept in blocks of bounded size whose
+// sizes are summed in a binary indexed tree, so that access by index,
+// insertion and removal take logarithmic time (plus a block's bounded
+// shift) for lists of hundreds of thousands of points; walks in order stay
+// in the block of the last access.
 class GridEntries {
 public:
     template <class Owner, class Ref>
@@ -109,18 +111,23 @@ private:
     static constexpr std::size_t blockSize = 512;
 
     PRJBasePoint* node(std::size_t i) const;
-    std::size_t blockOf(std::size_t i) const;
+    // The block holding index i and the index of its first point.
+    std::size_t blockOf(std::size_t i, std::size_t& start) const;
     void insertNode(std::size_t i, std::unique_ptr<PRJBasePoint> point);
     iterator insertNodes(std::size_t i, std::vector<std::unique_ptr<PRJBasePoint>> nodes);
-    void renumberFrom(std::size_t block);
+    void addToSizes(std::size_t block, std::ptrdiff_t delta);
+    void rebuildSizes();
     void rebuild(std::vector<std::unique_ptr<PRJBasePoint>> nodes);
 
     std::vector<Block> blocks_;
-    // The index of each block's first point.
-    std::vector<std::size_t> starts_;
+    // Binary indexed tree of the block sizes (1-based).
+    std::vector<std::size_t> sizes_;
     std::size_t size_ = 0;
-    // The block of the last access: scans in order stay in one block.
-    mutable std::size_t hint_ = 0;
+    // The block of the last access and its first index, while no change
+    // came between.
+    mutable bool hinted_ = false;
+    mutable std::size_t hintBlock_ = 0;
+    mutable std::size_t hintStart_ = 0;
 };
 
 #endif

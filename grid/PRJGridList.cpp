@@ -338,11 +338,16 @@ void PRJGridList::applyGridPatch(PRJGridPatch* patch) {
     const bool bySize = patch->getMaxSize(stepType, maxSize);
     if (bySize) {
         if (distribution != 0 || currentSpacing_ > std::fabs(maxSize)) return;
+        // A size that is not positive would place points below the cell it
+        // splits, without end.
+        if (!(maxSize > 0.0f) || !std::isfinite(maxSize)) return;
     } else {
         patch->getCellCount(stepType, cells);
     }
-    // A negative count asks for nothing.
+    // A negative count asks for nothing; a count beyond what any grid
+    // holds is refused as a whole rather than run for hours.
     if (cells < 0) cells = 0;
+    if (static_cast<std::uint32_t>(cells) > maxPatchCells) return;
 
     double length = static_cast<double>(b) - a;
     const float spacing = defaultSpacing_;

@@ -114,7 +114,11 @@ public:
     // True when the patch covers at least one cell and reaches no further
     // than the list (give or take rounding at its ends).
     virtual bool coversCells(const PRJGridPatch* patch) const;
-    // Places the cells the patch asks for and records them in the patch.
+    // The most cells a grid patch may ask for.
+    static constexpr std::uint32_t maxPatchCells = 1u << 20;
+    // Places the cells the patch asks for and records them in the patch;
+    // a patch asking for more than maxPatchCells cells, or for cells of a
+    // size that is not a positive number, is ignored.
     virtual void applyGridPatch(PRJGridPatch* patch);
     // Spaces the grid points between each pair of key points evenly.
     virtual void respace(int from, unsigned to);

@@ -113,11 +113,14 @@ void expectSame(const PRJGridList& ours, const PRJGridList& reference, int round
     }
 }
 
-TEST(RefinementEquivalence, CellSizeLimitsPlaceThePointsOfTheFullRescan)
+// Random stretches of random lists, each refined both ways by `refine`
+// (ours, reference, a, b, random).
+template <class Refine>
+void compareOnRandomStretches(unsigned seed, int rounds, Refine refine)
 {
-    std::mt19937 random(4501);
+    std::mt19937 random(seed);
     std::uniform_real_distribution<float> at(-1.0f, 11.0f);
-    for (int round = 0; round < 60; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         PRJGridList ours = randomList(random);
         PRJGridList reference(ours);
         for (int stretch = 0; stretch < 4; ++stretch) {
@@ -125,32 +128,30 @@ TEST(RefinementEquivalence, CellSizeLimitsPlaceThePointsOfTheFullRescan)
             float b = at(random);
             if (a > b)
                 std::swap(a, b);
-            const float maxSize = std::uniform_real_distribution<float>(0.02f, 1.0f)(random);
-            ours.limitCellSize(a, b, maxSize, 1e-3f);
-            referenceLimit(reference, a, b, maxSize, 1e-3f);
+            refine(ours, reference, a, b, random);
             expectSame(ours, reference, round);
         }
     }
 }
 
+TEST(RefinementEquivalence, CellSizeLimitsPlaceThePointsOfTheFullRescan)
+{
+    compareOnRandomStretches(4501, 60, [](PRJGridList& ours, PRJGridList& reference, float a, float b,
+                                          std::mt19937& random) {
+        const float maxSize = std::uniform_real_distribution<float>(0.02f, 1.0f)(random);
+        ours.limitCellSize(a, b, maxSize, 1e-3f);
+        referenceLimit(reference, a, b, maxSize, 1e-3f);
+    });
+}
+
 TEST(RefinementEquivalence, CellCountsPlaceThePointsOfTheFullRescan)
 {
-    std::mt19937 random(4502);
-    std::uniform_real_distribution<float> at(-1.0f, 11.0f);
-    for (int round = 0; round < 25; ++round) {
-        PRJGridList ours = randomList(random);
-        PRJGridList reference(ours);
-        for (int stretch = 0; stretch < 4; ++stretch) {
-            float a = at(random);
-            float b = at(random);
-            if (a > b)
-                std::swap(a, b);
-            const unsigned cells = 1 + random() % 120;
-            ours.ensureCellCount(a, b, cells, 1e-3f);
-            referenceCount(reference, a, b, cells, 1e-3f);
-            expectSame(ours, reference, round);
-        }
-    }
+    compareOnRandomStretches(4502, 25, [](PRJGridList& ours, PRJGridList& reference, float a, float b,
+                                          std::mt19937& random) {
+        const unsigned cells = 1 + random() % 120;
+        ours.ensureCellCount(a, b, cells, 1e-3f);
+        referenceCount(reference, a, b, cells, 1e-3f);
+    });
 }
 
 TEST(RefinementEquivalence, StretchesOfOneBigAxis)
