@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -251,6 +252,42 @@ TEST(PRJGrid, DumpsNameTheAxes)
     std::ostringstream out;
     out << *grid;
     EXPECT_EQ(out.str(), "[X : entries=2 first=0 last=1] [Y : entries=2 first=0 last=2] [Z : entries=2 first=0 last=3] \n");
+}
+
+} // namespace
+
+namespace {
+
+TEST(PRJKeyPointList, AxisCodesAndPercentLimits)
+{
+    const float x[2] = {0.0f, 2.0f};
+    const float y[2] = {0.0f, 1.0f};
+    PRJKeyPointList keyPoints(x, 2, y, 2, y, 2, false);
+    EXPECT_EQ(keyPoints.numEntries(4), 0u);
+    EXPECT_EQ(&keyPoints.list(4), &keyPoints.list(3));
+    keyPoints.limitCellSizeX(10.0f, 0.01f);
+    float at = 0;
+    EXPECT_LE(keyPoints.list(1).largestCell(at), 0.2f + 1e-6f);
+    EXPECT_EQ(keyPoints.list(1).numEntries(), 11u);
+    PRJKeyPointList copy(keyPoints);
+    EXPECT_TRUE(copy == keyPoints);
+    copy.addKeyPoints(std::array<float, 3>{0.55f, 0.5f, 0.5f}.data());
+    EXPECT_TRUE(copy != keyPoints);
+    std::ostringstream out;
+    out << keyPoints;
+    EXPECT_EQ(out.str().rfind("x grid \nentries=11 first=0 last=2\ny grid \n", 0), 0u);
+}
+
+TEST(PRJKeyPointList, BoxKeyPointsAndPairs)
+{
+    const float ends[2] = {0.0f, 10.0f};
+    PRJKeyPointList keyPoints(ends, 2, ends, 2, ends, 2, false);
+    keyPoints.addBoxKeyPoints(QARDoubleBox(1, 2, 3, 4, 5, 6), nullptr);
+    for (int axis = 1; axis <= 3; ++axis)
+        EXPECT_EQ(keyPoints.numEntries(axis), 4u);
+    keyPoints.addKeyPointPair(nullptr, 7.0f, 8.0f, 9, 0.0f);
+    EXPECT_EQ(keyPoints.numEntries(3), 4u);
+    EXPECT_FLOAT_EQ(keyPoints.list(2).position(2), 4.0f);
 }
 
 } // namespace
