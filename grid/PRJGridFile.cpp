@@ -51,7 +51,7 @@ PRJGrid::PRJGrid(SysFile& file, PRJGrid* parent) : pointSelection_(1), parent_(p
 
 void PRJGrid::readTree(SysFile& file, int hasFlagsLine, bool top, int depth)
 {
-    keyPoints_ = std::make_unique<PRJKeyPointList>(&file, static_cast<int>(pointSelection_), hasFlagsLine != 0);
+    keyPoints_ = std::make_unique<PRJKeyPointList>(&file, hasFlagsLine != 0, static_cast<int>(pointSelection_));
     const int children = readCountLine(file);
     for (int i = 0; i < children && depth < maxFileDepth; ++i) {
         // A count larger than the file stops at its end.

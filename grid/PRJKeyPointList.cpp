@@ -51,7 +51,7 @@ void PRJKeyPointList::respaceAll() {
     z_.respaceAll();
 }
 
-PRJKeyPointList::PRJKeyPointList(SysFile* file, int filter, bool hasFlagsLine)
+PRJKeyPointList::PRJKeyPointList(SysFile* file, bool hasFlagsLine, int filter)
     : x_(file, 1, filter, hasFlagsLine), y_(file, 2, filter, hasFlagsLine), z_(file, 3, filter, hasFlagsLine) {}
 
 bool PRJKeyPointList::write(SysFile& file) const { return x_.write(file) && y_.write(file) && z_.write(file); }

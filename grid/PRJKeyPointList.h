@@ -29,7 +29,7 @@ public:
     PRJKeyPointList(const PRJGridList& x, const PRJGridList& y, const PRJGridList& z);
     // The x, y and z sections of a grid file, read one after the other
     // with the same filter and flags-line setting.
-    PRJKeyPointList(SysFile* file, int filter, bool hasFlagsLine);
+    PRJKeyPointList(SysFile* file, bool hasFlagsLine, int filter);
     PRJKeyPointList(const PRJKeyPointList& other) = default;
     PRJKeyPointList& operator=(const PRJKeyPointList&) = delete;
     virtual ~PRJKeyPointList() = default;
