@@ -166,3 +166,24 @@ TEST(GridListKeyPoints, AMergedOwnerIsRecordedOnce)
 }
 
 } // namespace
+
+namespace {
+
+TEST(GridListKeyPoints, OwnersLearnTheLineThatServesThem)
+{
+    // A block from 0 to 2 along every axis.
+    PRJCutOut block;
+    block.scale(2, 2, 2);
+    block.cacheSingleBox();
+    PRJGridList list(-5.0f, 5.0f, 0.01f, 1);
+    list.insertKeyPoint(&block, 0.5f, 0.01f, 0); // taken: the low face moves onto it
+    EXPECT_FLOAT_EQ(block.getSingleBoxBound(1, 0), 0.5f);
+    EXPECT_FLOAT_EQ(block.getSingleBoxBound(1, 1), 2.0f);
+    // Refused beside the point at 0.5: the high face goes to that line.
+    list.insertKeyPoint(&block, 0.505f, 0.01f, 1);
+    EXPECT_FLOAT_EQ(block.getSingleBoxBound(1, 1), 0.5f);
+    EXPECT_EQ(list.currentSpacing(), list.defaultSpacing());
+    EXPECT_EQ(list.numEntries(), 3u);
+}
+
+} // namespace
