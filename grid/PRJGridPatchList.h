@@ -2,9 +2,13 @@
 #define QARCORE_GRID_PRJGRIDPATCHLIST_H
 
 #include <cstddef>
-#include <deque>
+#include <iosfwd>
 #include <memory>
 
+class PRJBasePoint;
+
+#include "model/entity/Dlist.h"
+#include "model/geometry/QARBox.h"
 #include "model/setup/PRJSetupRecord.h"
 
 #include <vector>
@@ -17,6 +21,20 @@
 // distribution 88 and power 92.
 using GridPatchRecord = RecordBuffer<96>;
 
+// A run of grid points along one axis, 1-based; last is never below
+// first. (-1, -1) stands for no point in range.
+class GridIndexRange {
+public:
+    GridIndexRange() = default;
+    GridIndexRange(int a, int b) : first_(a), last_(b > a ? b : a) {}
+    int first() const { return first_; }
+    int last() const { return last_; }
+
+private:
+    int first_ = 0;
+    int last_ = 0;
+};
+
 // A stretch of one grid direction with its own cell distribution: between
 // a start and an end location, a number of cells (step types 0 additional,
 // 1 at least) or cells no larger than a maximum size (step type 2), spaced
@@ -28,6 +46,25 @@ public:
     // The identity (a null serial gets a new one) and the settings of the
     // record; no positions.
     explicit PRJGridPatch(const GridPatchRecord& record);
+    // The identity and the settings; no positions.
+    PRJGridPatch(const PRJGridPatch& other);
+    PRJGridPatch& operator=(const PRJGridPatch&) = delete;
+
+    // A copy with a new serial; the caller owns it.
+    PRJGridPatch* duplicate() const;
+    // Takes the eleven settings; identity, positions and what the last
+    // application recorded stay.
+    void setFromRecord(const GridPatchRecord& record);
+    GridPatchRecord& getRecord(GridPatchRecord& record) const;
+    // The entity's print, then one line per setting.
+    virtual std::ostream& show(std::ostream& out) const;
+    // The box of the applied stretch along the axis, 0 to 1 along the
+    // others. An axis other than the patch's own, or no axis, is reported
+    // and thrown as a text.
+    QARBox<double>& getApplicationBox(QARBox<double>& box, int axis) const;
+    // Patches are one when their serials are.
+    bool operator==(const PRJGridPatch& other) const;
+    bool operator!=(const PRJGridPatch& other) const { return !(*this == other); }
 
     float getStart() const { return start_; }
     float getEnd() const { return end_; }
@@ -43,6 +80,7 @@ public:
     const std::vector<float>& getPositions() const { return positions_; }
     void clearPositions() { positions_.clear(); }
     void addPosition(float position) { positions_.push_back(position); }
+    void addPosition(const PRJBasePoint* point);
     std::int32_t getAppliedCellCount() const { return appliedCells_; }
     void setAppliedCellCount(std::int32_t cells) { appliedCells_ = cells; }
     float getAppliedStart() const { return appliedStart_; }
@@ -69,24 +107,47 @@ private:
 };
 
 // The project's grid patches in three lists, one per direction (1 x, 2 y,
-// 3 z), each numbered from 1. The lists own their patches.
+// 3 z; any other direction counts as z), each in the order added and
+// numbered from 1. The lists own their patches. Every operation but the
+// counts moves a list's cursor, so one call at a time.
 class PRJGridPatchList {
 public:
     PRJGridPatchList() = default;
     PRJGridPatchList(const PRJGridPatchList&) = delete;
     PRJGridPatchList& operator=(const PRJGridPatchList&) = delete;
-    virtual ~PRJGridPatchList() = default;
+    ~PRJGridPatchList() = default;
 
-    // 0 for a direction outside 1 to 3.
-    std::size_t count(int direction) const;
+    static int directionToIndex(int direction) { return direction == 1 ? 0 : direction == 2 ? 1 : 2; }
+    static int indexToDirection(int index) { return index == 0 ? 1 : index == 1 ? 2 : 3; }
+
+    // Appends the patch to its direction's list; the list owns it. False
+    // for a null patch.
+    bool add(PRJGridPatch* patch);
+    // The first patch with the serial (exchange order), lists x, y, z in
+    // turn, each from its head.
+    PRJGridPatch* find(const qarserial& serial);
+    // Takes the patch out; the caller owns it.
+    PRJGridPatch* remove(const qarserial& serial);
     // The patch of a direction by its number from 1; null when absent.
-    PRJGridPatch* patch(int direction, std::size_t number) const;
-    // Appends the patch to its direction's list; false (and the patch is
-    // destroyed) for a direction outside 1 to 3.
-    bool add(int direction, std::unique_ptr<PRJGridPatch> patch);
+    PRJGridPatch* getPatch(const int& number, const int& direction);
+    int getCount(const int& direction) const { return counts_[directionToIndex(direction)]; }
+    // Puts the patch after the first one with the serial, in that patch's
+    // list; false when there is none.
+    bool insertAfter(PRJGridPatch* patch, const qarserial& serial);
+    PRJGridPatch* getCurrent();
+    PRJGridPatch* getCurrent(const int& direction);
+    // "GridPatchList", then per direction its code, count and patches.
+    virtual std::ostream& print(std::ostream& out);
 
 private:
-    std::deque<std::unique_ptr<PRJGridPatch>> lists_[3];
+    // The list and cursor of the first patch with the serial, or -1.
+    int locate(const qarserial& serial);
+
+    Dlist<PRJGridPatch> lists_[3];
+    int counts_[3] = {0, 0, 0};
+    int lastUsed_ = 0;
 };
+
+std::ostream& operator<<(std::ostream& out, PRJGridPatchList& list);
 
 #endif
