@@ -94,6 +94,9 @@ static DemoStep interfaceTrees(160, "The host's trees: an assembly of two blocks
     printNode(board, 0);
     printNode(cpuNode, 1);
     printNode(memoryNode, 1);
+    double total = 0.0;
+    if (board.getPowerValue(total))
+        std::printf("  the assembly's members dissipate %.1f W together\n", total);
 
     MaterialFactory materials;
     PRJMaterialP copper;

@@ -167,6 +167,17 @@ TEST_F(Tree, PowerOfContainersIsTheirMembers) {
         EXPECT_FALSE(container.getAbsolutePowerValue(untouched));
         EXPECT_EQ(untouched, -2.0);
     }
+    // The assembly's own query sums its members, each counted once.
+    PRJThermalP secondThermal;
+    makeThermal(secondThermal, 2.0f);
+    ASSERT_TRUE(second->attachAttribute(&secondThermal, 0));
+    double total = 0.0;
+    EXPECT_TRUE(assemblyNode->getPowerValue(total));
+    EXPECT_DOUBLE_EQ(total, 9.5);
+    total = 0.0;
+    EXPECT_TRUE(assemblyNode->getPowerValue(total));
+    EXPECT_DOUBLE_EQ(total, 9.5);
+    second->detachAttribute(5, 0);
     Node empty(nullptr, factory, nullptr);
     double untouched = -3.0;
     EXPECT_FALSE(empty.getPowerValue(untouched));
