@@ -217,3 +217,38 @@ TEST(TransientManager, AttributesUsedTwiceAreListedOnce) {
                                  static_cast<PRJTransfObj*>(c), static_cast<PRJTransfObj*>(off)})
         object->detachAttribute(5, 0);
 }
+
+TEST(TransientCollection, GlobalSettingsFirstThenActiveObjects) {
+    Project project(PRJGeometricModel::standardModel);
+    PRJGeometricModel* model = project.getPRJGeometricModel();
+    PRJGlobalSettings* global = project.getPRJGlobalSettings();
+    ASSERT_NE(global, nullptr);
+    auto ambient = makeTransient("Ambient", 2);
+    auto radiant = makeTransient("Radiant", 0);
+    auto onBlock = makeTransient("Block", 0);
+    auto onExcluded = makeTransient("Excluded", 0);
+    global->setAmbientTransient(ambient.get());
+    global->setRadiantTransient(radiant.get());
+    PRJThermalP heat, excludedHeat;
+    heat.setTransient(onBlock.get());
+    excludedHeat.setTransient(onExcluded.get());
+    auto* block = new PRJSolidCuboid();
+    auto* excluded = new PRJSolidCuboid();
+    ASSERT_TRUE(block->attachAttribute(&heat, 0));
+    ASSERT_TRUE(excluded->attachAttribute(&excludedHeat, 0));
+    excluded->setStatus(16);
+    model->getRootAssembly()->addChild(excluded);
+    model->getRootAssembly()->addChild(block);
+
+    std::vector<PRJTransientP*> collected = {onExcluded.get()};
+    TransientListItem(global, model).collect(collected);
+    EXPECT_EQ(collected, (std::vector<PRJTransientP*>{ambient.get(), radiant.get(), onBlock.get()}));
+    TransientListItem(nullptr, model).collect(collected);
+    EXPECT_EQ(collected, std::vector<PRJTransientP*>{onBlock.get()});
+    TransientListItem(nullptr, nullptr).collect(collected);
+    EXPECT_TRUE(collected.empty());
+    global->setAmbientTransient(nullptr);
+    global->setRadiantTransient(nullptr);
+    block->detachAttribute(5, 0);
+    excluded->detachAttribute(5, 0);
+}
