@@ -1,6 +1,7 @@
 #ifndef QARCORE_PLATFORM_GUINODE_H
 #define QARCORE_PLATFORM_GUINODE_H
 
+#include <cstddef>
 #include <cstdint>
 #include <list>
 #include <map>
