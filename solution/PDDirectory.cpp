@@ -114,9 +114,13 @@ void PDDirectory::releaseFiles() {
 int PDDirectory::copyTo(const char* destination, int exactPath) {
     if (status() == 0) return 0;
     char target[SysFile::kMaxPathLength + 1];
-    bool joined = exactPath ? (destination && std::strlen(destination) <= SysFile::kMaxPathLength &&
-                               std::snprintf(target, sizeof target, "%s", destination) >= 0)
-                            : joinDirectoryPath(destination, name(), target);
+    bool joined;
+    if (exactPath) {
+        joined = destination && std::strlen(destination) <= SysFile::kMaxPathLength;
+        if (joined) std::strcpy(target, destination);
+    } else {
+        joined = joinDirectoryPath(destination, name(), target);
+    }
     if (!joined || !target[0]) throw PDECannotCopy(path());
     SysFile existing(target);
     if (existing.exists()) {

@@ -24,7 +24,8 @@ int PDFile::create() {
 
 int PDFile::copyFrom(const char* source, int plainCopy) {
     SysFile* f = file();
-    if (!f || !source || !*source) return 0;
+    // A link in this node's place would carry the copy outside the tree.
+    if (!f || !source || !*source || isLinkInPlace(path())) return 0;
     f->close();
     SysFile from(source);
     if (!from.isValid()) return 0;

@@ -332,6 +332,10 @@ TEST_F(PDDiskTest, NothingIsDoneThroughALinkInTheNodesPlace) {
     EXPECT_THROW(end->copyFrom((tmp_ / "saved").c_str(), 0), PDECannotDelete);
     EXPECT_EQ("p", readAll(tmp_ / "outside/precious"));
     EXPECT_FALSE(fs::exists(tmp_ / "outside/n"));
+    fs::create_symlink(tmp_ / "outside/precious", tmp_ / "sol/data");
+    PDFile* data = t.root.createFile("data", 0);
+    EXPECT_EQ(0, data->copyFrom((tmp_ / "saved/end/n").c_str(), 1));
+    EXPECT_EQ("p", readAll(tmp_ / "outside/precious"));
 }
 
 TEST_F(PDDiskTest, DeleteFilesRemovesLinksNotTheirTargets) {
