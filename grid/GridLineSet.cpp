@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <ostream>
 
 #include "grid/GridEnvironment.h"
 #include "grid/PRJBasePoint.h"
+#include "grid/PRJGridList.h"
+#include "grid/PRJGridPatchList.h"
+#include "model/objects/PRJTransfObj.h"
 #include "model/geometry/NearlyEqual.h"
 #include "model/geometry/QARBox.h"
 
@@ -119,4 +123,168 @@ int GridLineSet::insertLine(PRJBasePoint* point, float minDistance) {
     }
     if (hasLeft) addGap(left, line);
     return 1;
+}
+
+GridLineSet::GridLineSet(const PRJTransfObj& object, int axisIndex) : GridLineSet(object.getGlobalBox(), axisIndex) {}
+
+float GridLineSet::largestGap(const_iterator& leftLine) const
+{
+    if (gaps_.empty()) {
+        leftLine = lines_.end();
+        return 0.0f;
+    }
+    const auto last = std::prev(gaps_.end());
+    leftLine = last->second;
+    return last->first;
+}
+
+int GridLineSet::countLinesBetween(float a, float b) const
+{
+    if (!(a < b))
+        return 0;
+    const auto from = lines_.upper_bound(a);
+    const auto to = lines_.lower_bound(b);
+    return from == lines_.end() || (to != lines_.end() && to->first <= from->first)
+               ? 0
+               : static_cast<int>(std::distance(from, to));
+}
+
+float GridLineSet::cellSizeAt(float position, int upward) const
+{
+    constexpr float none = 1e15f;
+    const const_iterator line = findNearestLine(position, lines_.begin(), lower_ - 1.0f, upper_ + 1.0f, 0, 0);
+    if (line == lines_.end())
+        return none;
+    if (upward) {
+        const auto next = std::next(line);
+        return next == lines_.end() ? none : positionOf(next) - positionOf(line);
+    }
+    if (line == lines_.begin())
+        return none;
+    return positionOf(line) - positionOf(std::prev(line));
+}
+
+bool GridLineSet::containsPatch(const PRJGridPatch* patch) const
+{
+    if (!patch)
+        return false;
+    const float a = patch->getStart();
+    const float b = patch->getEnd();
+    return (a > lower_ || nearly(a, lower_)) && (b < upper_ || nearly(b, upper_));
+}
+
+bool GridLineSet::inRange(float p) const { return !(p < lower_ && !nearly(p, lower_)) && !(p > upper_ && !nearly(p, upper_)); }
+
+void GridLineSet::merge(const GridLineSet& other)
+{
+    if (&other == this)
+        return;
+    for (const auto& line : other.lines_) {
+        PRJBasePoint* point = line.second;
+        if (!point || !inRange(point->position()) || lines_.count(point->position()))
+            continue;
+        insertLine(point, 0.0f);
+    }
+}
+
+void GridLineSet::addNearestLines(const std::vector<float>& positions, const GridLineSet& source)
+{
+    if (source.lines_.empty())
+        return;
+    const float first = positionOf(source.lines_.begin());
+    const float last = positionOf(std::prev(source.lines_.end()));
+    for (float position : positions) {
+        const const_iterator line = source.findNearestLine(position, source.lines_.begin(), first, last, 1, 1);
+        if (line == source.lines_.end())
+            return;
+        PRJBasePoint* point = line->second;
+        if (point && inRange(point->position()) && !lines_.count(point->position()))
+            insertLine(point, 0.0f);
+    }
+}
+
+bool GridLineSet::insertPointCopies(const std::vector<PRJBasePoint>& points, float minDistance)
+{
+    bool any = false;
+    for (const PRJBasePoint& point : points) {
+        if (!inRange(point.position()) || lines_.count(point.position()))
+            continue;
+        std::unique_ptr<PRJBasePoint> copy(point.clone());
+        if (insertLine(copy.get(), minDistance)) {
+            ownPoints_.push_back(std::move(copy));
+            any = true;
+        }
+    }
+    return any;
+}
+
+void GridLineSet::addGridListPoints(const PRJGridList& list)
+{
+    for (std::uint32_t i = 0; i < list.numEntries(); ++i) {
+        const PRJBasePoint& entry = list.entry(i);
+        // The set records the list's own point; it never changes it through
+        // this entry.
+        lines_.emplace(entry.position(), const_cast<PRJBasePoint*>(&entry));
+    }
+}
+
+void GridLineSet::splitGapUniformly(const_iterator leftLine, float maxSize)
+{
+    if (leftLine == lines_.end())
+        return;
+    const auto right = std::next(leftLine);
+    if (right == lines_.end())
+        return;
+    const float a = positionOf(leftLine);
+    const float b = positionOf(right);
+    const auto m = static_cast<float>(static_cast<double>(maxSize) * 1.0001);
+    if (!(m > 0.0f) || !std::isfinite(m))
+        return;
+    const float count = std::ceil((b - a) / m);
+    // A count beyond what a line set can hold is a size too small to split
+    // by: refuse rather than allocate without end.
+    if (!(count > 1.0f) || count > static_cast<float>(PRJGridList::maxPatchCells))
+        return;
+    const auto n = static_cast<int>(count);
+    const float step = (b - a) / count;
+    for (int k = 1; k < n; ++k) {
+        std::unique_ptr<PRJBasePoint> point(PRJBasePoint::createGridPoint(static_cast<float>(k) * step + a, nullptr));
+        if (insertLine(point.get(), 0.0f))
+            ownPoints_.push_back(std::move(point));
+    }
+}
+
+void GridLineSet::rebuildGaps()
+{
+    gaps_.clear();
+    gapIndex_.clear();
+    for (auto line = lines_.begin(); line != lines_.end(); ++line) {
+        const auto right = std::next(line);
+        if (right == lines_.end())
+            break;
+        addGap(line, right);
+    }
+}
+
+void GridLineSet::updateFirstCellSize()
+{
+    firstCellSize_ = lines_.size() < 2 ? 0.0f : positionOf(std::next(lines_.begin())) - positionOf(lines_.begin());
+}
+
+void GridLineSet::updateLastCellSize()
+{
+    if (lines_.size() < 2) {
+        lastCellSize_ = 0.0f;
+        return;
+    }
+    const auto last = std::prev(lines_.end());
+    lastCellSize_ = positionOf(last) - positionOf(std::prev(last));
+}
+
+std::ostream& operator<<(std::ostream& out, const GridLineSet& lines)
+{
+    int index = 0;
+    for (const auto& line : lines)
+        out << "- " << index++ << ' ' << (line.second ? line.second->position() : line.first) << '\n';
+    return out;
 }

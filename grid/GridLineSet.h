@@ -2,17 +2,24 @@
 #define QARCORE_GRID_GRIDLINESET_H
 
 #include <cstddef>
+#include <iosfwd>
 #include <map>
+#include <memory>
+#include <vector>
 
 class PRJBasePoint;
+class PRJGridList;
+class PRJGridPatch;
+class PRJTransfObj;
 template <class T>
 class QARBox;
 
 // The grid lines of one axis of a grid space: ordered positions inside a
 // range [lower, upper], each carried by the grid point that made it. The
-// set does not own the points. Beside the lines it keeps the gaps between
-// neighbouring lines ordered by width, so that the narrowest cell is at
-// hand without a scan while lines are added.
+// set does not own the points others give it; it owns its halo points and
+// the points it makes or copies itself. Beside the lines it keeps the gaps
+// between neighbouring lines ordered by width, so that the narrowest and
+// widest cells are at hand without a scan while lines are added.
 class GridLineSet {
 public:
     using Lines = std::map<float, PRJBasePoint*>;
@@ -24,6 +31,8 @@ public:
     // The range of the box along axis index 0 (x), 1 (y) or 2 (z); (0, 0)
     // for any other index.
     GridLineSet(const QARBox<double>& box, int axisIndex);
+    // The range of the object's global box.
+    GridLineSet(const PRJTransfObj& object, int axisIndex);
     GridLineSet(const GridLineSet&) = delete;
     GridLineSet& operator=(const GridLineSet&) = delete;
     ~GridLineSet();
@@ -34,6 +43,12 @@ public:
     float upper() const { return upper_; }
     float tolerance() const { return tolerance_; }
     std::size_t numLines() const { return lines_.size(); }
+    int lowHalo() const { return lowHalo_; }
+    int highHalo() const { return highHalo_; }
+    float firstCellSize() const { return firstCellSize_; }
+    float lastCellSize() const { return lastCellSize_; }
+    GridLineSet* lowNeighbour() const { return lowNeighbour_; }
+    GridLineSet* highNeighbour() const { return highNeighbour_; }
 
     // The ordered walk over the lines.
     const_iterator begin() const { return lines_.begin(); }
@@ -52,6 +67,17 @@ public:
     // of equal ones) and the line below it; 0 and the end when the set has
     // no gap.
     float smallestGap(const_iterator& leftLine) const;
+    // The widest gap (the last entered of equal ones); 0 and the end when
+    // the set has no gap.
+    float largestGap(const_iterator& leftLine) const;
+    // Lines strictly between a and b.
+    int countLinesBetween(float a, float b) const;
+    // The cell above (upward) or below the line nearest to the position;
+    // 1e15 when there is no such line or cell.
+    float cellSizeAt(float position, int upward) const;
+    // The patch's stretch lies in the range (give or take the relative
+    // tolerance).
+    bool containsPatch(const PRJGridPatch* patch) const;
 
     // Enters the point's line when it lies in the range (give or take the
     // relative tolerance), no line lies within the set's tolerance of it,
@@ -59,6 +85,26 @@ public:
     // that is no number is refused. 1 when entered, 0 when refused. The
     // caller keeps the point.
     int insertLine(PRJBasePoint* point, float minDistance);
+    // Enters the other set's lines that lie in the range and are not lines
+    // here yet; the points are shared.
+    void merge(const GridLineSet& other);
+    // For each position the source's nearest line, entered when in range
+    // and new; stops at the first position the source has no line for.
+    void addNearestLines(const std::vector<float>& positions, const GridLineSet& source);
+    // Copies of the points in range that are not lines yet, offered with
+    // the minimum distance; the set keeps the copies it entered. True when
+    // one was entered.
+    bool insertPointCopies(const std::vector<PRJBasePoint>& points, float minDistance);
+    // Every entry of the list as a line, the first of equal positions
+    // kept; no range, tolerance or distance test and no gaps (rebuildGaps
+    // restores them). The points stay the list's.
+    void addGridListPoints(const PRJGridList& list);
+    // Splits the gap above the line into equal cells no wider than
+    // maxSize; the set owns the points it makes.
+    void splitGapUniformly(const_iterator leftLine, float maxSize);
+    void rebuildGaps();
+    void updateFirstCellSize();
+    void updateLastCellSize();
 
 private:
     using Gaps = std::multimap<float, Lines::iterator>;
@@ -67,10 +113,27 @@ private:
 
     float lower_ = 999999.0f;
     float upper_ = 0.0f;
+    std::unique_ptr<PRJBasePoint> innerLowHalo_;
+    std::unique_ptr<PRJBasePoint> outerLowHalo_;
+    std::unique_ptr<PRJBasePoint> innerHighHalo_;
+    std::unique_ptr<PRJBasePoint> outerHighHalo_;
+    GridLineSet* lowNeighbour_ = nullptr;
+    GridLineSet* highNeighbour_ = nullptr;
     float tolerance_ = 1e-7f;
     Lines lines_;
     Gaps gaps_;
     std::map<const PRJBasePoint*, Gaps::iterator> gapIndex_;
+    int lowHalo_ = 0;
+    int highHalo_ = 0;
+    float firstCellSize_ = 0.0f;
+    float lastCellSize_ = 0.0f;
+    // Points the set made or copied itself.
+    std::vector<std::unique_ptr<PRJBasePoint>> ownPoints_;
+
+    bool inRange(float p) const;
 };
+
+// "- ", the index, a blank and the position, one line per line.
+std::ostream& operator<<(std::ostream& out, const GridLineSet& lines);
 
 #endif

@@ -9,11 +9,24 @@
 
 namespace {
 
+// One reading stream, reused: making a stream per token costs more than
+// the reading. Calls come one at a time.
+std::istringstream& readerOf(const std::string& text)
+{
+    static std::istringstream in = [] {
+        std::istringstream s;
+        s.imbue(std::locale::classic());
+        return s;
+    }();
+    in.clear();
+    in.str(text);
+    return in;
+}
+
 template <class T>
 bool extract(const std::string& text, T& value)
 {
-    std::istringstream in(text);
-    in.imbue(std::locale::classic());
+    std::istringstream& in = readerOf(text);
     T v{};
     if (!(in >> v))
         return false;
@@ -23,7 +36,7 @@ bool extract(const std::string& text, T& value)
 
 bool firstWord(const std::string& token, std::string& word)
 {
-    std::istringstream in(token);
+    std::istringstream& in = readerOf(token);
     return static_cast<bool>(in >> word);
 }
 
@@ -34,7 +47,7 @@ bool LineParser::tokenise(int n)
     tokens_.clear();
     if (line_.empty() || n < 1)
         return false;
-    std::istringstream in(line_);
+    std::istringstream& in = readerOf(line_);
     for (int k = 0; k < n - 1; ++k) {
         std::string word;
         if (in >> word)

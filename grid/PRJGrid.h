@@ -181,8 +181,12 @@ public:
 private:
     const PRJGridList* list(int axis) const;
     int cellsOf(int axis, bool all) const;
-    void readFromFile(SysFile& file, int hasFlagsLine);
+    // Key points, child records and, for a top record, the unlocalized
+    // grid, from the file's current line on.
+    void readTree(SysFile& file, int hasFlagsLine, bool top, int depth);
     void deleteChildren();
+    // The grid's extent, its cell box and the cell box of the box.
+    void cellBoxes(const QARDoubleBox& box, QARDoubleBox& extent, QARIntBox& own, QARIntBox& cells);
 
     std::uint32_t pointSelection_ = 0;
     std::vector<PRJGrid*> children_;

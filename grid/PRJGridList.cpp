@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "grid/PRJGridListStretch.h"
 #include "grid/PRJGridPatchList.h"
 #include "model/geometry/NearlyEqual.h"
 
@@ -235,15 +236,6 @@ void PRJGridList::respaceUpTo(int from, float b) {
     respace(from, ib < 0 ? numEntries() : static_cast<unsigned>(ib));
 }
 
-bool PRJGridList::splitBoth(PRJGridList& work, const PRJBasePoint& point, int iaW, int ia, float b) {
-    const std::uint32_t before = work.numEntries();
-    work.insertBasePoint(point);
-    work.respaceUpTo(iaW, b);
-    insertBasePoint(point);
-    respaceUpTo(ia, b);
-    return work.numEntries() != before;
-}
-
 void PRJGridList::limitCellSize(const float& a, const float& b, float maxSize, float spacing) {
     // A negative spacing would let points pile onto one another and a cell
     // size that is not positive can never be reached: either would split
@@ -255,22 +247,21 @@ void PRJGridList::limitCellSize(const float& a, const float& b, float maxSize, f
     PRJGridList work(a, b, tolerance(), axis_);
     currentSpacing_ = spacing;
     if (work.numEntries() < 2) return;
-    work.merge(this);
+    work.mergeStretch(*this);
     work.setSpacings(spacing);
-    WidestCell widest = work.widestCell();
+    StretchRefinement stretch(*this, work, work.nearestIndex(a), nearestIndex(a), b);
+    WidestCell widest = stretch.widest();
     if (widest.width <= maxSize) {
         respaceUpTo(nearestIndex(a), b);
         return;
     }
-    const std::int32_t iaW = work.nearestIndex(a);
-    const std::int32_t ia = nearestIndex(a);
     while (widest.width > maxSize && !nearly(widest.width, maxSize)) {
         const float low = work.position(widest.lower);
         const float at = 2.0 * maxSize <= widest.width
                              ? low + maxSize
                              : (low + work.position(widest.lower + 1)) * 0.5f;
-        if (!splitBoth(work, PRJBasePoint(PRJBasePoint::gridPointKind, at), iaW, ia, b)) break;
-        widest = work.widestCell();
+        if (!stretch.split(PRJBasePoint(PRJBasePoint::gridPointKind, at))) break;
+        widest = stretch.widest();
     }
 }
 
@@ -278,17 +269,16 @@ void PRJGridList::ensureCellCount(const float& a, const float& b, unsigned cells
     if (cells == 0 || a > b || nearly(a, b) || !usableSpacing(spacing)) return;
     PRJGridList work(a, b, tolerance(), axis_);
     currentSpacing_ = spacing;
-    work.merge(this);
+    work.mergeStretch(*this);
     work.setSpacings(spacing);
     const std::uint32_t n = work.numEntries();
     if (n == 0 || cells <= n - 1) {
         respaceUpTo(nearestIndex(a), b);
         return;
     }
-    const std::int32_t iaW = work.nearestIndex(a);
-    const std::int32_t ia = nearestIndex(a);
+    StretchRefinement stretch(*this, work, work.nearestIndex(a), nearestIndex(a), b);
     for (unsigned pass = 0; pass < cells - (n - 1); ++pass) {
-        const WidestCell widest = work.widestCell();
+        const WidestCell widest = stretch.widest();
         // A cell no wider than twice the spacing cannot take another point,
         // and neither can any other: further passes would change nothing.
         if (!(widest.width > 2.0 * spacing)) break;
@@ -296,7 +286,7 @@ void PRJGridList::ensureCellCount(const float& a, const float& b, unsigned cells
             (static_cast<double>(work.position(widest.lower)) + work.position(widest.lower + 1)) * 0.5;
         // A refused point leaves the working list as it was, so every later
         // pass would try the same point again.
-        if (!splitBoth(work, PRJBasePoint(PRJBasePoint::gridPointKind, static_cast<float>(middle)), iaW, ia, b))
+        if (!stretch.split(PRJBasePoint(PRJBasePoint::gridPointKind, static_cast<float>(middle))))
             break;
     }
 }
@@ -348,11 +338,16 @@ void PRJGridList::applyGridPatch(PRJGridPatch* patch) {
     const bool bySize = patch->getMaxSize(stepType, maxSize);
     if (bySize) {
         if (distribution != 0 || currentSpacing_ > std::fabs(maxSize)) return;
+        // A size that is not positive would place points below the cell it
+        // splits, without end.
+        if (!(maxSize > 0.0f) || !std::isfinite(maxSize)) return;
     } else {
         patch->getCellCount(stepType, cells);
     }
-    // A negative count asks for nothing.
+    // A negative count asks for nothing; a count beyond what any grid
+    // holds is refused as a whole rather than run for hours.
     if (cells < 0) cells = 0;
+    if (static_cast<std::uint32_t>(cells) > maxPatchCells) return;
 
     double length = static_cast<double>(b) - a;
     const float spacing = defaultSpacing_;
@@ -364,11 +359,11 @@ void PRJGridList::applyGridPatch(PRJGridPatch* patch) {
         const float c = a + (b - a) * 0.5f;
         lowerHalf = std::make_unique<PRJGridList>(a, c, spacing, axis_);
         upperHalf = std::make_unique<PRJGridList>(c, b, spacing, axis_);
-        lowerHalf->merge(this);
-        upperHalf->merge(this);
+        lowerHalf->mergeStretch(*this);
+        upperHalf->mergeStretch(*this);
     } else {
         lowerHalf = std::make_unique<PRJGridList>(a, b, spacing, axis_);
-        lowerHalf->merge(this);
+        lowerHalf->mergeStretch(*this);
         merge(lowerHalf.get());
         patch->setAppliedStart(nearestPosition(a));
         patch->setAppliedEnd(nearestPosition(b));
@@ -376,6 +371,7 @@ void PRJGridList::applyGridPatch(PRJGridPatch* patch) {
         ia = nearestIndex(a);
     }
     PRJGridList& work = *lowerHalf;
+    StretchRefinement stretch(*this, work, iaA, ia, b);
     auto placeKeyPoint = [patch](PRJGridList& list, float at) {
         list.currentSpacing_ = list.defaultSpacing_;
         list.insertBasePoint(PRJBasePoint(keyPointKind, at));
@@ -388,12 +384,12 @@ void PRJGridList::applyGridPatch(PRJGridPatch* patch) {
     const std::uint32_t nA = work.numEntries();
     if (bySize) {
         length = maxSize;
-        WidestCell widest = work.widestCell();
+        WidestCell widest = stretch.widest();
         while (widest.width - maxSize > currentSpacing_) {
             const float at = work.position(widest.lower) + maxSize;
             placed = true;
-            if (!splitBoth(work, PRJBasePoint(PRJBasePoint::gridPointKind, at), iaA, ia, b)) break;
-            widest = work.widestCell();
+            if (!stretch.split(PRJBasePoint(PRJBasePoint::gridPointKind, at))) break;
+            widest = stretch.widest();
         }
     } else if (stepType == 1) {
         count = std::max(0, cells - static_cast<int>(nA) + 1);
@@ -417,11 +413,11 @@ void PRJGridList::applyGridPatch(PRJGridPatch* patch) {
     } else {
         for (int j = 1; j <= count; ++j) {
             if (distribution == 0) {
-                const WidestCell widest = work.widestCell();
+                const WidestCell widest = stretch.widest();
                 const float at = (work.position(widest.lower) + work.position(widest.lower + 1)) * 0.5f;
                 placed = true;
                 // A refused point would be tried again on every later pass.
-                if (!splitBoth(work, PRJBasePoint(PRJBasePoint::gridPointKind, at), iaA, ia, b)) break;
+                if (!stretch.split(PRJBasePoint(PRJBasePoint::gridPointKind, at))) break;
             } else if (distribution == 1) {
                 const double t = static_cast<double>(j) / (count + 1);
                 const auto grow = static_cast<float>(std::pow(t, static_cast<double>(power)));

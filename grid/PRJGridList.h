@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "grid/GridEntries.h"
 #include "grid/PRJBasePoint.h"
 
 class GridLineSet;
@@ -113,7 +114,11 @@ public:
     // True when the patch covers at least one cell and reaches no further
     // than the list (give or take rounding at its ends).
     virtual bool coversCells(const PRJGridPatch* patch) const;
-    // Places the cells the patch asks for and records them in the patch.
+    // The most cells a grid patch may ask for.
+    static constexpr std::uint32_t maxPatchCells = 1u << 20;
+    // Places the cells the patch asks for and records them in the patch;
+    // a patch asking for more than maxPatchCells cells, or for cells of a
+    // size that is not a positive number, is ignored.
     virtual void applyGridPatch(PRJGridPatch* patch);
     // Spaces the grid points between each pair of key points evenly.
     virtual void respace(int from, unsigned to);
@@ -226,13 +231,21 @@ private:
     void setSpacings(float spacing) { defaultSpacing_ = currentSpacing_ = spacing; }
     // Respaces from the index up to the nearest index of b.
     void respaceUpTo(int from, float b);
-    // Inserts the point into the working list and into this one, respacing
-    // each from its index of a up to b; true when the working list took it.
-    bool splitBoth(PRJGridList& work, const PRJBasePoint& point, int iaW, int ia, float b);
+    // Inserts copies of other's entries that lie within this list's range,
+    // made active, as merge does with all of them (the others would be
+    // refused anyway).
+    bool mergeStretch(const PRJGridList& other);
+    // The key points at or below and above entry k (-1 and the count when
+    // there is none).
+    std::pair<std::int64_t, std::int64_t> runAround(std::size_t k) const;
+    // The index of the entry at exactly the position, found by bisection.
+    std::size_t indexOf(float position) const;
+    class StretchRefinement;
+    friend class StretchRefinement;
 
     float defaultSpacing_ = 0.0f;
     float currentSpacing_ = 0.0f;
-    std::vector<PRJBasePoint> entries_;
+    GridEntries entries_;
     float start_ = 0.0f;
     float end_ = 0.0f;
     unsigned axis_ = 0;

@@ -98,8 +98,9 @@ void PRJGridList::read(SysFile* file, int filter)
     }
     // Every search of the list bisects, so the middle points are put in
     // order; a file written by the list holds them in order already.
-    std::stable_sort(middle.begin(), middle.end(),
-                     [](const PRJBasePoint& a, const PRJBasePoint& b) { return a.position() < b.position(); });
+    const auto byPosition = [](const PRJBasePoint& a, const PRJBasePoint& b) { return a.position() < b.position(); };
+    if (!std::is_sorted(middle.begin(), middle.end(), byPosition))
+        std::stable_sort(middle.begin(), middle.end(), byPosition);
     entries_.insert(entries_.begin() + 1, middle.begin(), middle.end());
 }
 
@@ -119,12 +120,19 @@ std::string PRJGridList::sectionHead() const
 
 bool PRJGridList::write(SysFile& file) const
 {
-    if (!file.putString(sectionHead().c_str()))
-        return false;
-    for (std::size_t i = 0; i < entries_.size(); ++i)
-        if (!entries_[i].write(file))
-            return false;
-    return true;
+    // The lines go out in blocks: a flush per line would make a large grid
+    // take seconds. A failed block stops the section.
+    constexpr std::size_t blockBytes = 1 << 16;
+    std::string text = sectionHead();
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        text += entries_[i].fileLine();
+        if (text.size() >= blockBytes) {
+            if (!file.putString(text.c_str()))
+                return false;
+            text.clear();
+        }
+    }
+    return text.empty() || file.putString(text.c_str());
 }
 
 void PRJGridList::print(std::ostream& out) const

@@ -48,8 +48,9 @@ PRJGridList::PRJGridList(const float& start, const float& end, PRJTransfObj* own
 }
 
 PRJGridList::PRJGridList(const GridLineSet& lines, unsigned axis, bool hasFlagsLine)
-    : start_(lines.lower()), end_(lines.upper()), axis_(axis), hasFlagsLine_(hasFlagsLine ? 1 : 0),
-      clampLow_(lines.lower()), clampHigh_(lines.upper())
+    : start_(lines.lower()), end_(lines.upper()), axis_(axis), lowExtended_(lines.lowHalo() ? 1 : 0),
+      highExtended_(lines.highHalo() ? 1 : 0), hasFlagsLine_(hasFlagsLine ? 1 : 0), clampLow_(lines.lower()),
+      clampHigh_(lines.upper())
 {
     setSpacings(lines.tolerance());
     entries_.reserve(lines.numLines());

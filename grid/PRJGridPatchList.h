@@ -5,7 +5,10 @@
 #include <iosfwd>
 #include <memory>
 
+class PRJBasePoint;
+
 #include "model/entity/Dlist.h"
+#include "model/geometry/QARBox.h"
 #include "model/setup/PRJSetupRecord.h"
 
 #include <vector>
@@ -18,6 +21,20 @@
 // distribution 88 and power 92.
 using GridPatchRecord = RecordBuffer<96>;
 
+// A run of grid points along one axis, 1-based; last is never below
+// first. (-1, -1) stands for no point in range.
+class GridIndexRange {
+public:
+    GridIndexRange() = default;
+    GridIndexRange(int a, int b) : first_(a), last_(b > a ? b : a) {}
+    int first() const { return first_; }
+    int last() const { return last_; }
+
+private:
+    int first_ = 0;
+    int last_ = 0;
+};
+
 // A stretch of one grid direction with its own cell distribution: between
 // a start and an end location, a number of cells (step types 0 additional,
 // 1 at least) or cells no larger than a maximum size (step type 2), spaced
@@ -29,6 +46,25 @@ public:
     // The identity (a null serial gets a new one) and the settings of the
     // record; no positions.
     explicit PRJGridPatch(const GridPatchRecord& record);
+    // The identity and the settings; no positions.
+    PRJGridPatch(const PRJGridPatch& other);
+    PRJGridPatch& operator=(const PRJGridPatch&) = delete;
+
+    // A copy with a new serial; the caller owns it.
+    PRJGridPatch* duplicate() const;
+    // Takes the eleven settings; identity, positions and what the last
+    // application recorded stay.
+    void setFromRecord(const GridPatchRecord& record);
+    GridPatchRecord& getRecord(GridPatchRecord& record) const;
+    // The entity's print, then one line per setting.
+    virtual std::ostream& show(std::ostream& out) const;
+    // The box of the applied stretch along the axis, 0 to 1 along the
+    // others. An axis other than the patch's own, or no axis, is reported
+    // and thrown as a text.
+    QARBox<double>& getApplicationBox(QARBox<double>& box, int axis) const;
+    // Patches are one when their serials are.
+    bool operator==(const PRJGridPatch& other) const;
+    bool operator!=(const PRJGridPatch& other) const { return !(*this == other); }
 
     float getStart() const { return start_; }
     float getEnd() const { return end_; }
@@ -44,6 +80,7 @@ public:
     const std::vector<float>& getPositions() const { return positions_; }
     void clearPositions() { positions_.clear(); }
     void addPosition(float position) { positions_.push_back(position); }
+    void addPosition(const PRJBasePoint* point);
     std::int32_t getAppliedCellCount() const { return appliedCells_; }
     void setAppliedCellCount(std::int32_t cells) { appliedCells_ = cells; }
     float getAppliedStart() const { return appliedStart_; }

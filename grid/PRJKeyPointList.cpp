@@ -2,6 +2,10 @@
 
 #include <ostream>
 
+#include "grid/GridSpace.h"
+#include "model/attributes/PRJGridConstraintP.h"
+#include "model/objects/PRJTransfObj.h"
+
 PRJKeyPointList::PRJKeyPointList(const float* x, int nx, const float* y, int ny, const float* z, int nz,
                                  bool hasFlagsLine)
     : x_(x, nx, 1, hasFlagsLine, 0, 0), y_(y, ny, 2, hasFlagsLine, 0, 0), z_(z, nz, 3, hasFlagsLine, 0, 0) {}
@@ -47,14 +51,98 @@ void PRJKeyPointList::respaceAll() {
     z_.respaceAll();
 }
 
-PRJKeyPointList::PRJKeyPointList(SysFile* file, int filter, bool hasFlagsLine)
+PRJKeyPointList::PRJKeyPointList(SysFile* file, bool hasFlagsLine, int filter)
     : x_(file, 1, filter, hasFlagsLine), y_(file, 2, filter, hasFlagsLine), z_(file, 3, filter, hasFlagsLine) {}
 
 bool PRJKeyPointList::write(SysFile& file) const { return x_.write(file) && y_.write(file) && z_.write(file); }
 
 void PRJKeyPointList::print(std::ostream& out) const {
-    for (const PRJGridList* l : {&x_, &y_, &z_}) {
-        l->print(out);
-        out << ' ';
+    const char* const labels[3] = {"x grid ", "y grid ", "z grid "};
+    const PRJGridList* const lists[3] = {&x_, &y_, &z_};
+    for (int a = 0; a < 3; ++a) {
+        out << labels[a] << '\n';
+        lists[a]->print(out);
+        out << '\n';
     }
+}
+
+namespace {
+PRJGridList domainList(PRJTransfObj* domain, int axis, float spacing) {
+    const QARDoubleBox box = domain ? domain->getGlobalBox() : QARDoubleBox();
+    const CGVector min = box.getMin();
+    const CGVector size = box.getSize();
+    const double lo[3] = {min.x, min.y, min.z};
+    const double extent[3] = {size.x, size.y, size.z};
+    const auto start = static_cast<float>(lo[axis - 1]);
+    const auto end = static_cast<float>(lo[axis - 1] + extent[axis - 1]);
+    return PRJGridList(start, end, domain, spacing, static_cast<unsigned>(axis), false);
+}
+}  // namespace
+
+PRJKeyPointList::PRJKeyPointList(PRJTransfObj* domain, const float& spacingX, const float& spacingY,
+                                 const float& spacingZ)
+    : x_(domainList(domain, 1, spacingX)), y_(domainList(domain, 2, spacingY)), z_(domainList(domain, 3, spacingZ)) {}
+
+PRJKeyPointList::PRJKeyPointList(const GridSpace& space, bool hasFlagsLine)
+    : x_(space.lineSet(1), 1, hasFlagsLine), y_(space.lineSet(2), 2, hasFlagsLine), z_(space.lineSet(3), 3, hasFlagsLine) {}
+
+void PRJKeyPointList::addKeyPoints(const float position[3], PRJTransfObj* owner, const PRJGridConstraintP* x,
+                                   const PRJGridConstraintP* y, const PRJGridConstraintP* z) {
+    if (!position) return;
+    const PRJGridConstraintP* constraints[3] = {x, y, z};
+    for (int axis = 1; axis <= 3; ++axis) {
+        PRJGridList& l = list(axis);
+        if (const PRJGridConstraintP* c = constraints[axis - 1])
+            l.insertKeyPoint(owner, position[axis - 1], c->getMinimumCellSize());
+        else
+            l.insertKeyPoint(owner, position[axis - 1]);
+    }
+}
+
+void PRJKeyPointList::addKeyPoints(const float position[3]) {
+    if (!position) return;
+    for (int axis = 1; axis <= 3; ++axis) list(axis).insertKeyPoint(nullptr, position[axis - 1]);
+}
+
+void PRJKeyPointList::addBoxKeyPoints(const QARDoubleBox& box, PRJTransfObj* owner, float spacing) {
+    const CGVector min = box.getMin();
+    const CGVector size = box.getSize();
+    const double lo[3] = {min.x, min.y, min.z};
+    const double extent[3] = {size.x, size.y, size.z};
+    for (int axis = 1; axis <= 3; ++axis) {
+        const auto low = static_cast<float>(lo[axis - 1]);
+        const auto high = static_cast<float>(lo[axis - 1] + extent[axis - 1]);
+        addKeyPointPair(owner, low, high, axis, spacing);
+    }
+}
+
+void PRJKeyPointList::addBoxKeyPoints(const QARDoubleBox& box, PRJTransfObj* owner) { addBoxKeyPoints(box, owner, 0.0f); }
+
+void PRJKeyPointList::addKeyPointPair(PRJTransfObj* owner, const float& low, const float& high, const int& axis,
+                                      float spacing) {
+    if (axis < 1 || axis > 3) return;
+    PRJGridList& l = list(axis);
+    l.insertKeyPoint(owner, low, spacing, 0);
+    l.insertKeyPoint(owner, high, spacing, 1);
+}
+
+bool operator==(const PRJKeyPointList& a, const PRJKeyPointList& b) {
+    for (int axis = 1; axis <= 3; ++axis)
+        if (a.list(axis) != b.list(axis)) return false;
+    return true;
+}
+
+std::ostream& operator<<(std::ostream& out, const PRJKeyPointList& keyPoints) {
+    keyPoints.print(out);
+    return out;
+}
+
+std::ostream& operator<<(std::ostream& out, const PRJGridList& list) {
+    list.print(out);
+    return out;
+}
+
+std::ostream& operator<<(std::ostream& out, const PRJBasePoint& point) {
+    point.print(out);
+    return out;
 }

@@ -6,7 +6,11 @@
 
 #include "grid/PRJGridList.h"
 
+class GridSpace;
+class PRJGridConstraintP;
 class PRJGridPatch;
+class PRJTransfObj;
+class QARDoubleBox;
 class SysFile;
 
 // The three axis lists of one grid (x, y, z). Most operations pick the list
@@ -15,16 +19,33 @@ class SysFile;
 // their own work do nothing for codes other than 1, 2 and 3.
 class PRJKeyPointList {
 public:
+    // Each list over the domain object's global box, the object owning the
+    // two end key points, with the spacing of the axis.
+    PRJKeyPointList(PRJTransfObj* domain, const float& spacingX, const float& spacingY, const float& spacingZ);
+    // Each list from the grid space's line set of its axis.
+    PRJKeyPointList(const GridSpace& space, bool hasFlagsLine);
     // Each list from its positions, all key points.
     PRJKeyPointList(const float* x, int nx, const float* y, int ny, const float* z, int nz, bool hasFlagsLine);
     PRJKeyPointList(const PRJGridList& x, const PRJGridList& y, const PRJGridList& z);
     // The x, y and z sections of a grid file, read one after the other
     // with the same filter and flags-line setting.
-    PRJKeyPointList(SysFile* file, int filter, bool hasFlagsLine);
+    PRJKeyPointList(SysFile* file, bool hasFlagsLine, int filter);
     PRJKeyPointList(const PRJKeyPointList& other) = default;
     PRJKeyPointList& operator=(const PRJKeyPointList&) = delete;
     virtual ~PRJKeyPointList() = default;
 
+    // A key point of the owner on each axis, spaced by the axis's grid
+    // constraint's minimum size where there is a constraint.
+    virtual void addKeyPoints(const float position[3], PRJTransfObj* owner, const PRJGridConstraintP* x,
+                              const PRJGridConstraintP* y, const PRJGridConstraintP* z);
+    virtual void addKeyPoints(const float position[3]);
+    // Key points at the box's faces on every axis.
+    virtual void addBoxKeyPoints(const QARDoubleBox& box, PRJTransfObj* owner, float spacing);
+    virtual void addBoxKeyPoints(const QARDoubleBox& box, PRJTransfObj* owner);
+    // The low (side 0) and high (side 1) key points of the owner on the
+    // axis; nothing for codes other than 1 to 3.
+    virtual void addKeyPointPair(PRJTransfObj* owner, const float& low, const float& high, const int& axis,
+                                 float spacing);
     // The list's patch application for axes 1 to 3.
     virtual void applyGridPatch(PRJGridPatch* patch, int axis);
     // Cells no wider than percent per cent of the axis's extent.
@@ -43,7 +64,8 @@ public:
     // The x, y and z sections of the grid file; true when every line was
     // written.
     virtual bool write(SysFile& file) const;
-    // The three lists' own forms, each followed by a blank.
+    // "x grid ", a line end, the x list's form and a line end; the same for
+    // y and z.
     virtual void print(std::ostream& out) const;
 
 private:
@@ -54,5 +76,11 @@ private:
     PRJGridList y_;
     PRJGridList z_;
 };
+
+bool operator==(const PRJKeyPointList& a, const PRJKeyPointList& b);
+inline bool operator!=(const PRJKeyPointList& a, const PRJKeyPointList& b) { return !(a == b); }
+std::ostream& operator<<(std::ostream& out, const PRJKeyPointList& keyPoints);
+std::ostream& operator<<(std::ostream& out, const PRJGridList& list);
+std::ostream& operator<<(std::ostream& out, const PRJBasePoint& point);
 
 #endif
