@@ -19,7 +19,6 @@ constexpr std::uint32_t thermalStatus = 1;
 const std::string ambientLevel("ambproperty");
 const std::string radiantLevel("radproperty");
 constexpr std::size_t windOffset = 100;
-constexpr std::size_t concentrationOffset = 124;
 constexpr std::size_t ambientTransientOffset = 200;
 constexpr std::size_t radiantTransientOffset = 252;
 }  // namespace

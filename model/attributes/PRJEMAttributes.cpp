@@ -17,7 +17,6 @@ using attributefields::Width;
 namespace {
 // The kinds of the analysis carry its feature bit whatever a record says.
 constexpr std::uint32_t electromagneticStatus = 2;
-constexpr std::size_t statusOffset = 56;
 
 EMSourceDataProvider*& provider() {
     static EMSourceDataProvider* installed = nullptr;

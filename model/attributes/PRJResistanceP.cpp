@@ -18,7 +18,6 @@ using attributefields::Width;
 
 namespace {
 constexpr std::uint32_t thermalStatus = 1;
-constexpr std::size_t blockOffsets[] = {72, 104, 136};
 constexpr std::size_t unitVectorOffset = 172;
 
 // The sheet shows every value but 0 as the second choice.

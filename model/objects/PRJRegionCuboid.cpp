@@ -10,9 +10,9 @@
 
 namespace {
 
-const char* const fluidKind = "fluid";
-const char* const emOutputKind = "emoutput";
-const char* const objectLevel = "object";
+constexpr const char* fluidKind = "fluid";
+constexpr const char* emOutputKind = "emoutput";
+constexpr const char* objectLevel = "object";
 
 constexpr ObjectAttachments::Row regionRows[] = {{PRJRegionCuboid::fluidCode, fluidKind},
                                                  {PRJRegionCuboid::emOutputCode, emOutputKind}};

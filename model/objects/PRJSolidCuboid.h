@@ -4,7 +4,7 @@
 #include "model/objects/PRJCuboid.h"
 
 class GOBlockWithHoles;
-class ReferenceIdentity;
+struct ReferenceIdentity;
 
 // The plain solid block of the model (object type 1). It declares the
 // attachment kinds of a solid and keeps its block correction as the counted

@@ -12,10 +12,10 @@
 
 namespace {
 
-const char* const sourceKind = "source";
-const char* const emSourceKind = "emsource";
-const char* const occupancyKind = "occupancy";
-const char* const objectLevel = "object";
+constexpr const char* sourceKind = "source";
+constexpr const char* emSourceKind = "emsource";
+constexpr const char* occupancyKind = "occupancy";
+constexpr const char* objectLevel = "object";
 constexpr std::int32_t potentialCode = 104;
 constexpr std::uint32_t linearOption = 3;
 
