@@ -25,12 +25,6 @@ bool sameSpot(float a, float b) {
     return std::fabs(d) <= 1e-6f;
 }
 
-// Distances whose remainder is relatively nothing count as zero.
-bool nearlyZero(float x) {
-    const double ax = std::fabs(static_cast<double>(x));
-    return ax / (ax * 0.5 + std::ldexp(1.0, -24)) <= std::ldexp(1.0, -22);
-}
-
 bool usableSpacing(float spacing) { return spacing >= 0.0f && std::isfinite(spacing); }
 
 bool nearly(float a, float b) { return nearlyEqual(static_cast<double>(a), static_cast<double>(b)); }
@@ -141,33 +135,6 @@ void PRJGridList::setClampRange(float low, float high) {
 }
 
 void PRJGridList::resetClampRange() { setClampRange(start_, end_); }
-
-bool PRJGridList::insertBasePoint(const PRJBasePoint& point) {
-    const std::size_t n = entries_.size();
-    if (n < 2) return false;
-    const float p = point.position();
-    // Both ends belong to the list; anything outside (or NaN) is refused.
-    if (!(p >= start_ && p <= end_)) return false;
-    const float q = std::min(clampHigh_, std::max(clampLow_, p));
-    std::size_t at = n;
-    float distance = q - entries_.back().position();
-    for (std::size_t i = 0; i < n; ++i) {
-        const float d = q - entries_[i].position();
-        if (d < 0) {
-            at = i;
-            distance = -d;
-            if (i > 0) {
-                const float before = q - entries_[i - 1].position();
-                if (!(before > distance)) distance = before;
-            }
-            break;
-        }
-    }
-    const float s = currentSpacing_;
-    if (s > distance || nearlyZero(distance - s)) return false;
-    entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(at), point);
-    return true;
-}
 
 void PRJGridList::insertGridPoint(float pos, float spacing) {
     currentSpacing_ = spacing;
