@@ -2,7 +2,7 @@
 
 #include "model/attributes/PRJAmbientP.h"
 
-const RecordPartRow GOFixedFlow::row{typeCode, 800, 1, {136}, {9}, 0};
+const RecordPartRow GOFixedFlow::row{typeCode, 800, 1, {136}, {9}, 0, grouplinks::aisles};
 
 GOFixedFlow::GOFixedFlow(const PRJTransfObjRecord& geometry, const KindRecord& record, PRJAmbientP* flowAmbient)
     : GORecordPartOf(row, geometry, record, {flowAmbient}) {}

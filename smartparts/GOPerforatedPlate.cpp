@@ -1,6 +1,6 @@
 #include "smartparts/GOPerforatedPlate.h"
 
-const RecordPartRow GOPerforatedPlate::row{typeCode, 800, 0, {0}, {0}, 0};
+const RecordPartRow GOPerforatedPlate::row{typeCode, 800, 0, {0}, {0}, 0, grouplinks::coldAisle | grouplinks::coldAisleSub};
 
 GOPerforatedPlate::GOPerforatedPlate(const PRJTransfObjRecord& geometry, const KindRecord& record)
     : GORecordPartOf(row, geometry, record, {}) {}

@@ -31,19 +31,19 @@ void GORecordPart::declareKinds() {
 GORecordPart::GORecordPart(const RecordPartRow& row) : row_(&row) { declareKinds(); }
 
 GORecordPart::GORecordPart(const RecordPartRow& row, const PRJTransfObjRecord& geometry)
-    : GOGenericObject(geometry), row_(&row) {
+    : GroupLinks(geometry), row_(&row) {
     declareKinds();
 }
 
 GORecordPart::GORecordPart(const RecordPartRow& row, const PRJTransfObjRecord& geometry, const KindRecord& record,
                            const std::array<PRJProperty*, RecordPartRow::maxAttributes>& attributes)
-    : GOGenericObject(geometry), row_(&row) {
+    : GroupLinks(geometry), row_(&row) {
     declareKinds();
     setFromRecord(record, attributes);
 }
 
 GORecordPart::GORecordPart(const GORecordPart& other)
-    : GOGenericObject(other), row_(other.row_), record_(other.record_) {
+    : GroupLinks(other), row_(other.row_), record_(other.record_) {
     declareKinds();
     for (std::size_t i = 0; i < attributes_.size(); ++i) holdAttribute(i, other.attributes_[i]);
 }
@@ -139,4 +139,16 @@ void GORecordPart::holdAttribute(std::size_t slot, PRJProperty* attribute) {
     countRef(attribute);
     releaseRef(attributes_[slot]);
     attributes_[slot] = attribute;
+}
+
+void KeptKindRecord::take(const KindRecord& record) {
+    record_.clear();
+    std::memcpy(record_.data(), record.data(), size_);
+}
+
+KindRecord& KeptKindRecord::fill(KindRecord& out, const PRJEntity& owner) const {
+    out.clear();
+    std::memcpy(out.data(), record_.data(), size_);
+    identitybytes::write(out.data(), &owner);
+    return out;
 }

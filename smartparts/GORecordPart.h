@@ -7,16 +7,32 @@
 
 #include "model/setup/RecordBuffer.h"
 #include "smartparts/GOGenericObject.h"
+#include "smartparts/GroupLinks.h"
 
 // The kind record of a smart part as the host hands it over: the part's own
 // plain exchange record, at most 800 bytes, beginning with the part's
 // identity. A kind uses the front of the buffer.
 using KindRecord = RecordBuffer<800>;
 
+// The kind record a smart part of another family keeps whole: the front
+// `size` bytes as last taken; filled out with the owner's identity.
+class KeptKindRecord {
+public:
+    explicit KeptKindRecord(std::size_t size) : size_(size < KindRecord::size ? size : KindRecord::size) {}
+    void take(const KindRecord& record);
+    KindRecord& fill(KindRecord& out, const PRJEntity& owner) const;
+    const KindRecord& get() const { return record_; }
+
+private:
+    std::size_t size_;
+    KindRecord record_;
+};
+
 // How one record-kept smart part differs from the others: its type code,
 // the length of its kind record, the attributes the record names (the
-// offset of each one's serial and its attribute-type code) and the type of
-// the objects it takes as members (0 for none).
+// offset of each one's serial and its attribute-type code), the type of
+// the objects it takes as members (0 for none) and the groups besides the
+// block correction it joins (grouplinks::Kind bits).
 struct RecordPartRow {
     static constexpr std::size_t maxAttributes = 3;
     int typeCode;
@@ -25,6 +41,7 @@ struct RecordPartRow {
     std::array<std::size_t, maxAttributes> attributeOffsets;
     std::array<int, maxAttributes> attributeKinds;
     int memberType;
+    unsigned groupKinds = 0;
 };
 
 // A smart part that keeps its engineering data as its kind record: the
@@ -33,13 +50,14 @@ struct RecordPartRow {
 // the part builds from the data is each kind's own; here a part builds no
 // primitives. It carries a material and a thermal attribute for the whole
 // part and a block correction.
-class GORecordPart : public GOGenericObject {
+class GORecordPart : public GroupLinks<GOGenericObject> {
 public:
     GORecordPart(const GORecordPart& other);
     GORecordPart& operator=(const GORecordPart&) = delete;
     ~GORecordPart() override;
 
     int getObjectType() const override { return row_->typeCode; }
+    unsigned linkedGroupKinds() const override { return row_->groupKinds; }
     int expand() override;
     std::uint32_t countPrimitives() const override { return 0; }
     bool acceptsChildType(int type) const override;
@@ -83,6 +101,35 @@ private:
     const RecordPartRow* row_;
     KindRecord record_;
     std::array<PRJProperty*, RecordPartRow::maxAttributes> attributes_{};
+};
+
+// A smart part of another family that keeps its kind record whole: the
+// type code, the record and the clone of the Derived kind on top of Base.
+template <class Derived, class Base, int Code, std::size_t Size>
+class KindRecordPart : public Base {
+public:
+    static constexpr int typeCode = Code;
+    static constexpr std::size_t recordSize = Size;
+
+    KindRecordPart(const PRJTransfObjRecord& geometry, const KindRecord& record) : Base(geometry) {
+        setFromRecord(record);
+    }
+
+    PRJTransfObj* clone() const override {
+        auto* copy = new Derived(static_cast<const Derived&>(*this));
+        copy->renewSerial();
+        return copy;
+    }
+    int getObjectType() const override { return Code; }
+    KindRecord& getRecord(KindRecord& record) const { return kind_.fill(record, *this); }
+    bool setFromRecord(const KindRecord& record) {
+        kind_.take(record);
+        this->setExpanded(0);
+        return true;
+    }
+
+private:
+    KeptKindRecord kind_{Size};
 };
 
 // The clone of each record part: a copy with fresh serials.

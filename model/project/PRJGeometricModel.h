@@ -6,10 +6,10 @@
 #include <memory>
 
 #include "model/entity/PRJEntity.h"
+#include "model/objects/PRJOverAll.h"
 
 class PRJAssembly;
 class PRJComposite;
-class PRJOverAll;
 class PRJTransfObj;
 class PRJTransfObjRecord;
 

@@ -149,9 +149,11 @@ bool Project::getGeometryRecord(const ReferenceIdentity& identity, PRJTransfObjR
     return true;
 }
 
+// Placing a region rectangle needs no new solution of its own, but it
+// must not clear what an earlier edit marked: flag A stays as it was.
 void Project::notePlacementEdit(const PRJTransfObj* object) {
     editFlag_ = 1;
-    setChangeFlagA(object->getObjectType() == regionRectangleType ? 0 : 1);
+    if (object->getObjectType() != regionRectangleType) setChangeFlagA(1);
     if (object->getObjectType() != monitorPointType) lowerLevelWord(0);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -19,6 +20,10 @@
 #include "model/objects/PRJCutOut.h"
 #include "model/objects/PRJHole.h"
 #include "model/objects/PRJHoleRecord.h"
+#include "model/objects/PRJMonitorPoint.h"
+#include "model/objects/PRJRegionRectangle.h"
+#include "model/objects/PRJSolidPrism.h"
+#include "model/objects/PRJSolidTet.h"
 #include "model/objects/PRJRegionCuboid.h"
 #include "model/objects/PRJResistanceCuboid.h"
 #include "model/objects/PRJSolidCuboid.h"
@@ -31,10 +36,12 @@
 #include "model/project/ProjectAttributeLists.h"
 #include "model/project/ProjectObserver.h"
 #include "smartparts/GOBlockWithHoles.h"
+#include "smartparts/GOCRACUnit.h"
 #include "smartparts/GOComponent.h"
 #include "smartparts/GOCylinder.h"
 #include "smartparts/GODie.h"
 #include "smartparts/GOEnclosure.h"
+#include "smartparts/GOExtractRectangle.h"
 #include "smartparts/GOFan.h"
 #include "smartparts/GOFixedFlow.h"
 #include "smartparts/GOHeatSink.h"
@@ -42,10 +49,14 @@
 #include "smartparts/GONetwork.h"
 #include "smartparts/GOPCB.h"
 #include "smartparts/GOPerforatedPlate.h"
+#include "smartparts/GORack.h"
+#include "smartparts/GORecircDev.h"
 #include "smartparts/GOSlopingPlate.h"
 #include "smartparts/GOSquareDiffuser.h"
+#include "smartparts/GOSupplyRectangle.h"
 #include "smartparts/GOTEC.h"
 #include "smartparts/GOWire.h"
+#include "smartparts/PRJWirePoint.h"
 #include "smartparts/SmartAssembly.h"
 
 namespace {
@@ -132,6 +143,40 @@ Made fromGeometry(Build& b) {
 }
 
 Made regionCuboid(Build& b) { return std::make_unique<PRJRegionCuboid>(b.record, 1); }
+
+Made regionRectangle(Build& b) { return std::make_unique<PRJRegionRectangle>(b.record, 1); }
+
+// A wire point asking for a number (-1) takes the next after the model's
+// largest; at the largest int there is no next, and it stays unnumbered.
+Made wirePoint(Build& b) {
+    constexpr std::size_t numberOffset = 100;
+    if (b.kind().getInt32(numberOffset) == PRJWirePoint::unsetNumber) {
+        const std::int32_t largest = b.project.getLargestWireNumber();
+        if (largest < std::numeric_limits<std::int32_t>::max()) b.block->record().setInt32(numberOffset, largest + 1);
+    }
+    auto point = std::make_unique<PRJWirePoint>(b.record);
+    point->setNumber(b.kind().getInt32(numberOffset));
+    return point;
+}
+
+// The recirculating devices write their own identity back into the kind
+// record and join the aisles and CRAC group the geometry record names.
+template <class T>
+Made recirculating(Build& b, std::unique_ptr<T> device) {
+    identitybytes::write(b.block->record().data(), device.get());
+    b.project.linkRecircGroupsFromRecord(b.record, device.get());
+    return device;
+}
+
+Made recircDevice(Build& b) {
+    auto device = std::make_unique<GORecircDev>(b.record);
+    if (PRJAmbientP* ambient = b.find<PRJAmbientP>(ambientKind, 224)) device->attachAmbient(ambient);
+    return recirculating(b, std::move(device));
+}
+
+Made cracUnit(Build& b) { return recirculating(b, std::make_unique<GOCRACUnit>(b.record, b.kind())); }
+
+Made rack(Build& b) { return recirculating(b, std::make_unique<GORack>(b.record, b.kind())); }
 
 // Kinds built from their kind record alone.
 template <class T>
@@ -271,10 +316,16 @@ Made cooler(Build& b) {
 
 const FactoryRow factoryRows[] = {
     {1, false, false, &fromGeometry<PRJSolidCuboid>},
+    {2, false, false, &fromGeometry<PRJSolidPrism>},
     {3, false, false, &fromGeometry<PRJResistanceCuboid>},
     {4, false, false, &fromGeometry<PRJSourceCuboid>},
+    {7, false, false, &fromGeometry<PRJSolidTet>},
+    {8, false, false, &fromGeometry<PRJSolidInvertedTet>},
     {12, false, false, &fromGeometry<PRJCutOut>},
+    {13, false, false, &fromGeometry<PRJMonitorPoint>},
+    {16, false, false, &regionRectangle},
     {17, false, false, &regionCuboid},
+    {18, true, true, &wirePoint},
     {22, true, true, &fromKind<GOCylinder>},
     {23, true, true, &heatSink},
     {24, true, true, &pcb},
@@ -282,10 +333,13 @@ const FactoryRow factoryRows[] = {
     {26, true, true, &enclosure},
     {27, true, true, &blockWithHoles},
     {28, true, true, &fan},
+    {29, true, true, &recircDevice},
     {30, true, true, &fixedFlow},
     {31, true, true, &squareDiffuser},
     {32, true, true, &network},
     {34, true, true, &perforatedPlate},
+    {35, false, true, &fromKind<GOSupplyRectangle>},
+    {36, false, true, &fromKind<GOExtractRectangle>},
     {40, true, true, &component},
     {41, true, true, &fromKind<GOMonitorArray>},
     {42, true, true, &wire},
@@ -293,6 +347,8 @@ const FactoryRow factoryRows[] = {
     {50, true, true, &hole},
     {75, false, true, &die},
     {76, false, true, &cooler},
+    {77, true, true, &cracUnit},
+    {78, true, true, &rack},
 };
 
 const FactoryRow* rowOf(int code) {
@@ -346,7 +402,13 @@ std::int32_t Project::getLargestWireNumber() const {
     return wireNumbers_.empty() ? 0 : std::max(0, wireNumbers_.rbegin()->first);
 }
 
-void Project::noteWireNumbers(const PRJTransfObj*, int) const {}
+void Project::noteWireNumbers(const PRJTransfObj* object, int sign) const {
+    const auto* point = dynamic_cast<const PRJWirePoint*>(object);
+    if (!point || !point->isNumberSet()) return;
+    auto& count = wireNumbers_[point->getNumber()];
+    count += sign;
+    if (count <= 0) wireNumbers_.erase(point->getNumber());
+}
 
 std::int32_t Project::createObjectFromRecord(PRJTransfObj*& out, const qarserial& serial, const qarserial& parentSerial,
                                              PRJTransfObjRecord& record, KindRecordBlock* block,
@@ -413,9 +475,11 @@ std::int32_t Project::createObjectFromRecord(PRJTransfObj*& out, const qarserial
     if (row->identityCopy && block) std::memcpy(block->record().data(), record.data(), R::identitySize);
     Build build{*this, record, block, map, parent, group};
     Made made;
+    // Nothing a builder throws leaves the factory: the object is then not
+    // built, whatever the reason.
     try {
         made = row->build(build);
-    } catch (const std::bad_alloc&) {
+    } catch (const std::exception&) {
         made.reset();
     }
     group = build.group;
