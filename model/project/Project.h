@@ -425,8 +425,9 @@ public:
     PRJMaterialP* findMaterialByName(std::string name) const;
     // 1 when an electromagnetic source or a board passes its feature check.
     std::int32_t hasElectromagneticSourceFeature() const;
-    // Removes the system assembly's direct children that are regions named
-    // "Non Combined Cell Region", and destroys them.
+    // Purges the links of every network assembly that name no node of it,
+    // then removes the system assembly's direct children that are regions
+    // named "Non Combined Cell Region", and destroys them.
     void removeNonCombinedCellRegions();
     // The thermal domain, made when missing; null without a system assembly.
     PRJTransfObj* getDomain();
