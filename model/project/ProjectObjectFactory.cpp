@@ -8,6 +8,12 @@
 #include <string>
 
 #include "model/assemblies/PRJAssembly.h"
+#include "model/assemblies/PRJHeatPipe.h"
+#include "model/assemblies/PRJNetworkAssembly.h"
+#include "model/assemblies/PRJNetworkCuboid.h"
+#include "model/assemblies/PRJNetworkNode.h"
+#include "model/assemblies/PRJZRNet.h"
+#include "pcbpowermap/ZRPMReadException.h"
 #include "model/attributes/PRJAmbientP.h"
 #include "model/attributes/PRJEMAttributes.h"
 #include "model/attributes/PRJFluidP.h"
@@ -286,6 +292,45 @@ Made hole(Build& b) {
     return made;
 }
 
+Made networkAssembly(Build& b) { return std::make_unique<PRJNetworkAssembly>(b.record, false, false); }
+
+// A heat pipe takes its own data from a kind record when one came with it.
+Made heatPipe(Build& b) {
+    auto pipe = std::make_unique<PRJHeatPipe>(b.record);
+    if (b.block) {
+        std::memcpy(b.block->record().data(), b.record.data(), R::identitySize);
+        PRJHeatPipeRecord own;
+        std::memcpy(own.data(), b.block->record().data(), PRJHeatPipeRecord::size);
+        pipe->setFromRecord(own);
+    }
+    return pipe;
+}
+
+// A PCB net reads its power map while it is made; a net that cannot be
+// read is reported in the problem list under the parent's name and the
+// object is not kept.
+struct UnreadableNet {};
+
+Made pcbNet(Build& b) {
+    b.block->setTypeCode(pcbNetType);
+    std::memcpy(b.block->record().data(), b.record.data(), R::identitySize);
+    PRJZRNetRecord own;
+    std::memcpy(own.data(), b.block->record().data(), PRJZRNetRecord::size);
+    std::unique_ptr<PRJZRNet> net;
+    try {
+        net = std::make_unique<PRJZRNet>(b.record, own, b.project.getNetText().c_str());
+    } catch (const zr::ZRPMReadException&) {
+        net.reset();
+    }
+    if (!net || !net->getNet()) {
+        b.project.getProblemList().push_back(PRJTransfObj::getHierarchicalName(b.parent) + "->" +
+                                             own.getIdentity().name);
+        throw UnreadableNet{};
+    }
+    std::memcpy(b.block->record().data(), own.data(), PRJZRNetRecord::size);
+    return net;
+}
+
 // The default material of a kind, made when missing; its identity goes
 // into the kind record at the offset.
 PRJMaterialP* defaultMaterial(Build& b, void (*init)(PRJMaterialP::Record&, PRJSurfaceP::Record&), std::size_t at) {
@@ -345,6 +390,13 @@ const FactoryRow factoryRows[] = {
     {42, true, true, &wire},
     {49, true, true, &smartAssembly},
     {50, true, true, &hole},
+    {51, false, false, &fromGeometry<PRJNetworkCuboid>},
+    {52, false, false, &heatPipe},
+    {53, false, false, &fromGeometry<PRJNetworkNode>},
+    {54, false, false, &networkAssembly},
+    {70, false, true, &pcbNet},
+    {71, false, false, &fromGeometry<PRJZRNetLayer>},
+    {72, false, false, &fromGeometry<PRJZRNetVias>},
     {75, false, true, &die},
     {76, false, true, &cooler},
     {77, true, true, &cracUnit},
@@ -479,6 +531,9 @@ std::int32_t Project::createObjectFromRecord(PRJTransfObj*& out, const qarserial
     // built, whatever the reason.
     try {
         made = row->build(build);
+    } catch (const UnreadableNet&) {
+        statusCode_ = notFound;
+        return 0;
     } catch (const std::exception&) {
         made.reset();
     }

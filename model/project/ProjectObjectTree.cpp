@@ -3,6 +3,9 @@
 #include <vector>
 
 #include "model/assemblies/PRJAssembly.h"
+#include "model/assemblies/PRJHeatPipe.h"
+#include "model/assemblies/PRJNetworkAssembly.h"
+#include "model/assemblies/PRJNetworkNode.h"
 #include "model/objects/IdentityBytes.h"
 #include "model/objects/PRJTransfObjRecord.h"
 #include "model/project/ObjectTreeWalk.h"
@@ -56,6 +59,9 @@ void walk(PRJTransfObj* object, const std::function<void(PRJTransfObj*)>& visit)
 // A container of the record's kind; the others are plain assemblies.
 std::unique_ptr<PRJTransfObj> buildContainer(const PRJTransfObjRecord& record) {
     switch (record.getInt32(PRJTransfObjRecord::ObjectType)) {
+        case PRJNetworkAssembly::typeCode: return std::make_unique<PRJNetworkAssembly>(record, false, false);
+        case 53: return std::make_unique<PRJNetworkNode>(record);
+        case 52: return std::make_unique<PRJHeatPipe>(record);
         default: return std::make_unique<PRJAssembly>(record);
     }
 }

@@ -3,6 +3,7 @@
 #include <climits>
 #include <vector>
 
+#include "model/assemblies/PRJZRNet.h"
 #include "model/attributes/PRJMaterialP.h"
 #include "model/objects/PRJRegionRectangle.h"
 #include "model/project/ProjectAttributeLists.h"
@@ -119,6 +120,53 @@ TEST_F(DeviceRows, AMaterialOnACompactNetworkIsTakenAsItsFillAndReportedSo) {
     EXPECT_EQ(network->isValid(), 1u);
     EXPECT_EQ(project.getLevelWord(), 1);
     network->setFromRecord(block.record(), nullptr);  // the material is the test's
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DeviceRows, NetworksHeatPipesAndNetPartsComeFromTheirRecords) {
+    for (int type : {51, 52, 53, 54, 71, 72}) {
+        SCOPED_TRACE(type);
+        PRJTransfObj* made = make(type, "Network part");
+        ASSERT_NE(made, nullptr) << project.getStatusCode();
+        EXPECT_EQ(made->getObjectType(), type);
+        EXPECT_EQ(project.findBySerial(exchangeSerialOf(*made)), made);
+    }
+    // A heat pipe with a kind record takes it.
+    KindRecordBlock block = kindBlock(52);
+    ASSERT_NE(make(52, "Pipe", nullptr, &block), nullptr);
+    EXPECT_EQ(identitybytes::read(block.record().data()).name, std::string("Pipe"));
+}
+
+TEST_F(DeviceRows, ContainerRecordsBuildNetworkAssembliesNodesAndHeatPipes) {
+    for (int type : {52, 53, 54}) {
+        SCOPED_TRACE(type);
+        PRJTransfObjRecord record = geometryRecord(type, "Container");
+        ASSERT_TRUE(project.addContainerFromRecord(identityOf(*root()), record));
+        auto* made = dynamic_cast<PRJTransfObj*>(project.findBySerial(identitybytes::read(record.data()).serial));
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->getObjectType(), type);
+    }
+}
+
+TEST_F(DeviceRows, APCBNetWithoutItsKindRecordOrItsDataIsNotKept) {
+    EXPECT_EQ(make(70, "Net"), nullptr);
+    EXPECT_EQ(project.getStatusCode(), 1);
+
+    ASSERT_NE(make(1, "Neighbour"), nullptr);
+    project.setNetText("/nonexistent/project");
+    KindRecordBlock block = kindBlock(70);
+    PRJZRNetRecord net;
+    net.setDataFileName("missing.pcb");
+    std::memcpy(block.record().data(), net.data(), PRJZRNetRecord::size);
+    PRJTransfObjRecord record = geometryRecord(70, "Board net");
+    EXPECT_EQ(make(record, nullptr, &block), nullptr);
+    EXPECT_EQ(project.getStatusCode(), 2);
+    ASSERT_EQ(project.getProblemList().size(), 1u);
+    EXPECT_EQ(project.getProblemList().front(), "Root Assembly->Board net");
+    EXPECT_EQ(root()->getChildCount(), 1u);
 }
 
 } // namespace
