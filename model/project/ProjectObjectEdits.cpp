@@ -63,13 +63,6 @@ bool placeAt(PRJTransfObj* container, PRJTransfObj* object, int position) {
     return object->getParent() == container;
 }
 
-// Unlinks the member bearing the serial from the smart part.
-PRJTransfObj* takeMember(GOGenericObject* part, const qarserial& serial) {
-    (void)part;
-    (void)serial;
-    return nullptr;
-}
-
 } // namespace
 
 PRJTransfObj* Project::detachFromParent(PRJTransfObj* object) {
@@ -81,7 +74,7 @@ PRJTransfObj* Project::detachFromParent(PRJTransfObj* object) {
         auto* composite = dynamic_cast<PRJComposite*>(parent);
         return composite ? composite->removeChild(serial) : nullptr;
     }
-    return takeMember(static_cast<GOGenericObject*>(parent), serial);
+    return static_cast<GOGenericObject*>(parent)->removeMember(serial);
 }
 
 std::int32_t Project::deleteObject(const qarserial& serial) {

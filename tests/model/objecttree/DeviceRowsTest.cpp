@@ -50,6 +50,18 @@ TEST_F(DeviceRows, AMonitorPointKeepsTheLevelAndFlagBButSetsFlagA) {
     EXPECT_EQ(project.getChangeFlagA(), 1);
 }
 
+TEST_F(DeviceRows, AMonitorPointRecordNeitherSetsFlagBNorLowersTheLevel) {
+    PRJTransfObj* probe = make(13, "Probe");
+    ASSERT_NE(probe, nullptr);
+    PRJTransfObjRecord record;
+    project.fillGeometryRecord(record, probe);
+    project.setLevelWord(2);
+    project.setChangeFlagB(0);
+    ASSERT_TRUE(project.applyGeometryRecord(identityOf(*probe), record, 0)) << project.getStatusCode();
+    EXPECT_EQ(project.getLevelWord(), 2);
+    EXPECT_EQ(project.isGeometryModified(), 0);
+}
+
 TEST_F(DeviceRows, WirePointsAskingForANumberGetTheNextAfterTheLargest) {
     PRJWirePoint* first = wirePoint(-1);
     ASSERT_NE(first, nullptr);

@@ -298,6 +298,56 @@ TEST_F(Tree, TheDomainsAreNotDeleted) {
     EXPECT_EQ(project.getPRJGeometricModel()->findDomain(0), domain);
 }
 
+struct Holes : Tree {
+    PRJTransfObj* cuboid = nullptr;
+    qarserial cuboidSerial;
+    void SetUp() override {
+        make(1, "Before");
+        cuboid = make(1, "Chassis", nullptr, nullptr, CGVector(1.0, 0.0, 0.0), CGVector(2.0, 2.0, 2.0));
+        make(1, "After");
+        cuboidSerial = exchangeSerialOf(*cuboid);
+    }
+    qarserial hole(const char* name) {
+        KindRecordBlock block = kindBlock(50);
+        PRJTransfObjRecord record = geometryRecord(50, name);
+        PRJTransfObj* parent = dynamic_cast<PRJTransfObj*>(project.findBySerial(cuboidSerial));
+        PRJTransfObj* made = make(record, parent, &block);
+        return made ? exchangeSerialOf(*made) : qarserial(0, 0, 0, 0);
+    }
+    PRJTransfObj* holder() { return dynamic_cast<PRJTransfObj*>(project.findBySerial(cuboidSerial)); }
+};
+
+TEST_F(Holes, DeletingTheLastHoleLeavesASolidCuboidAtTheBlocksPlace) {
+    const qarserial vent = hole("Vent");
+    ASSERT_FALSE(vent.isNull());
+    ASSERT_EQ(holder()->getObjectType(), 27);
+    MockObserver observer;
+    project.setChangeObserver(&observer);
+    EXPECT_CALL(observer, objectChanging(_)).Times(::testing::AnyNumber());
+    EXPECT_CALL(observer, objectRemoved(_)).Times(2);  // the block and the hole
+    EXPECT_CALL(observer, objectAdded(_)).Times(1);    // the cuboid again
+    EXPECT_EQ(project.deleteObject(vent), 1);
+    project.setChangeObserver(nullptr);
+    PRJTransfObj* again = holder();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->getObjectType(), 1);
+    EXPECT_STREQ(again->getName(), "Chassis");
+    EXPECT_EQ(again->getPositionInParent(), 2);
+    EXPECT_DOUBLE_EQ(again->getGlobalBox().xmin, 1.0);
+    EXPECT_DOUBLE_EQ(again->getGlobalBox().xmax, 3.0);
+    EXPECT_EQ(project.findBySerial(vent), nullptr);
+    EXPECT_EQ(root()->getChildCount(), 3u);
+}
+
+TEST_F(Holes, DeletingOneOfTwoHolesKeepsTheBlock) {
+    const qarserial first = hole("First");
+    const qarserial second = hole("Second");
+    ASSERT_FALSE(second.isNull());
+    EXPECT_EQ(project.deleteObject(first), 1);
+    EXPECT_EQ(holder()->getObjectType(), 27);
+    EXPECT_EQ(project.findBySerial(second)->getName(), std::string("Second"));
+}
+
 TEST_F(Tree, MovesPlaceTheObjectAtThePositionOrAtTheEnd) {
     PRJTransfObj* a = container("A");
     PRJTransfObj* b = container("B");
