@@ -149,3 +149,16 @@ PRJTransfObj* GOGenericObject::removeMember(const qarserial& serial) {
     }
     return nullptr;
 }
+
+void GOGenericObject::attachBlockCorrection(Interface::IEntity* group) {
+    if (group)
+        attachmentTable().attach(group, "blockcorrection", "object");
+    else
+        detachBlockCorrection();
+}
+
+void GOGenericObject::detachBlockCorrection() { attachmentTable().detach("blockcorrection", "object"); }
+
+PRJEntity* GOGenericObject::getBlockCorrection() const {
+    return dynamic_cast<PRJEntity*>(attachmentTable().find("blockcorrection", "object"));
+}

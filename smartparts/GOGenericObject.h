@@ -87,6 +87,12 @@ public:
     void setExpanded(std::uint32_t value);
     // Appends the members in list order, without descending.
     void getMembers(std::vector<PRJTransfObj*>& out) const;
+    // Every smart part takes a block correction, held as its attachment of
+    // kind "blockcorrection" at the level "object".
+    bool canLinkBlockCorrection() const override { return true; }
+    void attachBlockCorrection(Interface::IEntity* group) override;
+    void detachBlockCorrection() override;
+    PRJEntity* getBlockCorrection() const override;
     // Unlinks the member bearing the serial (exchange order) and hands it
     // to the caller, its parent cleared; null when no member bears it.
     PRJTransfObj* removeMember(const qarserial& serial);

@@ -10,7 +10,6 @@ namespace {
 constexpr int materialKind = 2;
 constexpr int thermalKind = 5;
 const char* const thermalName = "thermal";
-const char* const blockCorrectionName = "blockcorrection";
 const char* const objectLevel = "object";
 
 void countRef(PRJProperty* attribute) {
@@ -25,7 +24,6 @@ void releaseRef(PRJProperty* attribute) {
 
 void GORecordPart::declareKinds() {
     attachmentTable().addKind(thermalName);
-    attachmentTable().addKind(blockCorrectionName);
 }
 
 GORecordPart::GORecordPart(const RecordPartRow& row) : row_(&row) { declareKinds(); }
@@ -93,19 +91,6 @@ PRJProperty* GORecordPart::getAttribute(int kind, int face) const {
 int GORecordPart::getAttributeState(int kind, int face) const {
     if (kind == materialKind) return GOGenericObject::getAttributeState(kind, face);
     return getAttribute(kind, face) ? 3 : 0;
-}
-
-void GORecordPart::attachBlockCorrection(Interface::IEntity* group) {
-    if (group)
-        attachmentTable().attach(group, blockCorrectionName, objectLevel);
-    else
-        attachmentTable().detach(blockCorrectionName, objectLevel);
-}
-
-void GORecordPart::detachBlockCorrection() { attachmentTable().detach(blockCorrectionName, objectLevel); }
-
-PRJEntity* GORecordPart::getBlockCorrection() const {
-    return dynamic_cast<PRJEntity*>(attachmentTable().find(blockCorrectionName, objectLevel));
 }
 
 KindRecord& GORecordPart::getRecord(KindRecord& record) const {

@@ -49,7 +49,7 @@ struct RecordPartRow {
 // and the attributes the record names are held by counted reference. What
 // the part builds from the data is each kind's own; here a part builds no
 // primitives. It carries a material and a thermal attribute for the whole
-// part and a block correction.
+// part (and, as every smart part, a block correction).
 class GORecordPart : public GroupLinks<GOGenericObject> {
 public:
     GORecordPart(const GORecordPart& other);
@@ -67,10 +67,6 @@ public:
     bool detachAttribute(int kind, int face) override;
     PRJProperty* getAttribute(int kind, int face) const override;
     int getAttributeState(int kind, int face) const override;
-    bool canLinkBlockCorrection() const override { return true; }
-    void attachBlockCorrection(Interface::IEntity* group) override;
-    void detachBlockCorrection() override;
-    PRJEntity* getBlockCorrection() const override;
 
     const RecordPartRow& getRow() const { return *row_; }
     std::size_t getRecordSize() const { return row_->recordSize; }

@@ -182,3 +182,21 @@ TEST_F(DeviceRows, APCBNetWithoutItsKindRecordOrItsDataIsNotKept) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DeviceRows, EverySmartPartTakesTheBlockCorrectionItsRecordNames) {
+    for (int type : {27, 29, 49, 75}) {
+        SCOPED_TRACE(type);
+        KindRecordBlock block = kindBlock(type);
+        PRJTransfObjRecord record = geometryRecord(type, "Part");
+        identitybytes::write(record.data() + R::BlockCorrection, makeIdentity("Shared correction"));
+        PRJTransfObj* part = make(record, nullptr, &block);
+        ASSERT_NE(part, nullptr) << project.getStatusCode();
+        ASSERT_NE(part->getBlockCorrection(), nullptr);
+        EXPECT_STREQ(part->getBlockCorrection()->getName(), "Shared correction");
+    }
+    EXPECT_EQ(project.getBlockCorrections().size(), 1u);
+}
+
+} // namespace
