@@ -146,3 +146,18 @@ void GOGenericObject::setExpanded(std::uint32_t value) {
 void GOGenericObject::getMembers(std::vector<PRJTransfObj*>& out) const {
     out.insert(out.end(), members.begin(), members.end());
 }
+
+PRJTransfObj* GOGenericObject::removeMember(const qarserial& serial) {
+    for (auto it = members.begin(); it != members.end(); ++it) {
+        PRJTransfObj* member = *it;
+        if (!member->hasSerial(serial))
+            continue;
+        members.erase(it);
+        member->setParent(nullptr);
+        member->setPositionInParent(0);
+        renumberMembers();
+        expanded = 0;
+        return member;
+    }
+    return nullptr;
+}

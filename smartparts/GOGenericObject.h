@@ -92,6 +92,9 @@ public:
     void setExpanded(std::uint32_t value);
     // Appends the members in list order, without descending.
     void getMembers(std::vector<PRJTransfObj*>& out) const;
+    // Unlinks the member bearing the serial (exchange order) and hands it
+    // to the caller, its parent cleared; null when no member bears it.
+    PRJTransfObj* removeMember(const qarserial& serial);
 
 private:
     void declareKinds();
