@@ -6,7 +6,18 @@
 #include "model/objects/PRJSolidTet.h"
 #include "model/objects/PRJSourceCuboid.h"
 #include "smartparts/GOBlockWithHoles.h"
+#include "smartparts/GOComponent.h"
+#include "smartparts/GOCylinder.h"
+#include "smartparts/GOEnclosure.h"
+#include "smartparts/GOFan.h"
+#include "smartparts/GOFixedFlow.h"
+#include "smartparts/GOHeatSink.h"
+#include "smartparts/GOPCB.h"
+#include "smartparts/GOPerforatedPlate.h"
 #include "smartparts/GORecircDev.h"
+#include "smartparts/GOSlopingPlate.h"
+#include "smartparts/GOSquareDiffuser.h"
+#include "smartparts/GOWire.h"
 #include "smartparts/SmartAssembly.h"
 
 #include <algorithm>
@@ -25,7 +36,20 @@ void BoundingBoxVisitor::traverse(GOGenericObject* part)
 }
 
 void BoundingBoxVisitor::visit(SmartAssembly* part) { traverse(part); }
+// A wire, a sloping plate and a cylinder stand as one solid: their own box,
+// without expanding them.
+void BoundingBoxVisitor::visit(GOWire* part) { addBox(part->getGlobalBox()); }
+void BoundingBoxVisitor::visit(GOPerforatedPlate* part) { traverse(part); }
+void BoundingBoxVisitor::visit(GOSquareDiffuser* part) { traverse(part); }
+void BoundingBoxVisitor::visit(GOSlopingPlate* part) { addBox(part->getGlobalBox()); }
 void BoundingBoxVisitor::visit(GORecircDev* part) { traverse(part); }
+void BoundingBoxVisitor::visit(GOPCB* part) { traverse(part); }
+void BoundingBoxVisitor::visit(GOHeatSink* part) { traverse(part); }
+void BoundingBoxVisitor::visit(GOFixedFlow* part) { traverse(part); }
+void BoundingBoxVisitor::visit(GOFan* part) { traverse(part); }
+void BoundingBoxVisitor::visit(GOEnclosure* part) { traverse(part); }
+void BoundingBoxVisitor::visit(GOCylinder* part) { addBox(part->getGlobalBox()); }
+void BoundingBoxVisitor::visit(GOComponent* part) { traverse(part); }
 void BoundingBoxVisitor::visit(GOBlockWithHoles* part) { traverse(part); }
 
 void BoundingBoxVisitor::visitOtherSolid(PRJTransfObj* object) { addBox(object->getGlobalBox()); }

@@ -23,9 +23,21 @@ public:
     ~BoundingBoxVisitor() = default;
 
     using QARVisitor::visit;
-    // Smart parts measured through the primitives they expand into.
+    // Smart parts measured through the primitives they expand into, and
+    // the wire, the sloping plate and the cylinder, each with its own box.
     void visit(SmartAssembly* part) override;
+    void visit(GOWire* part) override;
+    void visit(GOPerforatedPlate* part) override;
+    void visit(GOSquareDiffuser* part) override;
+    void visit(GOSlopingPlate* part) override;
     void visit(GORecircDev* part) override;
+    void visit(GOPCB* part) override;
+    void visit(GOHeatSink* part) override;
+    void visit(GOFixedFlow* part) override;
+    void visit(GOFan* part) override;
+    void visit(GOEnclosure* part) override;
+    void visit(GOCylinder* part) override;
+    void visit(GOComponent* part) override;
     void visit(GOBlockWithHoles* part) override;
     // Solids, each with its global box.
     void visitOtherSolid(PRJTransfObj* object) override;

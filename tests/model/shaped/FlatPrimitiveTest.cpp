@@ -12,6 +12,7 @@
 #include "model/objects/PRJRegionRectangle.h"
 #include "model/objects/PRJSolidCuboid.h"
 #include "model/objects/PRJTransfObjRecord.h"
+#include "tests/model/shaped/ShapedFixtures.h"
 #include "tests/model/solids/SolidFixtures.h"
 
 #include <memory>
@@ -19,20 +20,6 @@
 #include <string>
 
 namespace {
-
-std::string dumpOf(const PRJTransfObj& object)
-{
-    std::ostringstream out;
-    object.dump(out);
-    return out.str();
-}
-
-std::string baseDumpOf(const PRJTransfObj& object)
-{
-    std::ostringstream out;
-    object.PRJTransfObj::dump(out);
-    return out.str();
-}
 
 const qarserial noSerial(0, 0, 0, 0);
 const double twoByThree[2] = {2.0, 3.0};

@@ -10,6 +10,7 @@
 #include "model/objects/PRJMonitorPoint.h"
 #include "model/objects/PRJTransfObjRecord.h"
 #include "smartparts/PRJWirePoint.h"
+#include "tests/model/shaped/ShapedFixtures.h"
 #include "tests/model/solids/SolidFixtures.h"
 
 #include <cmath>
@@ -19,13 +20,6 @@
 #include <string>
 
 namespace {
-
-std::string dumpOf(const PRJTransfObj& object)
-{
-    std::ostringstream out;
-    object.dump(out);
-    return out.str();
-}
 
 ReferenceIdentity identityNamed(const char* name, std::uint32_t index)
 {

@@ -8,6 +8,7 @@
 #include "model/objects/PRJSlopingPlate.h"
 #include "model/objects/PRJSolidPrism.h"
 #include "model/objects/PRJSolidTet.h"
+#include "tests/model/shaped/ShapedFixtures.h"
 #include "tests/model/solids/SolidFixtures.h"
 #include "tests/model/transient/TransientFixtures.h"
 
@@ -19,20 +20,6 @@
 namespace {
 
 enum { material = 2, surface = 3, resistance = 4, thermal = 5, radiation = 8, exchange = 10 };
-
-std::string dumpOf(const PRJTransfObj& object)
-{
-    std::ostringstream out;
-    object.dump(out);
-    return out.str();
-}
-
-std::string baseDumpOf(const PRJTransfObj& object)
-{
-    std::ostringstream out;
-    object.PRJTransfObj::dump(out);
-    return out.str();
-}
 
 struct TimeLog : TransientTimeCollector {
     std::vector<float> times;
