@@ -15,6 +15,7 @@
 #include "tests/model/shaped/ShapedFixtures.h"
 #include "tests/model/solids/SolidFixtures.h"
 
+#include <cmath>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -133,6 +134,11 @@ TEST(FanPrimitiveTest, AnUntiltedFanHasTheBaseBox)
     fan.setRotation(1, 1e-15);
     EXPECT_EQ(fan.getGlobalBox().collapsed, base.collapsed);
     fan.setRotation(0, 90.0);
+    EXPECT_TRUE(nearBox(fan.getGlobalBox(), 0, 2, 0, 3, 0, 0));
+    // No axis of the three, or no finite angle, is no tilt.
+    fan.setRotation(7, 90.0);
+    EXPECT_TRUE(nearBox(fan.getGlobalBox(), 0, 2, 0, 3, 0, 0));
+    fan.setRotation(1, std::nan(""));
     EXPECT_TRUE(nearBox(fan.getGlobalBox(), 0, 2, 0, 3, 0, 0));
 }
 
