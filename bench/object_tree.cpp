@@ -1,8 +1,9 @@
 // Cost of the object factory and of deletions on a flat model: n solid
 // cuboids made from geometry records under one assembly, then n/10 of them
-// deleted. Each call should cost a look-up in the serial index plus the
-// object's own work, without a walk of the tree for the duplicate test, the
-// parent or the removal.
+// deleted. The project's part of each call is a look-up in the serial index
+// (no walk of the tree for the duplicate test, the parent or the object to
+// remove); a removal also renumbers the positions of the object's siblings,
+// which in one flat assembly of n children is linear in n.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -60,7 +61,7 @@ void CreateUnderOneAssembly(benchmark::State& state) {
     }
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(CreateUnderOneAssembly)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(CreateUnderOneAssembly)->Arg(10000)->Arg(100000)->Iterations(2)->Unit(benchmark::kMillisecond)->Complexity();
 
 void DeleteATenth(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
@@ -72,6 +73,6 @@ void DeleteATenth(benchmark::State& state) {
     }
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(DeleteATenth)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(DeleteATenth)->Arg(10000)->Arg(100000)->Iterations(2)->Unit(benchmark::kMillisecond)->Complexity();
 
 } // namespace

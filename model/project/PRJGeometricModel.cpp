@@ -49,8 +49,15 @@ bool matchesMask(const PRJTransfObj* child, std::uint32_t mask) {
 
 }  // namespace
 
+// A product without an analysis word still has a domain some analysis
+// finds: mask 0 then stands for the thermal one.
+std::uint32_t PRJGeometricModel::effectiveMask(std::uint32_t mask) {
+    return mask == 0 && getProductFeatureMasks().analysis == 0 ? ProductFeature::Thermal : mask;
+}
+
 PRJOverAll* PRJGeometricModel::findDomain(std::uint32_t mask) const {
     if (!system_) return nullptr;
+    mask = effectiveMask(mask);
     for (auto it = system_->beginChildren(); it != system_->endChildren(); ++it)
         if (matchesMask(*it, mask))
             if (auto* domain = dynamic_cast<PRJOverAll*>(*it)) return domain;
@@ -60,6 +67,7 @@ PRJOverAll* PRJGeometricModel::findDomain(std::uint32_t mask) const {
 PRJOverAll* PRJGeometricModel::getDomain(std::uint32_t mask) {
     if (!system_) return nullptr;
     if (PRJOverAll* found = findDomain(mask)) return found;
+    mask = effectiveMask(mask);
     const std::uint32_t made = mask != 0 ? mask : getProductFeatureMasks().analysis;
     auto domain = std::make_unique<PRJOverAll>(static_cast<int>(made));
     domain->setName("Domain");
@@ -71,7 +79,7 @@ void PRJGeometricModel::replaceDomain(PRJTransfObjRecord& record) {
     if (!system_) return;
     auto domain = std::make_unique<PRJOverAll>(record);
     const std::int32_t given = record.getInt32(PRJTransfObjRecord::Status);
-    domain->setStatus(given != 0 ? given : static_cast<std::int32_t>(getProductFeatureMasks().analysis));
+    domain->setStatus(given != 0 ? given : static_cast<std::int32_t>(effectiveMask(getProductFeatureMasks().analysis)));
     identitybytes::write(record.data() + PRJTransfObjRecord::Identity, domain.get());
     record.setInt32(PRJTransfObjRecord::Status, domain->getStatus());
     for (auto it = system_->beginChildren(); it != system_->endChildren(); ++it) {

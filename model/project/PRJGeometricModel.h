@@ -80,6 +80,7 @@ public:
 
 private:
     static void replaceAssembly(std::unique_ptr<PRJAssembly>& slot, const PRJTransfObjRecord& record);
+    static std::uint32_t effectiveMask(std::uint32_t mask);
 
     std::unique_ptr<PRJAssembly> system_;
     std::unique_ptr<PRJAssembly> root_;

@@ -10,6 +10,7 @@
 #include "smartparts/GOBlockWithHoles.h"
 #include "smartparts/GOComponent.h"
 #include "smartparts/GOEnclosure.h"
+#include "smartparts/GOHeatSink.h"
 #include "smartparts/GOPCB.h"
 #include "tests/model/objecttree/ObjectTreeSupport.h"
 
@@ -241,6 +242,22 @@ TEST_F(Factory, AnEnclosureBecomesTheLastEnclosureWithItsSixPanelsIndexed) {
     EXPECT_EQ(project.getLastEnclosure(), enclosure);
     for (int i = 0; i < GOEnclosure::panelCount; ++i)
         EXPECT_EQ(project.findBySerial(exchangeSerialOf(*enclosure->getPanel(i))), enclosure->getPanel(i));
+}
+
+TEST_F(Factory, KindRecordsNamingNothingOrAnotherKindGiveNoAttribute) {
+    PRJThermalP* thermal = project.getDefaultConductingAttribute();
+    KindRecordBlock block = kindBlock(23);
+    identitybytes::write(block.record().data() + 52, thermal);  // a thermal where a material belongs
+    identitybytes::write(block.record().data() + 104, makeIdentity("None", qarserial(9, 9, 9, 9)));
+    auto* sink = dynamic_cast<GOHeatSink*>(make(23, "Sink", nullptr, &block));
+    ASSERT_NE(sink, nullptr);
+    EXPECT_EQ(sink->getBase(), nullptr);
+    EXPECT_EQ(sink->getFins(), nullptr);
+    // The part's record names its attributes as it holds them.
+    KindRecord back;
+    sink->getRecord(back);
+    EXPECT_TRUE(identitybytes::read(back.data() + 52).serial.isNull());
+    EXPECT_EQ(identitybytes::read(back.data()).serial, exchangeSerialOf(*sink));
 }
 
 TEST_F(Factory, TheDieAndTheCoolerGetTheirDefaultMaterialsInTheirKindRecords) {

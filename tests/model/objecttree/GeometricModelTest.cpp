@@ -30,7 +30,8 @@ TEST(GeometricModel, TheStandardModelHoldsOneDomainOfTheRunningProduct) {
     const auto children = childrenOf(model.getSystemAssembly());
     ASSERT_EQ(children.size(), 1u);
     EXPECT_STREQ(children[0]->getName(), "Domain");
-    EXPECT_EQ(static_cast<std::uint32_t>(children[0]->getStatus()), getProductFeatureMasks().analysis);
+    const std::uint32_t analysis = getProductFeatureMasks().analysis;
+    EXPECT_EQ(static_cast<std::uint32_t>(children[0]->getStatus()), analysis != 0 ? analysis : 1u);
     EXPECT_EQ(model.getDomain(0), children[0]);
     EXPECT_EQ(childrenOf(model.getSystemAssembly()).size(), 1u);
 }
@@ -47,7 +48,7 @@ TEST(GeometricModel, AnyOtherFlagsGiveNoAssemblies) {
 
 TEST(GeometricModel, AMaskNoDomainHoldsMakesOneThatLaterCallsFind) {
     PRJGeometricModel model(PRJGeometricModel::standardModel);
-    const std::uint32_t other = getProductFeatureMasks().analysis == 1 ? 2 : 1;
+    const std::uint32_t other = model.getDomain(0)->getStatus() == 1 ? 2 : 1;
     PRJOverAll* made = model.getDomain(other);
     ASSERT_NE(made, nullptr);
     EXPECT_STREQ(made->getName(), "Domain");
