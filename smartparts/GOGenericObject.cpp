@@ -1,5 +1,7 @@
 #include "smartparts/GOGenericObject.h"
 
+#include "model/entity/QARVisitor.h"
+
 #include <iterator>
 #include <string>
 
@@ -32,6 +34,16 @@ GOGenericObject::~GOGenericObject() {
     for (PRJTransfObj* member : members)
         delete member;
     members.clear();
+}
+
+void GOGenericObject::accept(QARVisitor& visitor) {
+    visitor.enterSmartPart(this);
+    const int mode = visitor.getTraversalMode();
+    if (mode == 2 || mode == 3)
+        visitor.visit(this);
+    else if (expand() == 1)
+        PRJComposite::accept(visitor);
+    visitor.leaveSmartPart(this);
 }
 
 int GOGenericObject::getObjectType() const { return genericObjectType; }

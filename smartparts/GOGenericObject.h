@@ -44,6 +44,11 @@ public:
     // Primitives first, then the members.
     ~GOGenericObject() override;
 
+    // Brackets the part with the visitor's smart-part enter and leave. In
+    // traversal modes 2 and 3 the visitor sees the part whole; otherwise the
+    // part expands and, when its primitives are current, hands the visitor
+    // to them as a composite.
+    void accept(QARVisitor& visitor) override;
     int getObjectType() const override;
 
     // The part as a plain assembly of copies of its primitives.

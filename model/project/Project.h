@@ -401,6 +401,9 @@ public:
     // Clears the output first. Initial sub-domains (type 11) live in the
     // system assembly, everything else in the root assembly.
     void collectObjectsOfType(std::deque<PRJTransfObj*>& out, int type) const;
+    // The largest number among the numbered wire points below the root
+    // assembly, smart parts' members included; 0 when none is numbered.
+    std::int32_t getHighestWirePointNumber() const;
     // Clears the output, then appends the objects that pass the search
     // criteria (PRJGeometricModel::findObjects) below the container bearing
     // the serial (exchange order), or below the root assembly without one.
