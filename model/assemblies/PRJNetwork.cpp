@@ -159,6 +159,17 @@ void PRJNetwork::removeLink(const NetworkLinkSpec& spec)
     removeLinksBetween(spec.fromNode, spec.fromJunction, spec.toNode, spec.toJunction);
 }
 
+void PRJNetwork::removeLinksOf(std::uint32_t node, std::int32_t junction)
+{
+    const std::uint32_t id = effectiveId(node, junction);
+    links.erase(std::remove_if(links.begin(), links.end(),
+                               [&](const NetworkLinkRecord& l) {
+                                   return effectiveId(l.fromNode, l.fromJunction) == id ||
+                                          effectiveId(l.toNode, l.toJunction) == id;
+                               }),
+                links.end());
+}
+
 void PRJNetwork::removeLinkAt(std::uint64_t position)
 {
     if (position < links.size())

@@ -96,6 +96,9 @@ public:
     void addLink(const NetworkLinkSpec& spec);
     // Every link between the spec's two nodes (either direction).
     void removeLink(const NetworkLinkSpec& spec);
+    // Every link one of whose ends is the node (compared as links are
+    // matched: a junction by its effective id).
+    void removeLinksOf(std::uint32_t node, std::int32_t junction);
     void removeLinkAt(std::uint64_t position);
     // The first link between the two nodes takes the value.
     void setLinkValue(const NetworkLinkSpec& spec);

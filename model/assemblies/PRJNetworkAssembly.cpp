@@ -214,23 +214,20 @@ void PRJNetworkAssembly::absorbPendingLinks(PRJNetworkNode* node)
                                                                                 : pending->fromIdentity();
         // Only a node of this assembly can be the other end; a pending link
         // whose end is not here yet waits for it.
-        PRJTransfObj* found = findChildBySerial(other.serial);
-        if (!found || !hasChild(found)) {
+        PRJTransfObj* found = directChildBearing(other.serial);
+        if (!found) {
             ++position;
             continue;
         }
-        bool joined = false;
-        for (const qardata::NetworkLink* link : links)
-            if (link && link->matchesNodes(node, found)) {
-                joined = true;
-                break;
-            }
-        if (!joined) {
-            if (bears(*found, pending->fromIdentity()))
-                addLink(found, node, pending->getValue(), false, 0, 0);
-            else
-                addLink(node, found, pending->getValue(), false, 0, 0);
-        }
+        bool joined = found == node;
+        for (std::size_t i = 0; i < links.size() && !joined; ++i)
+            joined = links[i] && links[i]->matchesNodes(node, found);
+        // Both ends are children and no link joins them yet: the link keeps
+        // the pending link's direction.
+        if (!joined)
+            links.push_back(bears(*found, pending->fromIdentity())
+                                ? new qardata::NetworkLink(found, node, pending->getValue())
+                                : new qardata::NetworkLink(node, found, pending->getValue()));
         if (node->removePendingLink(pending))
             delete pending;
         else
@@ -260,6 +257,14 @@ void PRJNetworkAssembly::relinkAllNodes()
             node->setNetworkAssembly(this);
             absorbNodeLinks(node, true);
         }
+}
+
+PRJTransfObj* PRJNetworkAssembly::directChildBearing(const qarserial& serial) const
+{
+    for (auto it = beginChildren(); it != endChildren(); ++it)
+        if ((*it)->hasSerial(serial))
+            return *it;
+    return nullptr;
 }
 
 bool PRJNetworkAssembly::hasChild(const PRJTransfObj* object) const

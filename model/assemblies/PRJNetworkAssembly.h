@@ -156,6 +156,8 @@ private:
     void copyLinksFrom(const PRJNetworkAssembly& source);
     void absorbPendingLinks(PRJNetworkNode* node);
     bool isChildIdentity(const ReferenceIdentity& identity) const;
+    // The direct child with the serial (exchange order), or null.
+    PRJTransfObj* directChildBearing(const qarserial& serial) const;
     void forgetPendingRowsNaming(const PRJTransfObj* node);
     void applyResistanceEdits(qardata::NetworkAssemblyDataSet& next, qardata::NetworkAssemblyDataSet& old);
     void applyCapacitanceEdits(qardata::NetworkAssemblyDataSet& next, qardata::NetworkAssemblyDataSet& old);

@@ -186,8 +186,10 @@ PRJZRNet::PRJZRNet(const PRJZRNet& other)
         // cannot be copied it still takes the new name: it must never
         // designate, and later move or remove, the source's file.
         std::string fresh;
-        newDataFileName(fresh);
-        copyFile(source, dataPath(projectDirectory, tempFolder, fresh));
+        if (drawFreeName(projectDirectory, tempFolder, fresh))
+            copyFile(source, dataPath(projectDirectory, tempFolder, fresh));
+        else
+            newDataFileName(fresh);
         setDataFileName(fresh);
     }
     if (net)
@@ -535,6 +537,8 @@ bool PRJZRNet::loadNet(const std::string& path)
 std::string PRJZRNet::locateDataFile(const std::string& directory) const
 {
     const std::string name = getDataFileName();
+    if (name == noFileName)
+        return std::string();
     const std::string stored = dataPath(directory, projectFolder, name);
     if (stored.empty())
         return stored;
@@ -573,24 +577,31 @@ void PRJZRNet::newDataFileName(std::string& out)
         out.erase(0, out.size() - (PRJZRNetRecord::dataFileNameSize - 1));
 }
 
+// A new name that no file of the folder holds yet, so that no other net's
+// file is ever overwritten; the draws are bounded, so a folder holding every
+// name gives none (false) rather than an endless search.
+bool PRJZRNet::drawFreeName(const std::string& directory, const char* folder, std::string& fresh)
+{
+    for (int draw = 0; draw < maximumDraws; ++draw) {
+        newDataFileName(fresh);
+        const std::string target = dataPath(directory, folder, fresh);
+        if (target.empty())
+            return false;
+        if (!fileExists(target))
+            return true;
+    }
+    return false;
+}
+
 bool PRJZRNet::saveDataFileToProject(const char* directory)
 {
     if (!directory)
         return false;
     const std::string dir = directory;
     std::string fresh;
-    std::string target;
-    for (int draw = 0; draw < maximumDraws; ++draw) {
-        newDataFileName(fresh);
-        target = dataPath(dir, projectFolder, fresh);
-        if (target.empty())
-            return false;
-        if (!fileExists(target))
-            break;
-        target.clear();
-    }
-    if (target.empty())
+    if (!drawFreeName(dir, projectFolder, fresh))
         return false;
+    const std::string target = dataPath(dir, projectFolder, fresh);
     const std::string working = dataPath(dir, tempFolder, getDataFileName());
     if (!copyFile(working, target))
         return false;
@@ -605,11 +616,9 @@ bool PRJZRNet::copyDataFile(const char* fromDirectory, const char* toDirectory)
     if (!fromDirectory || !toDirectory)
         return false;
     std::string fresh;
-    newDataFileName(fresh);
-    const std::string target = dataPath(toDirectory, projectFolder, fresh);
-    // Another net's file is never overwritten.
-    if (target.empty() || fileExists(target))
+    if (!drawFreeName(toDirectory, projectFolder, fresh))
         return false;
+    const std::string target = dataPath(toDirectory, projectFolder, fresh);
     const std::string name = getDataFileName();
     if (copyFile(dataPath(fromDirectory, tempFolder, name), target) ||
         copyFile(dataPath(fromDirectory, projectFolder, name), target)) {
@@ -625,9 +634,8 @@ bool PRJZRNet::duplicateDataFile()
     if (source.empty())
         return false;
     std::string fresh;
-    newDataFileName(fresh);
-    const std::string target = dataPath(projectDirectory, tempFolder, fresh);
-    if (target.empty() || fileExists(target) || !copyFile(source, target))
+    if (!drawFreeName(projectDirectory, tempFolder, fresh) ||
+        !copyFile(source, dataPath(projectDirectory, tempFolder, fresh)))
         return false;
     setDataFileName(fresh);
     return true;

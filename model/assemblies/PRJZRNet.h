@@ -146,6 +146,7 @@ private:
     // when the directory or the name gives none.
     std::string locateDataFile(const std::string& directory) const;
     void readDataFile(std::uint32_t recordIndexWord);
+    bool drawFreeName(const std::string& directory, const char* folder, std::string& fresh);
 
     PRJZRNetRecord netRecord;
     std::shared_ptr<zr::net> net;

@@ -203,4 +203,20 @@ TEST(Assembly, TheGriddingBoxLooksThroughEmptyAssemblies)
     EXPECT_DOUBLE_EQ(box.xmax, 3.0);
 }
 
+TEST(Assembly, TheSingleBoxUnitesTheChildrensBoxes)
+{
+    PRJAssembly a;
+    QARDoubleBox box;
+    EXPECT_FALSE(a.getSingleBox(box, 3));
+    PRJSolidCuboid* left = block("left", nullptr, 0.0);
+    PRJSolidCuboid* right = block("right", nullptr, 4.0);
+    a.addChild(left);
+    a.addChild(right);
+    left->cacheSingleBox();
+    right->cacheSingleBox();
+    ASSERT_TRUE(a.getSingleBox(box, 3));
+    EXPECT_FLOAT_EQ(static_cast<float>(box.xmin), 0.0f);
+    EXPECT_FLOAT_EQ(static_cast<float>(box.xmax), 5.0f);
+}
+
 } // namespace

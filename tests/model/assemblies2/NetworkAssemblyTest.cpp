@@ -318,6 +318,19 @@ TEST(NetworkAssembly, ChildLookUps)
     EXPECT_EQ(PRJNetworkAssembly::findCopyOfNode(net.c, pairs), nullptr);
 }
 
+// An incomplete row must not go on naming a node that left.
+TEST(NetworkAssembly, ANodeTakenOutIsNoLongerNamedByAnIncompleteRow)
+{
+    Network net;
+    net.assembly.setPendingResistanceRow(std::make_unique<qardata::NetworkNodePair>(net.b, nullptr, 1e10));
+    net.assembly.setPendingCapacitanceRow(std::make_unique<qardata::NetworkNodePair>(nullptr, nullptr, 1e-10));
+    std::unique_ptr<PRJTransfObj> out = net.takeOut(net.a);
+    EXPECT_NE(net.assembly.getPendingResistanceRow(), nullptr);
+    out = net.takeOut(net.b);
+    EXPECT_EQ(net.assembly.getPendingResistanceRow(), nullptr);
+    EXPECT_NE(net.assembly.getPendingCapacitanceRow(), nullptr);
+}
+
 TEST(NetworkAssembly, IsVisitedAsANetworkThenAsAnAssembly)
 {
     Network net;
@@ -326,6 +339,10 @@ TEST(NetworkAssembly, IsVisitedAsANetworkThenAsAnAssembly)
     ASSERT_FALSE(v.seen.empty());
     EXPECT_EQ(v.seen.front(), "network");
     EXPECT_EQ(v.seen.back(), "assembly net");
+    net.assembly.setStatus(PRJAssembly::ignoredStatus);
+    RecordingVisitor refused;
+    net.assembly.accept(refused);
+    EXPECT_TRUE(refused.seen.empty());
 }
 
 } // namespace

@@ -224,6 +224,17 @@ TEST_F(NodeInNetwork, ANodeOutOfItsAssemblyShowsAndChangesNoLinks)
     EXPECT_TRUE(lonely.next.resistances.entries().empty());
 }
 
+TEST(NetworkNode, AGridBoxWithoutVolumeIsNotValid)
+{
+    PRJNetworkNode empty;
+    EXPECT_FALSE(empty.getHaloBox().valid);
+    PRJNetworkNode node;
+    node.addChild(new PRJNetworkCuboid(identity("c"), CGVector(0, 0, 0), CGVector(1, 2, 3)));
+    const QARDoubleBox box = node.getHaloBox();
+    EXPECT_TRUE(box.valid);
+    EXPECT_DOUBLE_EQ(box.zmax, 3.0);
+}
+
 TEST(NetworkNode, APlainLocationSheetIsOnlyTrimmed)
 {
     PRJNetworkNode node;

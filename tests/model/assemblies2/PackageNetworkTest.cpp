@@ -108,6 +108,20 @@ TEST(PackageNetwork, JunctionZeroMatchesJunctionOneOnlyWhenLinksAreMatched)
     EXPECT_EQ(n.getLinkCount(), 0u);
 }
 
+TEST(PackageNetwork, RemovingTheLinksOfANodeTakesEveryLinkAtIt)
+{
+    PRJNetwork n(PRJTransfObjRecord(), general(), nullptr);
+    n.addLink(link(0, 1, 1.0f, 2));
+    n.addLink(link(3, 0, 2.0f, 0, 2));
+    n.addLink(link(0, 3, 3.0f, 1));
+    n.addLink(link(1, 3, 4.0f));
+    n.removeLinksOf(0, 2);
+    ASSERT_EQ(n.getLinkCount(), 2u);
+    EXPECT_FLOAT_EQ(n.getLinks()[0].value, 3.0f);
+    n.removeLinksOf(3, 0);
+    EXPECT_EQ(n.getLinkCount(), 0u);
+}
+
 TEST(PackageNetwork, TheTwoResistorModelHasItsOneImplicitLink)
 {
     CompactNetworkParameters p;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -246,6 +247,13 @@ TEST_F(ZRNet, ACopyWhoseFileCannotBeCopiedNeverNamesTheSourcesFile)
     EXPECT_NE(copy.getDataFileName(), "only.csv");
 }
 
+TEST_F(ZRNet, ACopyOfANetWithoutAFileHasNoFileEither)
+{
+    auto source = make("XML_IMPORT");
+    PRJZRNet copy(*source);
+    EXPECT_EQ(copy.getDataFileName(), "XML_IMPORT");
+}
+
 TEST_F(ZRNet, NewNamesReplaceTheTrailingNonLetters)
 {
     auto net = make("2024");
@@ -276,6 +284,26 @@ TEST_F(ZRNet, SavingMovesTheWorkingCopyIntoTheProject)
     EXPECT_TRUE(fs::exists(dir / "PDProject" / net->getDataFileName()));
     net->copyDataFilesToTemp(dir.c_str());
     EXPECT_TRUE(fs::exists(dir / "PDTemp" / net->getDataFileName()));
+}
+
+// The next number drawn is foreseeable from the last one: a file already
+// under that name must not be overwritten.
+TEST_F(ZRNet, SavingNeverOverwritesAFileOfTheProject)
+{
+    write("PDTemp", "work", powerMap("W"));
+    auto net = make("XML_IMPORT");
+    net->setDataFileName("work");
+    std::string last;
+    PRJZRNet::randomNumberText(last);
+    std::srand(static_cast<unsigned>(std::stoi(last)));
+    const std::string taken = "work" + std::to_string(std::rand() % 32768);
+    write("PDProject", taken, "another net's file");
+    ASSERT_TRUE(net->saveDataFileToProject(dir.c_str()));
+    EXPECT_NE(net->getDataFileName(), taken);
+    std::ifstream kept(dir / "PDProject" / taken);
+    std::string text;
+    std::getline(kept, text);
+    EXPECT_EQ(text, "another net's file");
 }
 
 TEST_F(ZRNet, TheBoardCarriesTheNetsAttributesAndPower)
