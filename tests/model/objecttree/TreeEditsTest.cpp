@@ -429,3 +429,54 @@ TEST_F(Tree, AConversionTheFactoryRefusesKeepsTheOldObject) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Tree, ACopiedEnclosureGivesItsPanelsFreshSerialsAndIndexesThem) {
+    KindRecordBlock block = kindBlock(26);
+    auto* enclosure = dynamic_cast<GOEnclosure*>(make(26, "Box", nullptr, &block));
+    ASSERT_NE(enclosure, nullptr);
+    PRJTransfObj* target = container("Target");
+    qarserial out;
+    project.copyObjectInto(out, identityOf(*enclosure), identityOf(*target));
+    auto* copy = dynamic_cast<GOEnclosure*>(project.findBySerial(out));
+    ASSERT_NE(copy, nullptr);
+    for (int i = 0; i < GOEnclosure::panelCount; ++i) {
+        EXPECT_NE(exchangeSerialOf(*copy->getPanel(i)), exchangeSerialOf(*enclosure->getPanel(i)));
+        EXPECT_EQ(project.findBySerial(exchangeSerialOf(*copy->getPanel(i))), copy->getPanel(i));
+        EXPECT_EQ(copy->getPanel(i)->getParent(), copy);
+    }
+}
+
+TEST_F(Tree, AComponentMovesBetweenBoardsAsAMember) {
+    KindRecordBlock first = kindBlock(24);
+    PRJTransfObj* boardA = make(24, "Board A", nullptr, &first);
+    KindRecordBlock second = kindBlock(24);
+    PRJTransfObj* boardB = make(24, "Board B", nullptr, &second);
+    KindRecordBlock c1 = kindBlock(40);
+    KindRecordBlock c2 = kindBlock(40);
+    KindRecordBlock c3 = kindBlock(40);
+    PRJTransfObj* moving = make(40, "Moving", boardA, &c1);
+    make(40, "Staying", boardB, &c2);
+    make(40, "Last", boardB, &c3);
+    ASSERT_TRUE(project.moveObject(identityOf(*moving), identityOf(*boardB), 2));
+    EXPECT_EQ(moving->getParent(), boardB);
+    EXPECT_EQ(moving->getPositionInParent(), 2);
+    std::vector<PRJTransfObj*> members;
+    static_cast<GOGenericObject*>(boardA)->getMembers(members);
+    EXPECT_TRUE(members.empty());
+}
+
+TEST_F(Tree, InTheGlobalModeAContainerRecordPlacesItGlobally) {
+    PRJTransfObjRecord moved = geometryRecord(5, "Moved", qarserial(0, 0, 0, 0), CGVector(10.0, 0.0, 0.0));
+    ASSERT_TRUE(project.addContainerFromRecord(identityOf(*root()), moved));
+    PRJTransfObj* outer = project.getLastCreatedObject();
+    project.getPreferences().setInt32(0, 1);
+    project.turnCoordTypeOn();
+    PRJTransfObjRecord inner = geometryRecord(5, "Inner", qarserial(0, 0, 0, 0), CGVector(3.0, 0.0, 0.0));
+    ASSERT_TRUE(project.addContainerFromRecord(identityOf(*outer), inner));
+    PRJTransfObj* made = project.getLastCreatedObject();
+    EXPECT_NEAR(made->getCumulativeTransform().applyToPoint(CGVector(0.0, 0.0, 0.0)).x, 3.0, 1e-12);
+}
+
+} // namespace
