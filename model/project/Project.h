@@ -194,10 +194,12 @@ public:
     // container or no root), 6 (a serial the model already holds, while the
     // duplicate check is on) or 7 (the container refuses the object).
     std::int32_t insertObject(PRJComposite* container, PRJTransfObj* object);
-    // Removes the object bearing the serial (exchange order) from the model
-    // and destroys it, then drops the groups left without members; the
-    // root assembly is refused. 0 with status code 2
-    // when nothing can be deleted.
+    // Removes the object bearing the serial (exchange order) from the user's
+    // tree (a child or a smart part's member) and destroys it with what lies
+    // below it, then drops the groups left without members; a block with
+    // holes that loses its last hole becomes a solid cuboid again. The root
+    // assembly and the domains are refused: 0 with status code 2 when
+    // nothing can be deleted.
     std::int32_t deleteObject(const qarserial& serial);
     // Registers the object and everything below it in the serial index (an
     // entry already there stays), or takes them out again.
