@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <iostream>
 #include <stdexcept>
+#include <utility>
 
 namespace zr {
 
@@ -95,7 +96,13 @@ bool net::setLayer(std::int32_t index, const std::string& layerName, float offse
 {
     if (index < 0 || static_cast<std::size_t>(index) >= layers.size())
         return false;
-    layers[static_cast<std::size_t>(index)] = std::make_unique<layer>(layerName, offset, thickness);
+    std::unique_ptr<layer>& slot = layers[static_cast<std::size_t>(index)];
+    std::unique_ptr<layer> replaced = std::exchange(slot, std::make_unique<layer>(layerName, offset, thickness));
+    // Vias join slots: the slot's new layer takes the old one's place in
+    // them rather than leaving them pointing at a deleted record.
+    if (replaced)
+        for (auto& v : vias)
+            v->replaceLayer(replaced.get(), slot.get());
     return true;
 }
 

@@ -139,6 +139,8 @@ public:
 
     // One line, no line end.
     std::ostream& print(std::ostream& out) const;
+    // Puts now where the via had old (a slot of the net got a new layer).
+    void replaceLayer(const layer* old, layer* now);
 
 private:
     // The z of the box at the end layer (A) and at the start layer (B).

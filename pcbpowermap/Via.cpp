@@ -154,6 +154,14 @@ std::ostream& via::print(std::ostream& out) const
     return out;
 }
 
+void via::replaceLayer(const layer* old, layer* now)
+{
+    if (startLayer == old)
+        startLayer = now;
+    if (endLayer == old)
+        endLayer = now;
+}
+
 void via_shape::buildSquare(const via& v)
 {
     const float h = v.halfSide();
