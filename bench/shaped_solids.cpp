@@ -3,7 +3,8 @@
 // intersection per grid line over the solid: the time should grow with
 // nx*ny + ny*nz + nx*nz, not with the number of cells. The bounding box of a
 // model of solids in nested assemblies is one visit per object: linear in
-// their number.
+// their number, though each visit costs more once the model (some
+// kilobytes per solid) no longer fits the processor's caches.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -43,14 +44,18 @@ BENCHMARK(BM_TetGridIntersections)->Arg(100)->Arg(250)->Arg(500)->Complexity(ben
 void BM_BoundingBoxOfNestedSolids(benchmark::State& state)
 {
     const int solids = static_cast<int>(state.range(0));
+    // Boards of a hundred solids, ten boards to a rack, racks in the model.
     PRJAssembly model;
-    PRJAssembly* current = &model;
+    PRJAssembly* rack = nullptr;
+    PRJAssembly* current = nullptr;
     for (int i = 0; i < solids; ++i) {
-        // A new level every hundred solids.
+        if (i % 1000 == 0) {
+            rack = new PRJAssembly();
+            model.addChild(rack);
+        }
         if (i % 100 == 0) {
-            auto* level = new PRJAssembly();
-            current->addChild(level);
-            current = level;
+            current = new PRJAssembly();
+            rack->addChild(current);
         }
         const CGVector at(i % 37, i % 53, i % 71);
         if (i % 3 == 0)

@@ -15,7 +15,8 @@ const qarserial newSerial(0, 0, 0, 0);
 
 void printNormal(const char* what, const CGVector& n)
 {
-    std::printf("  %s: outward slope normal (%.4f, %.4f, %.4f)\n", what, n.x, n.y, n.z);
+    // Adding 0 turns a negative zero into the zero it stands for.
+    std::printf("  %s: outward slope normal (%.4f, %.4f, %.4f)\n", what, n.x + 0.0, n.y + 0.0, n.z + 0.0);
 }
 
 } // namespace

@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
 #include "model/assemblies/PRJAssembly.h"
+#include "model/entity/QARVisitor.h"
 #include "model/entity/SurfObjCheckVisitor.h"
 #include "model/project/PRJGeometricModel.h"
 #include "model/project/Project.h"
 #include "model/objects/PRJSolidCuboid.h"
 #include "model/objects/PRJSolidPrism.h"
+#include "smartparts/GOCylinder.h"
 #include "smartparts/GOWire.h"
 #include "smartparts/PRJWirePoint.h"
 #include "tests/model/shaped/ShapedFixtures.h"
+
+#include <string>
 
 namespace {
 
@@ -48,6 +52,40 @@ TEST(SurfaceCheckTest, APrismEnclosesLikeABlock)
     SurfObjCheckVisitor check(&plate, 1e-6);
     model.accept(check);
     EXPECT_EQ(check.getEnclosingObject(), prism);
+}
+
+} // namespace
+
+namespace {
+
+struct SmartPartWalk : QARVisitor {
+    using QARVisitor::visit;
+    using QARVisitor::endVisit;
+    int mode = 0;
+    std::string seen;
+    int getTraversalMode() override { return mode; }
+    void enterSmartPart(GOGenericObject*) override { seen += "enter "; }
+    void leaveSmartPart(GOGenericObject*) override { seen += "leave "; }
+    void visit(GOGenericObject*) override { seen += "whole "; }
+    void visit(PRJComposite*) override { seen += "composite "; }
+    void endVisit(PRJComposite*) override { seen += "end "; }
+    void visit(PRJSolidCuboid*) override { seen += "block "; }
+};
+
+TEST(SmartPartWalkTest, PartsAreWalkedThroughTheirPrimitivesOrSeenWhole)
+{
+    GOCylinder part(unitRecord(22), KindRecord());
+    part.addChild(new PRJSolidCuboid());
+    SmartPartWalk walk;
+    part.GOGenericObject::accept(walk);
+    EXPECT_EQ(walk.seen, "enter composite block end leave ");
+    EXPECT_EQ(part.isExpanded(), 1u);
+    for (int mode : {2, 3}) {
+        walk.mode = mode;
+        walk.seen.clear();
+        part.GOGenericObject::accept(walk);
+        EXPECT_EQ(walk.seen, "enter whole leave ") << mode;
+    }
 }
 
 } // namespace

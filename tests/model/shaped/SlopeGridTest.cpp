@@ -6,6 +6,7 @@
 #include "solution/SSSPrismSlopeIterator.h"
 #include "solution/SSSTetSlopeIterator.h"
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -62,6 +63,20 @@ TEST(TetCrossingsTest, ASolidOutsideTheGridIsRefusedWithEmptyLists)
     PRJGrid empty;
     EXPECT_FALSE(inside.computeGridIntersections(empty));
     EXPECT_TRUE(inside.getZLineCrossings().empty());
+}
+
+TEST(TetCrossingsTest, ASolidPartlyOutsideTheGridCrossesTheLinesItCovers)
+{
+    auto grid = gridOf({0.0f, 0.5f, 1.0f}, {0.0f, 0.5f, 1.0f}, {0.0f, 0.5f, 1.0f});
+    PRJSolidTet tet(noSerial, CGVector(0.5, 0.5, 0.5), CGVector(2, 2, 2));
+    ASSERT_TRUE(tet.computeGridIntersections(*grid));
+    const std::vector<double>& z = tet.getZLineCrossings();
+    // Only the last cell of each axis lies under the solid: one line per
+    // axis, so every line has length zero and misses.
+    ASSERT_EQ(z.size(), 1u);
+    EXPECT_EQ(z[0], -1e10);
+    EXPECT_EQ(tet.getXLineCrossings().size(), 1u);
+    EXPECT_EQ(tet.getYLineCrossings().size(), 1u);
 }
 
 TEST(SlopeIteratorFactoryTest, WithoutAProjectGridThereIsNoIterator)
