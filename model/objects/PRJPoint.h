@@ -26,7 +26,9 @@ public:
     QARDoubleBox getLocalBox() const override;
     std::ostream& dump(std::ostream& out) const override;
 
-    // The position in the parent frame, in single precision.
+    // The position in the parent frame, in single precision; the double
+    // form of the base stays callable beside it.
+    using PRJTransfObj::getPosition;
     void getPosition(float position[3]) const;
 };
 
