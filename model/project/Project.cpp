@@ -233,12 +233,6 @@ std::int32_t Project::turnCoordTypeOff() {
     return 1;
 }
 
-PRJGridSmooth* Project::getGridSmoothFor(std::int32_t mask) {
-    if (mask & ProductFeature::Thermal) return &thermalGridSmooth_;
-    if (mask & ProductFeature::EM) return &emGridSmooth_;
-    return nullptr;
-}
-
 std::int32_t Project::detachAttribute(const ReferenceIdentity& identity, std::int32_t kind, std::int32_t,
                                       std::int32_t face) {
     auto* object = dynamic_cast<PRJTransfObj*>(findOwner(identity.serial));
