@@ -25,7 +25,12 @@ constexpr std::size_t radiantTransientAt = 140;
 // Where a concentration record names its fluid.
 constexpr std::size_t concentrationFluidAt = 8;
 
-std::int32_t runningAnalysis() { return static_cast<std::int32_t>(getProductFeatureMasks().analysis); }
+// The running product's analysis; a product that names none runs the
+// thermal analysis, whose domain every standard project holds.
+std::int32_t runningAnalysis() {
+    const std::uint32_t analysis = getProductFeatureMasks().analysis;
+    return static_cast<std::int32_t>(analysis != 0 ? analysis : ProductFeature::Thermal);
+}
 
 // The serial of the identity at the offset, in exchange order.
 template <std::size_t N>
