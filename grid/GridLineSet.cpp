@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "grid/GridEnvironment.h"
 #include "grid/PRJBasePoint.h"
 #include "model/geometry/NearlyEqual.h"
 #include "model/geometry/QARBox.h"
@@ -18,9 +19,14 @@ float positionOf(GridLineSet::const_iterator line) { return line->second->positi
 
 }  // namespace
 
-GridLineSet::GridLineSet() = default;
+namespace {
+// Tiny models need lines closer together than the usual tolerance allows.
+float lineTolerance() { return GridEnvironment::instance()->tinyModel() ? 1e-9f : 1e-7f; }
+} // namespace
 
-GridLineSet::GridLineSet(const QARBox<double>& box, int axisIndex) {
+GridLineSet::GridLineSet() : tolerance_(lineTolerance()) {}
+
+GridLineSet::GridLineSet(const QARBox<double>& box, int axisIndex) : tolerance_(lineTolerance()) {
     if (axisIndex < 0 || axisIndex > 2) {
         lower_ = upper_ = 0.0f;
         return;

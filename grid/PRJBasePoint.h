@@ -2,8 +2,13 @@
 #define QARCORE_GRID_PRJBASEPOINT_H
 
 #include <cstddef>
+#include <iosfwd>
+#include <string>
+#include <vector>
 
 #include "model/entity/qarserial.h"
+
+class SysFile;
 
 // One point on one axis of a grid: a key point, which marks the boundary of
 // an object or an end of the domain and never moves, or a grid point, which
@@ -27,6 +32,11 @@ public:
     PRJBasePoint& operator=(const PRJBasePoint&) = default;
     virtual ~PRJBasePoint() = default;
 
+    // New points the caller owns.
+    static PRJBasePoint* createKeyPoint(const float& position, const qarserial& serial, const char* name);
+    static PRJBasePoint* createGridPoint(const float& position, const char* name);
+    PRJBasePoint* clone() const { return new PRJBasePoint(*this); }
+
     // Moves a grid point and gives 0; a key point stays and gives -1.
     virtual int setPosition(const float& position);
     virtual void activate() { active_ = 1; }
@@ -38,8 +48,35 @@ public:
     virtual int isGridPoint() const { return gridPoint_; }
     virtual int isActive() const { return active_; }
     virtual const char* name() const { return name_; }
+    // The point's line of the grid file (without its line end's CR LF
+    // being left to the stream): kind and active flags, position, the
+    // serial of a key point that has one, the name.
+    virtual bool write(SysFile& file) const;
+    // "GridPoint = " or "KeyPoint = ", the position, a blank and the name.
+    virtual void print(std::ostream& out) const;
 
     const qarserial& serial() const { return serial_; }
+    // Takes the point line's values; false, with the point unchanged, when
+    // the line is no point line. The shared serials stay.
+    bool read(const std::string& line);
+    // The grid-file text of the point, CR LF included.
+    std::string fileLine() const;
+
+    // Serials of further objects whose key points were merged into this
+    // one, in the order added, none twice.
+    void addSharedSerial(const qarserial& serial);
+    void removeSharedSerial(const qarserial& serial);
+    bool hasSharedSerials() const { return !sharedSerials_.empty(); }
+    bool hasSharedSerial(const qarserial& serial) const;
+    const std::vector<qarserial>& sharedSerials() const { return sharedSerials_; }
+
+    // Positions within the point tolerance (1e-6) are one.
+    bool operator==(const PRJBasePoint& other) const;
+    bool operator!=(const PRJBasePoint& other) const { return !(*this == other); }
+    bool operator<(const PRJBasePoint& other) const;
+    bool operator>(const PRJBasePoint& other) const;
+    // The same place and the same name.
+    bool matches(const PRJBasePoint& other) const;
 
 private:
     float position_ = 0.0f;
@@ -47,6 +84,7 @@ private:
     int gridPoint_ = 1;
     qarserial serial_;
     char name_[maxNameLength + 1] = {};
+    std::vector<qarserial> sharedSerials_;
 };
 
 #endif

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "grid/PRJGridListStretch.h"
 #include "grid/PRJGridPatchList.h"
 #include "model/geometry/NearlyEqual.h"
 
@@ -23,12 +24,6 @@ float boundedSpacing(float spacing) { return spacing < 1e-15f ? 1e-9f : spacing;
 bool sameSpot(float a, float b) {
     const float d = a - b;
     return std::fabs(d) <= 1e-6f;
-}
-
-// Distances whose remainder is relatively nothing count as zero.
-bool nearlyZero(float x) {
-    const double ax = std::fabs(static_cast<double>(x));
-    return ax / (ax * 0.5 + std::ldexp(1.0, -24)) <= std::ldexp(1.0, -22);
 }
 
 bool usableSpacing(float spacing) { return spacing >= 0.0f && std::isfinite(spacing); }
@@ -142,33 +137,6 @@ void PRJGridList::setClampRange(float low, float high) {
 
 void PRJGridList::resetClampRange() { setClampRange(start_, end_); }
 
-bool PRJGridList::insertBasePoint(const PRJBasePoint& point) {
-    const std::size_t n = entries_.size();
-    if (n < 2) return false;
-    const float p = point.position();
-    // Both ends belong to the list; anything outside (or NaN) is refused.
-    if (!(p >= start_ && p <= end_)) return false;
-    const float q = std::min(clampHigh_, std::max(clampLow_, p));
-    std::size_t at = n;
-    float distance = q - entries_.back().position();
-    for (std::size_t i = 0; i < n; ++i) {
-        const float d = q - entries_[i].position();
-        if (d < 0) {
-            at = i;
-            distance = -d;
-            if (i > 0) {
-                const float before = q - entries_[i - 1].position();
-                if (!(before > distance)) distance = before;
-            }
-            break;
-        }
-    }
-    const float s = currentSpacing_;
-    if (s > distance || nearlyZero(distance - s)) return false;
-    entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(at), point);
-    return true;
-}
-
 void PRJGridList::insertGridPoint(float pos, float spacing) {
     currentSpacing_ = spacing;
     insertBasePoint(PRJBasePoint(PRJBasePoint::gridPointKind, pos));
@@ -268,15 +236,6 @@ void PRJGridList::respaceUpTo(int from, float b) {
     respace(from, ib < 0 ? numEntries() : static_cast<unsigned>(ib));
 }
 
-bool PRJGridList::splitBoth(PRJGridList& work, const PRJBasePoint& point, int iaW, int ia, float b) {
-    const std::uint32_t before = work.numEntries();
-    work.insertBasePoint(point);
-    work.respaceUpTo(iaW, b);
-    insertBasePoint(point);
-    respaceUpTo(ia, b);
-    return work.numEntries() != before;
-}
-
 void PRJGridList::limitCellSize(const float& a, const float& b, float maxSize, float spacing) {
     // A negative spacing would let points pile onto one another and a cell
     // size that is not positive can never be reached: either would split
@@ -288,22 +247,21 @@ void PRJGridList::limitCellSize(const float& a, const float& b, float maxSize, f
     PRJGridList work(a, b, tolerance(), axis_);
     currentSpacing_ = spacing;
     if (work.numEntries() < 2) return;
-    work.merge(this);
+    work.mergeStretch(*this);
     work.setSpacings(spacing);
-    WidestCell widest = work.widestCell();
+    StretchRefinement stretch(*this, work, work.nearestIndex(a), nearestIndex(a), b);
+    WidestCell widest = stretch.widest();
     if (widest.width <= maxSize) {
         respaceUpTo(nearestIndex(a), b);
         return;
     }
-    const std::int32_t iaW = work.nearestIndex(a);
-    const std::int32_t ia = nearestIndex(a);
     while (widest.width > maxSize && !nearly(widest.width, maxSize)) {
         const float low = work.position(widest.lower);
         const float at = 2.0 * maxSize <= widest.width
                              ? low + maxSize
                              : (low + work.position(widest.lower + 1)) * 0.5f;
-        if (!splitBoth(work, PRJBasePoint(PRJBasePoint::gridPointKind, at), iaW, ia, b)) break;
-        widest = work.widestCell();
+        if (!stretch.split(PRJBasePoint(PRJBasePoint::gridPointKind, at))) break;
+        widest = stretch.widest();
     }
 }
 
@@ -311,17 +269,16 @@ void PRJGridList::ensureCellCount(const float& a, const float& b, unsigned cells
     if (cells == 0 || a > b || nearly(a, b) || !usableSpacing(spacing)) return;
     PRJGridList work(a, b, tolerance(), axis_);
     currentSpacing_ = spacing;
-    work.merge(this);
+    work.mergeStretch(*this);
     work.setSpacings(spacing);
     const std::uint32_t n = work.numEntries();
     if (n == 0 || cells <= n - 1) {
         respaceUpTo(nearestIndex(a), b);
         return;
     }
-    const std::int32_t iaW = work.nearestIndex(a);
-    const std::int32_t ia = nearestIndex(a);
+    StretchRefinement stretch(*this, work, work.nearestIndex(a), nearestIndex(a), b);
     for (unsigned pass = 0; pass < cells - (n - 1); ++pass) {
-        const WidestCell widest = work.widestCell();
+        const WidestCell widest = stretch.widest();
         // A cell no wider than twice the spacing cannot take another point,
         // and neither can any other: further passes would change nothing.
         if (!(widest.width > 2.0 * spacing)) break;
@@ -329,7 +286,7 @@ void PRJGridList::ensureCellCount(const float& a, const float& b, unsigned cells
             (static_cast<double>(work.position(widest.lower)) + work.position(widest.lower + 1)) * 0.5;
         // A refused point leaves the working list as it was, so every later
         // pass would try the same point again.
-        if (!splitBoth(work, PRJBasePoint(PRJBasePoint::gridPointKind, static_cast<float>(middle)), iaW, ia, b))
+        if (!stretch.split(PRJBasePoint(PRJBasePoint::gridPointKind, static_cast<float>(middle))))
             break;
     }
 }
@@ -397,11 +354,11 @@ void PRJGridList::applyGridPatch(PRJGridPatch* patch) {
         const float c = a + (b - a) * 0.5f;
         lowerHalf = std::make_unique<PRJGridList>(a, c, spacing, axis_);
         upperHalf = std::make_unique<PRJGridList>(c, b, spacing, axis_);
-        lowerHalf->merge(this);
-        upperHalf->merge(this);
+        lowerHalf->mergeStretch(*this);
+        upperHalf->mergeStretch(*this);
     } else {
         lowerHalf = std::make_unique<PRJGridList>(a, b, spacing, axis_);
-        lowerHalf->merge(this);
+        lowerHalf->mergeStretch(*this);
         merge(lowerHalf.get());
         patch->setAppliedStart(nearestPosition(a));
         patch->setAppliedEnd(nearestPosition(b));
@@ -409,6 +366,7 @@ void PRJGridList::applyGridPatch(PRJGridPatch* patch) {
         ia = nearestIndex(a);
     }
     PRJGridList& work = *lowerHalf;
+    StretchRefinement stretch(*this, work, iaA, ia, b);
     auto placeKeyPoint = [patch](PRJGridList& list, float at) {
         list.currentSpacing_ = list.defaultSpacing_;
         list.insertBasePoint(PRJBasePoint(keyPointKind, at));
@@ -421,12 +379,12 @@ void PRJGridList::applyGridPatch(PRJGridPatch* patch) {
     const std::uint32_t nA = work.numEntries();
     if (bySize) {
         length = maxSize;
-        WidestCell widest = work.widestCell();
+        WidestCell widest = stretch.widest();
         while (widest.width - maxSize > currentSpacing_) {
             const float at = work.position(widest.lower) + maxSize;
             placed = true;
-            if (!splitBoth(work, PRJBasePoint(PRJBasePoint::gridPointKind, at), iaA, ia, b)) break;
-            widest = work.widestCell();
+            if (!stretch.split(PRJBasePoint(PRJBasePoint::gridPointKind, at))) break;
+            widest = stretch.widest();
         }
     } else if (stepType == 1) {
         count = std::max(0, cells - static_cast<int>(nA) + 1);
@@ -450,11 +408,11 @@ void PRJGridList::applyGridPatch(PRJGridPatch* patch) {
     } else {
         for (int j = 1; j <= count; ++j) {
             if (distribution == 0) {
-                const WidestCell widest = work.widestCell();
+                const WidestCell widest = stretch.widest();
                 const float at = (work.position(widest.lower) + work.position(widest.lower + 1)) * 0.5f;
                 placed = true;
                 // A refused point would be tried again on every later pass.
-                if (!splitBoth(work, PRJBasePoint(PRJBasePoint::gridPointKind, at), iaA, ia, b)) break;
+                if (!stretch.split(PRJBasePoint(PRJBasePoint::gridPointKind, at))) break;
             } else if (distribution == 1) {
                 const double t = static_cast<double>(j) / (count + 1);
                 const auto grow = static_cast<float>(std::pow(t, static_cast<double>(power)));

@@ -3,14 +3,20 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iosfwd>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "grid/GridEntries.h"
 #include "grid/PRJBasePoint.h"
 
+class GridLineSet;
+class PRJEntity;
 class PRJGridPatch;
 class PRJTransfObj;
 class PRJTimePatch;
+class SysFile;
 
 namespace qardata {
 class DataSet;
@@ -30,6 +36,18 @@ public:
     // One key point per position, in the order given (ascending); spacing
     // 1e-6. A null array or a count below 1 gives an empty list.
     PRJGridList(const float* positions, int n, unsigned axis, bool hasFlagsLine, int lowExtended, int highExtended);
+    // The two key points of an owner's box along the axis (null serial and
+    // "unset" without owner); the spacing is taken as it comes.
+    PRJGridList(const float& start, const float& end, PRJTransfObj* owner, const float& spacing, unsigned axis,
+                bool hasFlagsLine);
+    // Copies of the lines of a line set, in ascending position, over its
+    // range; its tolerance as spacing.
+    PRJGridList(const GridLineSet& lines, unsigned axis, bool hasFlagsLine);
+    // One axis section of a grid file. The filter keeps of the points
+    // between the first and the last: 0 all, 1 active ones, 2 key points,
+    // 3 none. Without a file the list stays empty; an empty file gives two
+    // key points at 0.
+    PRJGridList(SysFile* file, unsigned axis, int filter, bool hasFlagsLine);
     PRJGridList(const PRJGridList& other);
     PRJGridList& operator=(const PRJGridList&) = delete;
     virtual ~PRJGridList() = default;
@@ -38,6 +56,15 @@ public:
     // spacing becomes the given one and stays.
     virtual void insertGridPoint(float pos, float spacing);
     virtual void insertGridPoint(float pos);
+    // Only strictly between the inner ends.
+    virtual void insertInnerGridPoint(float pos, float spacing);
+    // A key point of the owner (may be null), reported to the owner with
+    // the side; the current spacing is back at the default on return.
+    virtual void insertKeyPoint(PRJTransfObj* owner, float pos, float spacing, int side);
+    virtual void insertKeyPoint(PRJTransfObj* owner, float pos, float spacing);
+    // Removes the first entry within 1e-6 of the position that bears the
+    // owner's name.
+    virtual void removeKeyPoint(float pos, const PRJEntity* owner);
     // Splits the cells between a and b until none is wider than maxSize.
     virtual void limitCellSize(const float& a, const float& b, float maxSize, float spacing);
     // Splits the widest cells between a and b until there are at least
@@ -51,10 +78,30 @@ public:
     virtual bool isKeyPoint(const std::uint32_t& i) const;
     // True when a key point lies within 1e-6 of the position.
     virtual bool hasKeyPointAt(float pos) const;
+    // Null past the end.
+    virtual const char* name(const std::uint32_t& i) const;
+    // The width of the narrowest cell between the inner ends (the extended
+    // cells at either end are left out), the position of its lower entry
+    // in low; 0 and 0 with fewer than two entries. The first of equal cells
+    // wins.
+    virtual float smallestCell(float& low) const;
+    // The same for the widest cell.
+    virtual float largestCell(float& low) const;
     // The nearest entry, -1 when there is none within half a cell of the
     // ends (or fewer than two entries). A tie goes to the lower entry.
     virtual std::int32_t nearestIndex(float pos) const;
+    // count - 1 at or beyond the end; -1 with fewer than two entries;
+    // otherwise the first index from 1 on whose position exceeds pos, -1
+    // when there is none.
+    virtual int upperIndex(float pos) const;
+    // Moves pos onto the nearest line of the other list, or, at the end the
+    // side looks to or where that line is `previous`, puts pos into the
+    // other list as a line; false when the other list has no line near.
+    virtual bool snapToList(float& pos, PRJGridList& other, float previous, int side) const;
     virtual float nearestPosition(float pos) const;
+    // The list's section of the grid file; true when every line was
+    // written.
+    virtual bool write(SysFile& file) const;
     // Clears the active flag of the interior entries within 1e-6 of the
     // position, or of every interior entry for a null position; the two end
     // entries are never touched.
@@ -73,6 +120,7 @@ public:
     virtual void respace(int from, unsigned to);
     virtual void respaceAll();
     virtual unsigned axis() const { return axis_; }
+    virtual void setAxis(unsigned axis) { axis_ = axis; }
     virtual bool isLowExtended() const { return lowExtended_ != 0; }
     virtual bool isHighExtended() const { return highExtended_ != 0; }
     virtual float firstInnerPosition() const { return positionAt(firstInnerIndex()); }
@@ -82,29 +130,61 @@ public:
     virtual std::uint32_t firstInnerIndex() const { return lowExtended_ ? 2 : 0; }
     virtual std::uint32_t lastInnerIndex() const;
     virtual float tolerance() const;
+    // "entries=" and the count, with " first=" and " last=" positions when
+    // there are entries; no line end.
+    virtual void print(std::ostream& out) const;
 
     // Inserts the point by the insertion rule with the current spacing;
-    // true when it was taken.
-    bool insertBasePoint(const PRJBasePoint& point);
+    // true when it was taken. An owner is told which grid line now serves
+    // it, as by insertKeyPoint, with the side given.
+    bool insertBasePoint(const PRJBasePoint& point, PRJTransfObj* owner = nullptr, int hasSide = 0, int side = 0);
     // Inserts a key point of the owner (may be null) with the default
     // spacing and tells the owner which grid line now serves it: the new
     // point, or the nearest one that refused it.
     void insertKeyPoint(PRJTransfObj* owner, float pos);
-    // count - 1 at or beyond the end; -1 with fewer than two entries;
-    // otherwise the first index from 1 on whose position exceeds pos, -1
-    // when there is none.
-    int upperIndex(float pos) const;
-    // The width of the narrowest cell between the inner ends (the extended
-    // cells at either end are left out), the position of its lower entry
-    // in low; 0 and 0 with fewer than two entries. The first of equal cells
-    // wins.
-    float smallestCell(float& low) const;
     // 0 past the end.
     float positionAt(std::uint32_t i) const;
+    // Entry i, or a key point at 0 with the null serial past the end.
+    const PRJBasePoint& entryOrNull(std::uint32_t i) const;
+    // The null serial past the end.
+    const qarserial& serialAt(std::uint32_t i) const;
+    float currentSpacing() const { return currentSpacing_; }
+    // Widens the range to take in low and high; no entry is added.
+    void extendRange(float low, float high);
     // The cells (numbered from 1) that the stretch from a to b covers;
     // (-1, -1) when none. The last is never below the first.
     std::pair<int, int> cellRange(float a, float b) const;
-    float currentSpacing() const { return currentSpacing_; }
+    // The lower entry of the widest cell over all entries (the first of
+    // equal widths); i is left alone with fewer than two entries.
+    void widestCellIndex(std::uint32_t& i) const;
+    // The positions of the inner entries.
+    void appendInnerPositions(std::vector<float>& out) const;
+    void innerPoints(std::vector<PRJBasePoint>& out) const;
+    bool hasKeyPointWithoutOwner() const;
+    // The serial of the key point within 1e-6 of the position.
+    bool keyPointSerialAt(float pos, qarserial& serial) const;
+    // The first entry within 1e-6 of the position, or null.
+    const PRJBasePoint* findAt(float pos) const;
+    // Names the two end entries "Domain".
+    void setDomainNames();
+    // Switches a de-activated key point at the position on again, with a
+    // warning naming it when asked to report.
+    void reactivateKeyPoint(float pos, bool report);
+    // Moves entry i unless it is a key point.
+    void setGridPointPosition(std::uint32_t i, float pos);
+    // Inserts the point before index i (at most the count); the caller
+    // keeps the order.
+    bool insertAt(std::uint32_t i, const PRJBasePoint& point);
+    // The bisection of nearestIndex over the indices low to high; -1 when
+    // low > high.
+    std::int32_t nearestIndexInRange(float pos, int low, int high) const;
+    // Reads an axis section into an empty list, keeping the list's
+    // has-flags-line setting.
+    void read(SysFile* file, int filter);
+    bool hasFlagsLine() const { return hasFlagsLine_ != 0; }
+    // Same count and the entries at each index equal by position.
+    bool operator==(const PRJGridList& other) const;
+    bool operator!=(const PRJGridList& other) const { return !(*this == other); }
 
     // Time grids (axis 0). The most points a time grid takes: a patch whose
     // steps would take the list past it is refused as a whole.
@@ -129,6 +209,16 @@ public:
     static void setTolerances(float extentX, float extentY, float extentZ);
 
 private:
+    // Where the insertion rule puts a point searched at q: before entry
+    // `index`, with the nearest entry and its distance.
+    struct Placement {
+        std::size_t index = 0;
+        std::size_t nearest = 0;
+        float distance = 0.0f;
+    };
+    Placement placementOf(float q) const;
+    // The flags, count, spacing, start and end lines of the section.
+    std::string sectionHead() const;
     struct WidestCell {
         std::uint32_t lower = 0;
         float width = 0.0f;
@@ -137,13 +227,21 @@ private:
     void setSpacings(float spacing) { defaultSpacing_ = currentSpacing_ = spacing; }
     // Respaces from the index up to the nearest index of b.
     void respaceUpTo(int from, float b);
-    // Inserts the point into the working list and into this one, respacing
-    // each from its index of a up to b; true when the working list took it.
-    bool splitBoth(PRJGridList& work, const PRJBasePoint& point, int iaW, int ia, float b);
+    // Inserts copies of other's entries that lie within this list's range,
+    // made active, as merge does with all of them (the others would be
+    // refused anyway).
+    bool mergeStretch(const PRJGridList& other);
+    // The key points at or below and above entry k (-1 and the count when
+    // there is none).
+    std::pair<std::int64_t, std::int64_t> runAround(std::size_t k) const;
+    // The index of the entry at exactly the position, found by bisection.
+    std::size_t indexOf(float position) const;
+    class StretchRefinement;
+    friend class StretchRefinement;
 
     float defaultSpacing_ = 0.0f;
     float currentSpacing_ = 0.0f;
-    std::vector<PRJBasePoint> entries_;
+    GridEntries entries_;
     float start_ = 0.0f;
     float end_ = 0.0f;
     unsigned axis_ = 0;

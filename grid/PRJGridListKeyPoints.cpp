@@ -1,56 +1,135 @@
-// Key points that objects ask for, and the index look-up of positions.
+// The insertion rule, key points that objects ask for, and the index
+// look-up of positions.
 #include "grid/PRJGridList.h"
 
 #include "model/geometry/NearlyEqual.h"
 #include "model/objects/PRJTransfObj.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
 constexpr int keyPoint = 1;
 
-// The entry nearest to q by the scan of the insertion rule: the first entry
-// above q, unless the one before it is no further away.
-std::uint32_t nearestByScan(const PRJGridList& list, float q)
+// Distances whose remainder is relatively nothing count as zero.
+bool nearlyZero(float x)
 {
-    const std::uint32_t n = list.numEntries();
-    for (std::uint32_t i = 0; i < n; ++i) {
-        const float d = q - list.positionAt(i);
-        if (d < 0) {
-            if (i > 0 && !(q - list.positionAt(i - 1) > -d))
-                return i - 1;
-            return i;
-        }
-    }
-    return n - 1;
+    const double ax = std::fabs(static_cast<double>(x));
+    return ax / (ax * 0.5 + std::ldexp(1.0, -24)) <= std::ldexp(1.0, -22);
+}
+
+PRJBasePoint ownedKeyPoint(PRJTransfObj* owner, float pos)
+{
+    return owner ? PRJBasePoint(keyPoint, pos, owner->serial(), owner->getName())
+                 : PRJBasePoint(keyPoint, pos, qarserial(0, 0, 0, 0), "unset");
 }
 
 } // namespace
 
+PRJGridList::Placement PRJGridList::placementOf(float q) const
+{
+    // The entries stand sorted, so the first entry above q is found by
+    // bisection; the nearest entry is that one or the one before it, a tie
+    // going to the lower.
+    Placement at;
+    const std::size_t n = entries_.size();
+    std::size_t low = 0;
+    std::size_t high = n;
+    while (low < high) {
+        const std::size_t mid = low + (high - low) / 2;
+        if (q - entries_[mid].position() < 0)
+            high = mid;
+        else
+            low = mid + 1;
+    }
+    at.index = low;
+    if (low == n) {
+        at.nearest = n - 1;
+        at.distance = q - entries_[n - 1].position();
+        return at;
+    }
+    at.nearest = low;
+    at.distance = -(q - entries_[low].position());
+    if (low > 0) {
+        const float before = q - entries_[low - 1].position();
+        if (!(before > at.distance)) {
+            at.nearest = low - 1;
+            at.distance = before;
+        }
+    }
+    return at;
+}
+
+bool PRJGridList::insertBasePoint(const PRJBasePoint& point, PRJTransfObj* owner, int hasSide, int side)
+{
+    if (entries_.size() < 2)
+        return false;
+    const float p = point.position();
+    // Both ends belong to the list; anything outside, or no number at all,
+    // is refused: a NaN would pass a range test written the other way and
+    // land anywhere in the order.
+    if (!(p >= start_ && p <= end_))
+        return false;
+    const float q = std::min(clampHigh_, std::max(clampLow_, p));
+    const Placement at = placementOf(q);
+    const float s = currentSpacing_;
+    if (!(s > at.distance || nearlyZero(at.distance - s))) {
+        entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(at.index), point);
+        if (owner)
+            owner->snapToGridLine(point, static_cast<int>(axis_), hasSide != 0, side, true);
+        return true;
+    }
+    if (!owner)
+        return false;
+    PRJBasePoint& nearest = entries_[at.nearest];
+    const float np = nearest.position();
+    if (!nearlyEqual(static_cast<double>(np), static_cast<double>(q)))
+        owner->markNonKeypointedFace(static_cast<int>(axis_), hasSide != 0, side != 0, at.distance);
+    owner->snapToGridLine(nearest, static_cast<int>(axis_), hasSide != 0, side, true);
+    if (nearest.serial() != owner->serial())
+        nearest.addSharedSerial(owner->serial());
+    return false;
+}
+
+void PRJGridList::insertKeyPoint(PRJTransfObj* owner, float pos, float spacing, int side)
+{
+    currentSpacing_ = spacing;
+    insertBasePoint(ownedKeyPoint(owner, pos), owner, 1, side);
+    currentSpacing_ = defaultSpacing_;
+}
+
+void PRJGridList::insertKeyPoint(PRJTransfObj* owner, float pos, float spacing)
+{
+    currentSpacing_ = spacing;
+    insertBasePoint(ownedKeyPoint(owner, pos), owner, 0, 0);
+    currentSpacing_ = defaultSpacing_;
+}
+
 void PRJGridList::insertKeyPoint(PRJTransfObj* owner, float pos)
 {
     currentSpacing_ = defaultSpacing_;
-    PRJBasePoint point = owner ? PRJBasePoint(keyPoint, pos, owner->serial(), owner->getName())
-                               : PRJBasePoint(keyPoint, pos, qarserial(0, 0, 0, 0), "unset");
-    // Only points the list can hold are reported: outside it nothing serves.
-    if (numEntries() < 2 || !(pos >= start_ && pos <= end_)) {
-        insertBasePoint(point);
-        return;
-    }
-    if (insertBasePoint(point)) {
-        if (owner)
-            owner->snapToGridLine(pos, static_cast<int>(axis_), false, 0, true);
-        return;
-    }
+    insertBasePoint(ownedKeyPoint(owner, pos), owner, 0, 0);
+}
+
+void PRJGridList::insertInnerGridPoint(float pos, float spacing)
+{
+    if (firstInnerPosition() < pos && pos < lastInnerPosition())
+        insertGridPoint(pos, spacing);
+}
+
+void PRJGridList::removeKeyPoint(float pos, const PRJEntity* owner)
+{
     if (!owner)
         return;
-    const float q = std::min(clampHigh_, std::max(clampLow_, pos));
-    const std::uint32_t nearest = nearestByScan(*this, q);
-    const float at = positionAt(nearest);
-    if (!nearlyEqual(static_cast<double>(at), static_cast<double>(q)))
-        owner->markNonKeypointedFace(static_cast<int>(axis_), false, false, std::fabs(q - at));
-    owner->snapToGridLine(at, static_cast<int>(axis_), false, 0, true);
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        const double d = std::fabs(static_cast<double>(entries_[i].position()) - pos);
+        if (d < 1e-6 && std::strcmp(entries_[i].name(), owner->getName()) == 0) {
+            entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(i));
+            return;
+        }
+    }
 }
 
 int PRJGridList::upperIndex(float pos) const
@@ -60,8 +139,16 @@ int PRJGridList::upperIndex(float pos) const
         return -1;
     if (pos >= end_)
         return static_cast<int>(n - 1);
-    for (std::uint32_t i = 1; i < n; ++i)
-        if (positionAt(i) > pos)
-            return static_cast<int>(i);
-    return -1;
+    // The first entry from 1 on above pos, by bisection over the sorted
+    // entries.
+    std::uint32_t low = 1;
+    std::uint32_t high = n;
+    while (low < high) {
+        const std::uint32_t mid = low + (high - low) / 2;
+        if (positionAt(mid) > pos)
+            high = mid;
+        else
+            low = mid + 1;
+    }
+    return low < n ? static_cast<int>(low) : -1;
 }

@@ -1,6 +1,7 @@
 #include "grid/PRJGridPatchList.h"
 
 #include <cstring>
+#include <ostream>
 
 namespace {
 // The identity head of the record, copied field by field (the name stays
@@ -13,20 +14,76 @@ ReferenceIdentity identityOf(const GridPatchRecord& record) {
 }
 }  // namespace
 
-std::size_t PRJGridPatchList::count(int direction) const {
-    return direction >= 1 && direction <= 3 ? lists_[direction - 1].size() : 0;
-}
-
-PRJGridPatch* PRJGridPatchList::patch(int direction, std::size_t number) const {
-    if (number < 1 || number > count(direction)) return nullptr;
-    return lists_[direction - 1][number - 1].get();
-}
-
-bool PRJGridPatchList::add(int direction, std::unique_ptr<PRJGridPatch> patch) {
-    if (!patch || direction < 1 || direction > 3) return false;
-    lists_[direction - 1].push_back(std::move(patch));
+bool PRJGridPatchList::add(PRJGridPatch* patch) {
+    if (!patch) return false;
+    const int index = directionToIndex(patch->getDirection());
+    lists_[index].append(std::unique_ptr<PRJGridPatch>(patch));
+    ++counts_[index];
+    lastUsed_ = index;
     return true;
 }
+
+int PRJGridPatchList::locate(const qarserial& serial) {
+    for (int index = 0; index < 3; ++index)
+        for (PRJGridPatch* p = lists_[index].toHead(); p; p = lists_[index].step())
+            if (p->hasSerial(serial)) return index;
+    return -1;
+}
+
+PRJGridPatch* PRJGridPatchList::find(const qarserial& serial) {
+    const int index = locate(serial);
+    if (index < 0) return nullptr;
+    lastUsed_ = index;
+    return lists_[index].current();
+}
+
+PRJGridPatch* PRJGridPatchList::remove(const qarserial& serial) {
+    const int index = locate(serial);
+    if (index < 0) return nullptr;
+    --counts_[index];
+    lastUsed_ = index;
+    return lists_[index].unlinkCursor().release();
+}
+
+PRJGridPatch* PRJGridPatchList::getPatch(const int& number, const int& direction) {
+    const int index = directionToIndex(direction);
+    if (number < 1 || number > counts_[index]) return nullptr;
+    PRJGridPatch* p = lists_[index].toHead();
+    for (int k = 1; k < number && p; ++k) p = lists_[index].step();
+    return p;
+}
+
+bool PRJGridPatchList::insertAfter(PRJGridPatch* patch, const qarserial& serial) {
+    if (!patch) return false;
+    for (int index = 0; index < 3; ++index)
+        for (PRJGridPatch* p = lists_[index].toHead(); p; p = lists_[index].step())
+            if (p->hasSerial(serial) && directionToIndex(p->getDirection()) == index) {
+                lists_[index].insertAfterCursor(std::unique_ptr<PRJGridPatch>(patch));
+                ++counts_[index];
+                lastUsed_ = index;
+                return true;
+            }
+    return false;
+}
+
+PRJGridPatch* PRJGridPatchList::getCurrent() { return lists_[lastUsed_].current(); }
+
+PRJGridPatch* PRJGridPatchList::getCurrent(const int& direction) {
+    lastUsed_ = directionToIndex(direction);
+    return getCurrent();
+}
+
+std::ostream& PRJGridPatchList::print(std::ostream& out) {
+    out << "GridPatchList " << std::endl;
+    for (int index = 0; index < 3; ++index) {
+        out << " direction " << indexToDirection(index) << std::endl;
+        out << " number of patches " << counts_[index] << std::endl;
+        for (PRJGridPatch* p = lists_[index].toHead(); p; p = lists_[index].step()) PRJEntity::dump(out, *p);
+    }
+    return out;
+}
+
+std::ostream& operator<<(std::ostream& out, PRJGridPatchList& list) { return list.print(out); }
 
 PRJGridPatch::PRJGridPatch(const GridPatchRecord& record)
     : PRJVisitedEntity<PRJGridPatch>(identityOf(record)),

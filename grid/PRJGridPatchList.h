@@ -2,9 +2,10 @@
 #define QARCORE_GRID_PRJGRIDPATCHLIST_H
 
 #include <cstddef>
-#include <deque>
+#include <iosfwd>
 #include <memory>
 
+#include "model/entity/Dlist.h"
 #include "model/setup/PRJSetupRecord.h"
 
 #include <vector>
@@ -69,24 +70,47 @@ private:
 };
 
 // The project's grid patches in three lists, one per direction (1 x, 2 y,
-// 3 z), each numbered from 1. The lists own their patches.
+// 3 z; any other direction counts as z), each in the order added and
+// numbered from 1. The lists own their patches. Every operation but the
+// counts moves a list's cursor, so one call at a time.
 class PRJGridPatchList {
 public:
     PRJGridPatchList() = default;
     PRJGridPatchList(const PRJGridPatchList&) = delete;
     PRJGridPatchList& operator=(const PRJGridPatchList&) = delete;
-    virtual ~PRJGridPatchList() = default;
+    ~PRJGridPatchList() = default;
 
-    // 0 for a direction outside 1 to 3.
-    std::size_t count(int direction) const;
+    static int directionToIndex(int direction) { return direction == 1 ? 0 : direction == 2 ? 1 : 2; }
+    static int indexToDirection(int index) { return index == 0 ? 1 : index == 1 ? 2 : 3; }
+
+    // Appends the patch to its direction's list; the list owns it. False
+    // for a null patch.
+    bool add(PRJGridPatch* patch);
+    // The first patch with the serial (exchange order), lists x, y, z in
+    // turn, each from its head.
+    PRJGridPatch* find(const qarserial& serial);
+    // Takes the patch out; the caller owns it.
+    PRJGridPatch* remove(const qarserial& serial);
     // The patch of a direction by its number from 1; null when absent.
-    PRJGridPatch* patch(int direction, std::size_t number) const;
-    // Appends the patch to its direction's list; false (and the patch is
-    // destroyed) for a direction outside 1 to 3.
-    bool add(int direction, std::unique_ptr<PRJGridPatch> patch);
+    PRJGridPatch* getPatch(const int& number, const int& direction);
+    int getCount(const int& direction) const { return counts_[directionToIndex(direction)]; }
+    // Puts the patch after the first one with the serial, in that patch's
+    // list; false when there is none.
+    bool insertAfter(PRJGridPatch* patch, const qarserial& serial);
+    PRJGridPatch* getCurrent();
+    PRJGridPatch* getCurrent(const int& direction);
+    // "GridPatchList", then per direction its code, count and patches.
+    virtual std::ostream& print(std::ostream& out);
 
 private:
-    std::deque<std::unique_ptr<PRJGridPatch>> lists_[3];
+    // The list and cursor of the first patch with the serial, or -1.
+    int locate(const qarserial& serial);
+
+    Dlist<PRJGridPatch> lists_[3];
+    int counts_[3] = {0, 0, 0};
+    int lastUsed_ = 0;
 };
+
+std::ostream& operator<<(std::ostream& out, PRJGridPatchList& list);
 
 #endif

@@ -1,5 +1,7 @@
 #include "grid/PRJKeyPointList.h"
 
+#include <ostream>
+
 PRJKeyPointList::PRJKeyPointList(const float* x, int nx, const float* y, int ny, const float* z, int nz,
                                  bool hasFlagsLine)
     : x_(x, nx, 1, hasFlagsLine, 0, 0), y_(y, ny, 2, hasFlagsLine, 0, 0), z_(z, nz, 3, hasFlagsLine, 0, 0) {}
@@ -43,4 +45,16 @@ void PRJKeyPointList::respaceAll() {
     x_.respaceAll();
     y_.respaceAll();
     z_.respaceAll();
+}
+
+PRJKeyPointList::PRJKeyPointList(SysFile* file, int filter, bool hasFlagsLine)
+    : x_(file, 1, filter, hasFlagsLine), y_(file, 2, filter, hasFlagsLine), z_(file, 3, filter, hasFlagsLine) {}
+
+bool PRJKeyPointList::write(SysFile& file) const { return x_.write(file) && y_.write(file) && z_.write(file); }
+
+void PRJKeyPointList::print(std::ostream& out) const {
+    for (const PRJGridList* l : {&x_, &y_, &z_}) {
+        l->print(out);
+        out << ' ';
+    }
 }

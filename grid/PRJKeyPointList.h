@@ -2,10 +2,12 @@
 #define QARCORE_GRID_PRJKEYPOINTLIST_H
 
 #include <cstdint>
+#include <iosfwd>
 
 #include "grid/PRJGridList.h"
 
 class PRJGridPatch;
+class SysFile;
 
 // The three axis lists of one grid (x, y, z). Most operations pick the list
 // of an axis and hand the work to it. An axis code picks a list by `list`
@@ -16,6 +18,9 @@ public:
     // Each list from its positions, all key points.
     PRJKeyPointList(const float* x, int nx, const float* y, int ny, const float* z, int nz, bool hasFlagsLine);
     PRJKeyPointList(const PRJGridList& x, const PRJGridList& y, const PRJGridList& z);
+    // The x, y and z sections of a grid file, read one after the other
+    // with the same filter and flags-line setting.
+    PRJKeyPointList(SysFile* file, int filter, bool hasFlagsLine);
     PRJKeyPointList(const PRJKeyPointList& other) = default;
     PRJKeyPointList& operator=(const PRJKeyPointList&) = delete;
     virtual ~PRJKeyPointList() = default;
@@ -35,6 +40,11 @@ public:
     virtual const PRJGridList& list(const int& axis) const;
     virtual PRJGridList& list(const int& axis);
     virtual void respaceAll();
+    // The x, y and z sections of the grid file; true when every line was
+    // written.
+    virtual bool write(SysFile& file) const;
+    // The three lists' own forms, each followed by a blank.
+    virtual void print(std::ostream& out) const;
 
 private:
     void limitCellSize(PRJGridList& list, float percent, float spacing);

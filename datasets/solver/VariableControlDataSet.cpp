@@ -2,7 +2,7 @@
 
 #include "datasets/solver/InitialVariableData.h"
 #include "datasets/solver/VariableData.h"
-#include "grid/ResidualUnitKind.h"
+#include "grid/VariableCodeSelector.h"
 #include "properties/Group.h"
 #include "properties/Units.h"
 
@@ -44,8 +44,8 @@ constexpr int kInitialValueSlots[VariableControlDataSet::rowVariableCount] = {
     Slot::DensitySlot,       Slot::ViscositySlot,     Slot::VoltageSlot,
 };
 
-// The residual unit of each ResidualUnitKind, in kind order.
-constexpr Slot kResidualSlots[ResidualUnitKind::kindCount] = {
+// The residual unit of each selector position, in position order.
+constexpr Slot kResidualSlots[VariableCodeSelector::positionCount] = {
     Slot::PowerSlot, Slot::MassFlowrateSlot, Slot::ForceSlot, Slot::PowerDissipationSlot, Slot::CurrentSlot};
 
 // The conversion-table classes of the initial values' units. A viscosity
@@ -144,8 +144,8 @@ InitialVariableData* VariableControlDataSet::initialVariableDataFor(std::uint32_
 }
 
 UnitEnum* VariableControlDataSet::residualUnitOfClass(int unitClass) const {
-    for (std::int32_t kind = 0; kind < ResidualUnitKind::kindCount; ++kind)
-        if (ResidualUnitKind::unitClassOf(kind) == unitClass) return units_[kResidualSlots[kind]].get();
+    for (std::int32_t kind = 0; kind < VariableCodeSelector::positionCount; ++kind)
+        if (VariableCodeSelector::codeOf(kind) == unitClass) return units_[kResidualSlots[kind]].get();
     return nullptr;
 }
 

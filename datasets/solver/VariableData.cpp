@@ -122,7 +122,7 @@ VariableData::VariableData(VariableControlDataSet& owner, const std::string& nam
                                           owner.getUnitProxy(Slot::CurrentSlot)});
     // The automatic values are the solver's own; the host marks them so.
     falseTimeStepValue(false).setFlag(true);
-    for (int kind = 0; kind < ResidualUnitKind::kindCount; ++kind) terminationResidualsValue(kind, false)->setFlag(true);
+    for (int kind = 0; kind < VariableCodeSelector::positionCount; ++kind) terminationResidualsValue(kind, false)->setFlag(true);
 
     members_ = {&innerIterations_,       &falseTimeStepSeparator_,        &falseTimeStepType_,
                 &falseTimeStepDamping_,  numbers_->at(0),                 numbers_->at(1),
@@ -139,7 +139,7 @@ VariableData::~VariableData() = default;
 NumericValue<double>& VariableData::falseTimeStepValue(bool user) const { return *numbers_->at(user ? 1 : 0); }
 
 NumericValue<double>* VariableData::terminationResidualsValue(int kind, bool user) const {
-    if (kind < 0 || kind >= ResidualUnitKind::kindCount) return nullptr;
+    if (kind < 0 || kind >= VariableCodeSelector::positionCount) return nullptr;
     return numbers_->at(firstResidual + 2 * static_cast<std::size_t>(kind) + (user ? 1 : 0));
 }
 
@@ -173,8 +173,8 @@ void VariableData::updateEnabledStates() {
     terminationResidualsType_.setEnabled(solved);
     const bool automaticResidual = terminationResidualsType_.getStoredValue() == 0;
     terminationResidualsDamping_.setEnabled(solved && automaticResidual);
-    for (int kind = 0; kind < ResidualUnitKind::kindCount; ++kind) {
-        const bool shown = solved && residualUnitKind.getKind() == kind;
+    for (int kind = 0; kind < VariableCodeSelector::positionCount; ++kind) {
+        const bool shown = solved && residualUnitKind.position() == kind;
         terminationResidualsValue(kind, false)->setEnabled(shown && automaticResidual);
         terminationResidualsValue(kind, true)->setEnabled(shown && !automaticResidual);
     }

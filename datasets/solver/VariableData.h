@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "datasets/SheetRows.h"
-#include "grid/ResidualUnitKind.h"
+#include "grid/VariableCodeSelector.h"
 #include "properties/BoundedDoubleValue.h"
 #include "properties/NumericValue.h"
 #include "properties/SplitterProperty.h"
@@ -61,7 +61,7 @@ public:
     NumericValue<double>& falseTimeStepValue(bool user) const;
     AutoUserTypeEnum& terminationResidualsType() { return terminationResidualsType_; }
     BoundedDoubleValue& terminationResidualsDamping() { return terminationResidualsDamping_; }
-    // The residual of a kind (ResidualUnitKind); null for no kind.
+    // The residual of a kind (VariableCodeSelector position); null for no kind.
     NumericValue<double>* terminationResidualsValue(int kind, bool user) const;
     NumericValue<double>& linearRelaxation() const;
 
@@ -72,7 +72,7 @@ public:
     static const std::vector<unsigned>& falseTimeStepDampingMarks();
     static const std::vector<unsigned>& terminationResidualsDampingMarks();
 
-    ResidualUnitKind residualUnitKind;
+    VariableCodeSelector residualUnitKind;
 
 private:
     std::string name_;

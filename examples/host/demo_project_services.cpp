@@ -29,7 +29,7 @@ static DemoStep gridHandOver(90, "The project hands its key points, patches and 
     record.setFloat(56, 0.0f);   // from
     record.setFloat(64, 0.5f);   // to
     record.setInt32(76, 4);      // four more cells
-    project.getPRJGridPatchList()->add(2, std::make_unique<PRJGridPatch>(record));
+    project.getPRJGridPatchList()->add(new PRJGridPatch(record));
 
     const float xs[] = {0.0f, 0.5f, 1.0f};
     const float ys[] = {0.0f, 1.0f};

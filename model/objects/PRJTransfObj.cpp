@@ -1,6 +1,7 @@
 #include "model/objects/PRJTransfObj.h"
 
 #include "grid/GeomGridInterface.h"
+#include "grid/PRJBasePoint.h"
 #include "grid/GridConstraintReceiver.h"
 #include "model/attributes/PRJGridConstraintP.h"
 #include "model/attributes/PRJProperty.h"
@@ -949,10 +950,11 @@ bool PRJTransfObj::anyNonKeypointedFaces() const { return nonKeypointedFaces != 
 
 bool PRJTransfObj::areFacesNonKeypointed(std::uint32_t bits) const { return (nonKeypointedFaces & bits) == bits; }
 
-void PRJTransfObj::snapToGridLine(float p, int axis, bool useSide, int highSide, bool)
+void PRJTransfObj::snapToGridLine(const PRJBasePoint& point, int axis, bool useSide, int highSide, bool)
 {
     if (axis < 1 || axis > 3)
         return;
+    const float p = point.position();
     QARDoubleBox box = getAngledGlobalBox();
     int i = axis - 1;
     float& lo = singleBox[2 * i];

@@ -18,6 +18,7 @@ class PRJGridConstraintP;
 class PRJTransfObjRecord;
 class SSSBoxCellIterator;
 class GeomGridInterface;
+class PRJBasePoint;
 class GridSpace;
 class GridConstraintReceiver;
 class TransientTimeCollector;
@@ -192,9 +193,9 @@ public:
     virtual void visitGridConstraints(QARVisitor* visitor);
     virtual void* queryBoxObject() const;
     virtual std::vector<void*> queryBoxItems() const;
-    // `position` is the position of the grid line or key point placed for
-    // this object.
-    virtual void snapToGridLine(float position, int axis, bool useSide, int highSide, bool flag);
+    // `point` is the grid line or key point that a grid list placed, or
+    // merged into, for this object.
+    virtual void snapToGridLine(const PRJBasePoint& point, int axis, bool useSide, int highSide, bool flag);
     virtual bool anyNonKeypointedFaces() const;
     virtual bool areFacesNonKeypointed(std::uint32_t bits) const;
     virtual QARDoubleBox getHaloBox() const;

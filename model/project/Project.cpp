@@ -586,8 +586,8 @@ void Project::accept(QARVisitor& visitor) {
     for (std::size_t i = 0; i < timePatches_.count(); ++i)
         if (PRJTimePatch* patch = timePatches_.at(i)) patch->accept(visitor);
     for (int direction = 1; direction <= 3; ++direction)
-        for (std::size_t n = 1; n <= gridPatches_.count(direction); ++n)
-            if (PRJGridPatch* patch = gridPatches_.patch(direction, n)) patch->accept(visitor);
+        for (int n = 1; n <= gridPatches_.getCount(direction); ++n)
+            if (PRJGridPatch* patch = gridPatches_.getPatch(n, direction)) patch->accept(visitor);
 
     for (std::int32_t kind : visitOrder)
         if (const ProjectAttributeLists::List* list = attributeLists_->list(kind))

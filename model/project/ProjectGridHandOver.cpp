@@ -79,8 +79,8 @@ void Project::addGridPatches(Griddable* grid, int direction) {
     PRJKeyPointList* keyPoints = grid->keyPoints();
     if (!keyPoints) return;
     // The count is read again after every patch.
-    for (std::size_t number = 1; number <= gridPatches_.count(direction); ++number)
-        keyPoints->applyGridPatch(gridPatches_.patch(direction, number), direction);
+    for (int number = 1; number <= gridPatches_.getCount(direction); ++number)
+        keyPoints->applyGridPatch(gridPatches_.getPatch(number, direction), direction);
 }
 
 void Project::applyGridSmoothing(Griddable* grid) {

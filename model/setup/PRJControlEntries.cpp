@@ -299,8 +299,8 @@ void PRJVarControl::getData(qardata::VariableControlDataSet* sheet) {
     child->falseTimeStepValue(true).initialise(FTSValue);
     child->terminationResidualsType().initialise(choiceIndex(TermR, 1));
     child->setTerminationResidualsDamping(TermPrecision);
-    child->residualUnitKind.setFromUnitClass(static_cast<std::int32_t>(residualUnitClass));
-    for (int kind = 0; kind < ResidualUnitKind::kindCount; ++kind) {
+    child->residualUnitKind.setFromCode(static_cast<std::int32_t>(residualUnitClass));
+    for (int kind = 0; kind < VariableCodeSelector::positionCount; ++kind) {
         child->terminationResidualsValue(kind, false)->initialise(autoResidual);
         child->terminationResidualsValue(kind, true)->initialise(TRuserVal);
     }
@@ -341,7 +341,7 @@ void PRJVarControl::setData(qardata::VariableControlDataSet* edited, qardata::Va
         }
         changed |= takeFloat(child->terminationResidualsDamping(),
                              before ? &before->terminationResidualsDamping() : nullptr, TermPrecision);
-        for (int kind = 0; kind < ResidualUnitKind::kindCount; ++kind) {
+        for (int kind = 0; kind < VariableCodeSelector::positionCount; ++kind) {
             changed |= takeFloat(*child->terminationResidualsValue(kind, false),
                                  before ? before->terminationResidualsValue(kind, false) : nullptr, autoResidual);
             changed |= takeFloat(*child->terminationResidualsValue(kind, true),

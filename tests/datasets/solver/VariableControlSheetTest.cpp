@@ -9,7 +9,6 @@
 #include "datasets/solver/InitialVariableData.h"
 #include "datasets/solver/VariableControlDataSet.h"
 #include "datasets/solver/VariableData.h"
-#include "grid/ResidualUnitKind.h"
 #include "properties/Group.h"
 #include "properties/SplitterProperty.h"
 #include "tests/datasets/solver/SolverSheetSupport.h"
@@ -36,27 +35,6 @@ std::set<unsigned> idsOf(std::initializer_list<unsigned> relative, unsigned offs
     std::set<unsigned> ids;
     for (unsigned id : relative) ids.insert(id + offset);
     return ids;
-}
-
-TEST(ResidualUnitKind, TakesOnlyTheFiveResidualUnitClasses) {
-    ResidualUnitKind kind;
-    EXPECT_TRUE(kind.isPower());
-    const struct {
-        int unitClass;
-        bool (ResidualUnitKind::*is)() const;
-    } cases[] = {{14, &ResidualUnitKind::isMassFlowrate},
-                 {12, &ResidualUnitKind::isForce},
-                 {33, &ResidualUnitKind::isPowerDissipation},
-                 {57, &ResidualUnitKind::isCurrent},
-                 {5, &ResidualUnitKind::isPower}};
-    for (const auto& c : cases) {
-        kind.setFromUnitClass(c.unitClass);
-        EXPECT_TRUE((kind.*c.is)()) << c.unitClass;
-    }
-    kind.setFromUnitClass(14);
-    for (int other : {7, 0, -1, 70, 4})
-        kind.setFromUnitClass(other);
-    EXPECT_TRUE(kind.isMassFlowrate());
 }
 
 TEST(VariableControlSheet, BuildsTheRowsOfEveryVariableButTheMeltFraction) {
@@ -193,7 +171,7 @@ TEST(VariableControlSheet, AppliesTheEnablingRulesOfTheShownVariable) {
         ASSERT_NE(data, nullptr);
         data->falseTimeStepType().initialise(c.falseTimeStepType);
         data->terminationResidualsType().initialise(c.residualType);
-        data->residualUnitKind.setFromUnitClass(c.residualClass);
+        data->residualUnitKind.setFromCode(c.residualClass);
         data->linearRelaxation().initialise(c.relaxation);
         sheet.setCurrentVariable(c.variable);
         const unsigned offset = 18 * data->getRow();
@@ -204,8 +182,8 @@ TEST(VariableControlSheet, AppliesTheEnablingRulesOfTheShownVariable) {
 TEST(VariableControlSheet, AnUnknownResidualClassKeepsThePreviousKind) {
     VariableControlDataSet sheet(nullptr, nullptr, nullptr);
     VariableData& data = *sheet.variableDataFor(7);
-    data.residualUnitKind.setFromUnitClass(57);
-    data.residualUnitKind.setFromUnitClass(3);
+    data.residualUnitKind.setFromCode(57);
+    data.residualUnitKind.setFromCode(3);
     data.terminationResidualsType().initialise(0);
     sheet.setCurrentVariable(7);
     EXPECT_TRUE(data.terminationResidualsValue(4, false)->isEnabled());
@@ -301,7 +279,7 @@ struct FakeVariableRecords {
         if (qardata::UnitEnum* unit = sheet.residualUnitOfClass(residualClass)) unit->initialise(residualUnit);
         VariableData* data = sheet.currentVariableData();
         if (!data) return;  // the melt fraction has no rows to fill
-        data->residualUnitKind.setFromUnitClass(residualClass);
+        data->residualUnitKind.setFromCode(residualClass);
         data->linearRelaxation().initialise(relaxation);
     }
     // The initial value's apply, told to the listener of the rows' sheet.
@@ -325,7 +303,7 @@ TEST(VariableControlSheet, SharedUnitsKeepTheFirstFilledRecordsIndex) {
     EXPECT_EQ(sheet.getUnit(VariableControlDataSet::MassFlowrateSlot).getSelectedIndex(), 1u);
     EXPECT_EQ(sheet.getUnit(VariableControlDataSet::ForceSlot).getSelectedIndex(), 2u);
     EXPECT_EQ(sheet.getUnit(VariableControlDataSet::PowerSlot).getSelectedIndex(), 3u);
-    EXPECT_TRUE(sheet.variableDataFor(1)->residualUnitKind.isMassFlowrate());
+    EXPECT_TRUE(sheet.variableDataFor(1)->residualUnitKind.isSecond());
     EXPECT_FALSE(sheet.variableDataFor(7)->linearRelaxation().isEnabled());
 }
 

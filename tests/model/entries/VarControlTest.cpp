@@ -217,7 +217,7 @@ TEST_F(VariableSheet, FillShowsTheEntrysValues) {
     double user = 0.0;
     rows->terminationResidualsValue(3, true)->getValue(user);
     EXPECT_FLOAT_EQ(static_cast<float>(user), 1e-4f);
-    EXPECT_EQ(rows->residualUnitKind.getKind(), 0);
+    EXPECT_EQ(rows->residualUnitKind.position(), 0);
     unsigned unit = 0;
     edited.residualUnitOfClass(5)->getValue(unit);
     EXPECT_EQ(unit, 2u);

@@ -1,5 +1,6 @@
 #include "Attributes.h"
 #include "TransfObjFixture.h"
+#include "grid/PRJBasePoint.h"
 
 #include <map>
 
@@ -131,7 +132,7 @@ TEST(PRJTransfObjGrid, SnapMovesTheNearerOrTheChosenBound)
         TestObject o;
         o.scale(2, 2, 2);
         o.cacheSingleBox();
-        o.snapToGridLine(r.position, 1, r.useSide, r.highSide, true);
+        o.snapToGridLine(PRJBasePoint(1, r.position), 1, r.useSide, r.highSide, true);
         EXPECT_FLOAT_EQ(o.getSingleBoxBound(1, 0), r.lo) << r.position;
         EXPECT_FLOAT_EQ(o.getSingleBoxBound(1, 1), r.hi) << r.position;
         EXPECT_FLOAT_EQ(o.getSingleBoxBound(2, 1), 2.0f);
@@ -139,11 +140,11 @@ TEST(PRJTransfObjGrid, SnapMovesTheNearerOrTheChosenBound)
     TestObject thin;
     thin.scale(1, 0, 1);
     thin.cacheSingleBox();
-    thin.snapToGridLine(0.75f, 2, false, 0, true);
+    thin.snapToGridLine(PRJBasePoint(1, 0.75f), 2, false, 0, true);
     EXPECT_FLOAT_EQ(thin.getSingleBoxBound(2, 0), 0.75f);
     EXPECT_FLOAT_EQ(thin.getSingleBoxBound(2, 1), 0.75f);
-    thin.snapToGridLine(9.0f, 0, false, 0, true); // no axis
-    thin.snapToGridLine(9.0f, 4, false, 0, true);
+    thin.snapToGridLine(PRJBasePoint(1, 9.0f), 0, false, 0, true); // no axis
+    thin.snapToGridLine(PRJBasePoint(1, 9.0f), 4, false, 0, true);
     EXPECT_FLOAT_EQ(thin.getSingleBoxBound(2, 1), 0.75f);
     EXPECT_EQ(thin.getSingleBoxBound(4, 0), 0.0f);
 }

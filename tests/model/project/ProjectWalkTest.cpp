@@ -76,11 +76,13 @@ struct WalkFixture : ::testing::Test {
         project.getPRJTimePatchList()->add(std::make_unique<PRJTimePatch>());
         project.getPRJTimePatchList()->add(std::make_unique<PRJTimePatch>());
         for (int direction : {3, 1, 2, 1}) {
-            auto patch = std::make_unique<PRJGridPatch>();
+            GridPatchRecord record;
+            record.setInt32(52, direction);
+            auto* patch = new PRJGridPatch(record);
             patch->setName((std::to_string(direction) + "." +
-                            std::to_string(project.getPRJGridPatchList()->count(direction) + 1))
+                            std::to_string(project.getPRJGridPatchList()->getCount(direction) + 1))
                                .c_str());
-            project.getPRJGridPatchList()->add(direction, std::move(patch));
+            project.getPRJGridPatchList()->add(patch);
         }
         auto* rack = new PRJAssembly();
         rack->setName("Rack");

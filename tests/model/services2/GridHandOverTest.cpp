@@ -121,16 +121,21 @@ TEST(GridHandOverTest, CheckNamesEachNotedDirectionAndSkipsEmptyOnes) {
 TEST(GridHandOverTest, HandsEveryPatchOfTheDirectionInOrder) {
     Project project;
     PRJGridPatchList* patches = project.getPRJGridPatchList();
-    patches->add(2, std::make_unique<PRJGridPatch>());
-    patches->add(2, std::make_unique<PRJGridPatch>());
-    patches->add(1, std::make_unique<PRJGridPatch>());
+    const auto patchOf = [](int direction) {
+        GridPatchRecord record;
+        record.setInt32(52, direction);
+        return new PRJGridPatch(record);
+    };
+    patches->add(patchOf(2));
+    patches->add(patchOf(2));
+    patches->add(patchOf(1));
     RecordingKeyPoints keyPoints;
     MockGrid grid;
     EXPECT_CALL(grid, keyPoints()).WillRepeatedly(Return(&keyPoints));
     project.addGridPatches(&grid, 2);
     ASSERT_EQ(keyPoints.applied.size(), 2u);
-    EXPECT_EQ(keyPoints.applied[0], std::make_pair(patches->patch(2, 1), 2));
-    EXPECT_EQ(keyPoints.applied[1], std::make_pair(patches->patch(2, 2), 2));
+    EXPECT_EQ(keyPoints.applied[0], std::make_pair(patches->getPatch(1, 2), 2));
+    EXPECT_EQ(keyPoints.applied[1], std::make_pair(patches->getPatch(2, 2), 2));
 
     keyPoints.applied.clear();
     project.addGridPatches(&grid, 3);
@@ -146,7 +151,7 @@ TEST(GridHandOverTest, PatchesChangeARealGrid) {
     record.setFloat(56, 0.5f);
     record.setFloat(64, 1.0f);
     record.setInt32(76, 1);
-    project.getPRJGridPatchList()->add(1, std::make_unique<PRJGridPatch>(record));
+    project.getPRJGridPatchList()->add(new PRJGridPatch(record));
     auto grid = smallGrid();
     project.addGridPatches(grid.get(), 1);
     EXPECT_EQ(grid->axisList(1)->numEntries(), 5u);

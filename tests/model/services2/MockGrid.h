@@ -3,10 +3,10 @@
 
 #include <gmock/gmock.h>
 
-#include "grid/Griddable.h"
+#include "grid/PRJGrid.h"
 
-// A grid model of our own that records what the project asks of it.
-class MockGrid : public Griddable {
+// A grid of our own that records what the project asks of it.
+class MockGrid : public PRJGrid {
 public:
     MOCK_METHOD(void, limitCellSizeX, (const float&, float), (override));
     MOCK_METHOD(void, limitCellSizeY, (const float&, float), (override));

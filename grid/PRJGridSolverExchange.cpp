@@ -1,0 +1,16 @@
+// The parts of a grid that the grid calculation, the connectivity file and
+// the solution directory give it. Until they are in place these operations
+// refuse with the grid's "Not Implemented" text, which the grid calculation
+// reports, rather than answer something made up.
+#include "grid/PRJGrid.h"
+
+bool PRJGrid::sameGrid(const PRJGrid&) { PRJGrid::notImplemented(); }
+bool PRJGrid::writeToSolution(PDSolution*) { PRJGrid::notImplemented(); }
+bool PRJGrid::embed(Project*, const QARDoubleBox&) { PRJGrid::notImplemented(); }
+void PRJGrid::writeConnectivity(const std::string&) { PRJGrid::notImplemented(); }
+bool PRJGrid::openConnectivity(int*, int*, int[6]) { PRJGrid::notImplemented(); }
+bool PRJGrid::readConnectivityHeader(int*, int*, int[6]) { PRJGrid::notImplemented(); }
+bool PRJGrid::readConnectivityCell(int*, int*, int[12]) { PRJGrid::notImplemented(); }
+bool PRJGrid::findCreatorSerial(SysFile*, int, qarserial&) { PRJGrid::notImplemented(); }
+void PRJGrid::checkInternalLines() { PRJGrid::notImplemented(); }
+void PRJGrid::addBleedingLines(const Griddable&, const int[6]) { PRJGrid::notImplemented(); }
