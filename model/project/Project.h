@@ -475,8 +475,9 @@ public:
     bool removeTimePatch(const qarserial& serial);
     ReferenceIdentity& getTimePatchIdentity(ReferenceIdentity& out, std::size_t index) const;
     bool addGridPatch(GridPatchRecord& record);
+    bool removeGridPatch(const qarserial& serial);
     // The patch of the direction (1 to 3) at the index from 0.
-    ReferenceIdentity& getGridPatchIdentity(ReferenceIdentity& out, int direction, std::size_t index) const;
+    ReferenceIdentity& getGridPatchIdentity(ReferenceIdentity& out, int direction, std::size_t index);
     std::int32_t addView(PRJView::Record& record);
     std::int32_t getViewRecord(PRJView::Record& record);
     std::int32_t changeView(const PRJView::Record& record);

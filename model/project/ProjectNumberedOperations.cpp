@@ -310,6 +310,10 @@ std::int32_t NumberedOperations::addGridPatch(Project& project, Block& block) {
     return added ? 1 : 0;
 }
 
+std::int32_t NumberedOperations::removeGridPatch(Project& project, Block& block) {
+    return project.removeGridPatch(block.serial(0)) ? 1 : 0;
+}
+
 std::int32_t NumberedOperations::addTimePatch(Project& project, Block& block) {
     PRJTimePatch::Record record = recordAt<PRJTimePatch::Record>(block, setupDataAt);
     const bool added = project.addTimePatch(record);
@@ -496,7 +500,7 @@ const NumberedOperations::Table<39> NumberedOperations::setupTable = {701, 21, {
     {712, 16, removeInitialSubDomain},
     {713, at56(GridPatchRecord::size), addGridPatch},
     {714, 0, unbuilt},  // change a grid patch
-    {715, 0, unbuilt},  // remove a grid patch
+    {715, 16, removeGridPatch},
     {716, at56(PRJTimePatch::Record::size), addTimePatch},
     {717, at56(PRJTimePatch::Record::size), changeTimePatch},
     {718, 16, removeTimePatch},

@@ -106,6 +106,7 @@ struct NumberedOperations {
     static std::int32_t addInitialSubDomain(Project& project, Block& block);
     static std::int32_t removeInitialSubDomain(Project& project, Block& block);
     static std::int32_t addGridPatch(Project& project, Block& block);
+    static std::int32_t removeGridPatch(Project& project, Block& block);
     static std::int32_t addTimePatch(Project& project, Block& block);
     static std::int32_t changeTimePatch(Project& project, Block& block);
     static std::int32_t removeTimePatch(Project& project, Block& block);

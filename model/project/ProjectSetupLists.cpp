@@ -110,12 +110,26 @@ bool Project::addGridPatch(GridPatchRecord& record) {
     }
     editFlag_ = 1;
     setChangeFlagA(1);
-    const int direction = patch->getDirection();
-    return gridPatches_.add(direction, std::move(patch));
+    // The list files the patch under its direction.
+    return gridPatches_.add(patch.release());
 }
 
-ReferenceIdentity& Project::getGridPatchIdentity(ReferenceIdentity& out, int direction, std::size_t index) const {
-    return identityOf(out, gridPatches_.patch(direction, index + 1));
+bool Project::removeGridPatch(const qarserial& serial) {
+    std::unique_ptr<PRJGridPatch> patch(gridPatches_.remove(serial));
+    if (!patch) {
+        statusCode_ = nothingToRemove;
+        return false;
+    }
+    editFlag_ = 1;
+    setChangeFlagA(1);
+    return true;
+}
+
+ReferenceIdentity& Project::getGridPatchIdentity(ReferenceIdentity& out, int direction, std::size_t index) {
+    const int number = index < static_cast<std::size_t>(gridPatches_.getCount(direction))
+                           ? static_cast<int>(index) + 1
+                           : 0;
+    return identityOf(out, number > 0 ? gridPatches_.getPatch(number, direction) : nullptr);
 }
 
 // ---------------------------------------------------------------------------

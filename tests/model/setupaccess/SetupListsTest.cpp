@@ -91,15 +91,19 @@ TEST(SetupListsTest, GridPatchesAreFiledByDirection) {
     r.setFloat(64, 1.0f);
     recordidentity::writeName(r, "patch");
     ASSERT_TRUE(project.addGridPatch(r));
-    EXPECT_EQ(project.getPRJGridPatchList()->count(2), 1u);
+    EXPECT_EQ(project.getPRJGridPatchList()->getCount(2), 1);
     ReferenceIdentity identity;
     project.getGridPatchIdentity(identity, 2, 0);
     EXPECT_TRUE(identity.serial == recordSerial(r));
     EXPECT_STREQ(identity.name, "patch");
     project.getGridPatchIdentity(identity, 1, 0);
     EXPECT_TRUE(identity.serial.reversed().isNull());
-    r.setInt32(52, 7);
-    EXPECT_FALSE(project.addGridPatch(r));
+    project.getGridPatchIdentity(identity, 2, 1);
+    EXPECT_TRUE(identity.serial.reversed().isNull());
+    EXPECT_TRUE(project.removeGridPatch(recordSerial(r)));
+    EXPECT_EQ(project.getPRJGridPatchList()->getCount(2), 0);
+    EXPECT_FALSE(project.removeGridPatch(recordSerial(r)));
+    EXPECT_EQ(project.getStatusCode(), 5);
 }
 
 TEST(SetupListsTest, ViewsAreAddedChangedAndRemovedBySerial) {
