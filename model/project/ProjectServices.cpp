@@ -3,6 +3,7 @@
 // and the solver variables with their per-variable entries.
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 #include "config/QARUserConfig.h"
 #include "config/UnitsSettings.h"
@@ -44,6 +45,16 @@ struct VariableCursor {
     std::int32_t id = 0;
 };
 VariableCursor cursor;
+
+// Appends an entry made from the record; without memory nothing is added
+// and the answer is null.
+template <class Entry, class Record>
+Entry* appendEntry(std::deque<std::unique_ptr<Entry>>& list, const Record& record) {
+    std::unique_ptr<Entry> entry(new (std::nothrow) Entry(record));
+    if (!entry) return nullptr;
+    list.push_back(std::move(entry));
+    return list.back().get();
+}
 
 }  // namespace
 
@@ -287,7 +298,7 @@ void Project::setVarControl(const PRJVarControl::Record& record) {
     if (PRJVarControl* entry = findVariableEntry(varControls_, id, MatchVarControlVariable))
         entry->setFromRecord(record);
     else
-        varControls_.push_back(std::make_unique<PRJVarControl>(record));
+        appendEntry(varControls_, record);
     if (changeObserver_) changeObserver_->solverControlChanged();
 }
 
@@ -297,23 +308,19 @@ void Project::setSolControl(const PRJSolControl::Record& record) {
     if (PRJSolControl* entry = findVariableEntry(solControls_, id, MatchSolControlVariable))
         entry->setFromRecord(record);
     else
-        solControls_.push_back(std::make_unique<PRJSolControl>(record));
+        appendEntry(solControls_, record);
 }
 
 PRJVarControl* Project::findOrCreateVarControl(const std::int32_t* id) {
     if (!id) return nullptr;
     if (PRJVarControl* entry = findVariableEntry(varControls_, *id, MatchVarControlVariable)) return entry;
-    varControls_.push_back(
-        std::make_unique<PRJVarControl>(PRJVarControl::defaultRecord(static_cast<std::uint32_t>(*id))));
-    return varControls_.back().get();
+    return appendEntry(varControls_, PRJVarControl::defaultRecord(static_cast<std::uint32_t>(*id)));
 }
 
 PRJSolControl* Project::findOrCreateSolControl(const std::int32_t* id) {
     if (!id) return nullptr;
     if (PRJSolControl* entry = findVariableEntry(solControls_, *id, MatchSolControlVariable)) return entry;
-    solControls_.push_back(
-        std::make_unique<PRJSolControl>(PRJSolControl::defaultRecord(static_cast<std::uint32_t>(*id))));
-    return solControls_.back().get();
+    return appendEntry(solControls_, PRJSolControl::defaultRecord(static_cast<std::uint32_t>(*id)));
 }
 
 PRJRange::Record& Project::getRange(PRJRange::Record& out, std::int32_t id) {
@@ -332,7 +339,7 @@ void Project::setRange(const PRJRange::Record& record) {
     if (PRJRange* range = findVariableEntry(ranges_, id, MatchRangeVariable))
         range->set(record);
     else
-        ranges_.push_back(std::make_unique<PRJRange>(record));
+        appendEntry(ranges_, record);
 }
 
 std::int32_t Project::setVarTerminator(const PRJVarTerminator::Record& record) {

@@ -3,6 +3,7 @@
 // the rest of the library relies on.
 #include <cstring>
 
+#include "io/Messenger.h"
 #include "model/attributes/PRJFluidP.h"
 #include "model/entity/ProductFeature.h"
 #include "model/geometry/NearlyEqual.h"
@@ -263,6 +264,8 @@ void Project::setGridSmooth(const PRJGridSmooth::Record& record) {
     } else if (mask == 0) {
         store(thermalGridSmooth_, ProductFeature::Thermal);
         store(emGridSmooth_, ProductFeature::EM);
+    } else {
+        Messenger().message(1000, 2, 999, "Grid smoothing record for no analysis of this library: not stored");
     }
     if (changeObserver_) changeObserver_->gridSmoothingChanged();
 }

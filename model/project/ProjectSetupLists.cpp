@@ -1,6 +1,8 @@
 // The set-up items that the user adds and removes one by one: time patches,
 // grid patches, views and the initial sub-domains of the system assembly.
 #include <algorithm>
+#include <cmath>
+#include <initializer_list>
 #include <memory>
 
 #include "model/assemblies/PRJAssembly.h"
@@ -35,6 +37,22 @@ std::unique_ptr<T> newItem(R& record) {
     return item;
 }
 
+// Whether the floats of the record at the offsets are all numbers: a time
+// or grid patch bounded by no number would place lines nowhere.
+template <std::size_t N>
+bool finiteAt(const RecordBuffer<N>& record, std::initializer_list<std::size_t> offsets) {
+    for (std::size_t at : offsets)
+        if (!std::isfinite(record.getFloat(at))) return false;
+    return true;
+}
+
+bool usableTimePatch(const PRJTimePatch::Record& r) {
+    return finiteAt(r, {PRJTimePatch::StartTime, PRJTimePatch::EndTime, PRJTimePatch::MaxSize, PRJTimePatch::Power});
+}
+
+// Start, end, maximum size and power of a grid-patch record.
+bool usableGridPatch(const GridPatchRecord& r) { return finiteAt(r, {56, 64, 80, 92}); }
+
 ReferenceIdentity& identityOf(ReferenceIdentity& out, const PRJEntity* entity) {
     out = ReferenceIdentity();
     if (entity) entity->getIdentity(out);
@@ -47,7 +65,7 @@ ReferenceIdentity& identityOf(ReferenceIdentity& out, const PRJEntity* entity) {
 // Time patches
 
 bool Project::addTimePatch(PRJTimePatch::Record& record) {
-    std::unique_ptr<PRJTimePatch> patch = newItem<PRJTimePatch>(record);
+    std::unique_ptr<PRJTimePatch> patch = usableTimePatch(record) ? newItem<PRJTimePatch>(record) : nullptr;
     if (!patch) {
         statusCode_ = notBuilt;
         return false;
@@ -73,7 +91,7 @@ std::int32_t Project::getTimePatchRecord(PRJTimePatch::Record& record) {
 bool Project::changeTimePatch(const PRJTimePatch::Record& record) {
     const ReferenceIdentity identity = recordidentity::read(record);
     PRJTimePatch* patch = timePatches_.findPatch(identity.serial);
-    if (!patch) return false;
+    if (!patch || !usableTimePatch(record)) return false;
     editFlag_ = 1;
     setChangeFlagA(1);
     patch->setData(record);
@@ -103,7 +121,7 @@ ReferenceIdentity& Project::getTimePatchIdentity(ReferenceIdentity& out, std::si
 // Grid patches
 
 bool Project::addGridPatch(GridPatchRecord& record) {
-    std::unique_ptr<PRJGridPatch> patch = newItem<PRJGridPatch>(record);
+    std::unique_ptr<PRJGridPatch> patch = usableGridPatch(record) ? newItem<PRJGridPatch>(record) : nullptr;
     if (!patch) {
         statusCode_ = notBuilt;
         return false;

@@ -158,13 +158,16 @@ TEST(SetupAccessTest, GridSmoothingMaskSelectsTheRecords) {
     EXPECT_EQ(project.getGridSmooth(thermal, 1).getInt32(PRJGridSmooth::SmoothingOn), 0);
     EXPECT_EQ(project.getGridSmooth(em, 2).getInt32(PRJGridSmooth::SmoothingOn), 1);
 
-    // A mask with neither bit changes nothing, but the observer hears of it.
+    // A mask with neither bit changes nothing, but the observer hears of it
+    // and the host is warned.
+    MessageLog log;
     PRJGridSmooth::Record odd = em;
     odd.setInt32(PRJGridSmooth::ProductMask, 4);
     odd.setInt32(PRJGridSmooth::SmoothingOn, 7);
     project.setGridSmooth(odd);
     EXPECT_EQ(project.getGridSmooth(thermal, 1).getInt32(PRJGridSmooth::SmoothingOn), 0);
     EXPECT_EQ(project.getGridSmooth(em, 2).getInt32(PRJGridSmooth::SmoothingOn), 1);
+    EXPECT_EQ(log.levels, std::vector<int>{2});
     EXPECT_EQ(project.getGridSmoothFor(0), project.getGridSmoothFor(
                   static_cast<std::int32_t>(getProductFeatureMasks().analysis)));
 }

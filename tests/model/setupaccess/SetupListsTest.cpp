@@ -162,3 +162,32 @@ TEST(SetupListsTest, InitialSubDomainsLiveInTheSystemAssembly) {
     EXPECT_EQ(empty.createInitialSubDomain(r), nullptr);
     EXPECT_NE(project.createInitialSubDomain(subDomainRecord()), nullptr);
 }
+
+TEST(SetupListsTest, PatchRecordsWithoutNumbersOrTerminatedNamesAreHandled) {
+    Project project(0xFFFFFFFFu);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (std::size_t field : {static_cast<std::size_t>(PRJTimePatch::StartTime),
+                              static_cast<std::size_t>(PRJTimePatch::EndTime),
+                              static_cast<std::size_t>(PRJTimePatch::Power)}) {
+        PRJTimePatch::Record r = timePatchRecord("bad", 0.0f, 1.0f);
+        r.setFloat(field, nan);
+        EXPECT_FALSE(project.addTimePatch(r)) << field;
+        EXPECT_EQ(project.getStatusCode(), 1);
+    }
+    EXPECT_EQ(project.getPRJTimePatchList()->count(), 0u);
+
+    // A name filling its whole field: read no further than the field.
+    PRJTimePatch::Record r = timePatchRecord("", 0.0f, 1.0f);
+    std::memset(r.data() + 16, 'N', 36);
+    ASSERT_TRUE(project.addTimePatch(r));
+    EXPECT_EQ(std::strlen(project.getPRJTimePatchList()->at(0)->getName()), 32u);
+    PRJTimePatch::Record change = r;
+    change.setFloat(PRJTimePatch::EndTime, std::numeric_limits<float>::infinity());
+    EXPECT_FALSE(project.changeTimePatch(change));
+
+    GridPatchRecord grid;
+    grid.setInt32(52, 1);
+    grid.setFloat(64, nan);
+    EXPECT_FALSE(project.addGridPatch(grid));
+    EXPECT_EQ(project.getPRJGridPatchList()->getCount(1), 0);
+}
