@@ -138,7 +138,7 @@ Project::Project(Kind kind, const ReferenceIdentity* identity, std::uint32_t mod
         case Kind::Flags: geometricModel_ = std::make_unique<PRJGeometricModel>(modelFlags); break;
         case Kind::Record: geometricModel_ = std::make_unique<PRJGeometricModel>(0u); break;
     }
-    PropertyHandler::fill(*attributeLists_, handlers_);
+    initPropertyHandlers();
     applyDefaultRecords();
     indexObjectTree();
     if (kind == Kind::Default || kind == Kind::Flags) createDefaultThermalAttributes();

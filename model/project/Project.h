@@ -506,6 +506,10 @@ public:
     std::int32_t doSetupOperation(std::int32_t code, unsigned char* record, std::size_t length);
     std::int32_t doKeypointOperation(std::int32_t code, unsigned char* record, std::size_t length);
 
+    // Builds the handler list over the attribute lists, once: a list that
+    // holds handlers already is kept.
+    void initPropertyHandlers();
+
     StateFlags& getStateFlags() { return stateFlags_; }
     const StateFlags& getStateFlags() const { return stateFlags_; }
 

@@ -17,6 +17,7 @@
 #include "model/project/ProjectAttributeLists.h"
 #include "model/project/ProjectObserver.h"
 #include "model/project/ProjectStateFile.h"
+#include "model/project/PropertyHandler.h"
 #include "model/project/SolvedVariableList.h"
 #include "model/project/VariableControlHelper.h"
 #include "model/project/VariableEntryMatch.h"
@@ -274,6 +275,8 @@ std::int32_t Project::getVariable(std::int32_t kind, bool next) const {
 
 // ---------------------------------------------------------------------------
 // Per-variable solver entries
+
+void Project::initPropertyHandlers() { PropertyHandler::fill(*attributeLists_, handlers_); }
 
 PRJVarControl::Record Project::getVarControlRecord(std::int32_t id) const {
     if (const PRJVarControl* entry = findVariableEntry(varControls_, id, MatchVarControlVariable))
