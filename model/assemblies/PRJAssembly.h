@@ -5,9 +5,12 @@
 
 // The plain group of the model tree: a named, placed container whose
 // children move with it. Copies bring clones of the children and keep their
-// names.
+// names. An assembly below the root can be ignored as a whole (status 16):
+// it keeps its place in the tree and is passed over by power queries.
 class PRJAssembly : public PRJComposite {
 public:
+    static constexpr std::int32_t ignoredStatus = 16;
+
     PRJAssembly() = default;
     explicit PRJAssembly(const ReferenceIdentity& identity) : PRJComposite(identity) {}
     explicit PRJAssembly(const qarserial& storedSerial) : PRJComposite(storedSerial) {}
@@ -25,8 +28,26 @@ public:
     // A copy with a new serial.
     PRJTransfObj* clone() const override;
     int getObjectType() const override { return 5; }
+    // The assembly's box widened by the grid-constraint boxes of the
+    // children that the product shows, other than monitor points and
+    // assemblies without content.
+    QARDoubleBox getAngledGlobalBoxCopy() const override;
+    void getData(qardata::DataSet* dataSet) override;
+    void setData(qardata::DataSet* newSet, qardata::DataSet* oldSet, qardata::DataChangeRecord& record) override;
     bool anyNonKeypointedFaces() const override { return false; }
     bool areFacesNonKeypointed(std::uint32_t) const override { return false; }
+    // The assembly's own single-precision box united with the children's
+    // grid-space boxes; true when a child gave a valid box.
+    bool getSingleBox(QARDoubleBox& box, int dimension) const override;
+    // Adds the power of the active children to `power`; an ignored or
+    // de-activated assembly adds nothing and answers false. The memo keeps
+    // each assembly's sum, so a second query does not walk the tree again.
+    bool getPowerValue(double& power, std::map<qarserial, std::pair<double, bool>>& memo) override;
+    // The children's attached power, starting from 0.
+    bool getAttachedValue(double& value) const override;
+
+    // Ignored, or de-activated: either keeps the contents out of the power.
+    bool isIgnoredOrDeactivated() const;
 
 private:
     void addClonesOf(const PRJAssembly& source);

@@ -41,9 +41,11 @@ void splitName(const char* name, std::string& base, long& number) {
     number = -1;
 }
 
+}  // namespace
+
 // Only children whose box counts: the composite's boxes look through
 // assemblies that hold nothing but monitor points and empty assemblies.
-bool bearsBox(const PRJTransfObj* object) {
+bool PRJComposite::bearsBox(const PRJTransfObj* object) {
     const int type = object->getObjectType();
     if (type == monitorPointType) return false;
     if (type != assemblyType) return true;
@@ -53,6 +55,8 @@ bool bearsBox(const PRJTransfObj* object) {
         if (bearsBox(*it)) return true;
     return false;
 }
+
+namespace {
 
 void uniteValid(QARDoubleBox& total, bool& any, const QARDoubleBox& box) {
     if (!box.valid) return;
@@ -171,7 +175,13 @@ bool PRJComposite::addChild(PRJTransfObj* child) {
     child->setParent(this);
     children_.push_back(child);
     noteTreeChange();
-    adopt(child);
+    // Appended: the siblings keep their positions, so a long child list is
+    // not renumbered for every new child.
+    child->setParentTransform(getCumulativeTransform());
+    child->onTransformChanged();
+    child->setMaterial(getMaterial());
+    child->propagateMaterial();
+    child->setPositionInParent(static_cast<int>(children_.size()));
     return true;
 }
 

@@ -90,9 +90,26 @@ public:
     static void enableUniqueChildNames();
     static void disableUniqueChildNames();
     static bool isUniqueChildNames();
+    // Switches unique child names off for its lifetime and back on after
+    // when they were on: copies keep the names of the originals' children.
+    class UniqueNamesPause {
+    public:
+        UniqueNamesPause() : wasOn_(isUniqueChildNames()) { disableUniqueChildNames(); }
+        ~UniqueNamesPause() {
+            if (wasOn_) enableUniqueChildNames();
+        }
+        UniqueNamesPause(const UniqueNamesPause&) = delete;
+        UniqueNamesPause& operator=(const UniqueNamesPause&) = delete;
+
+    private:
+        bool wasOn_;
+    };
 
     // The type codes into which searching and removal descend.
     static bool isContainerType(int type);
+    // Whether the object gives a box: anything but a monitor point or an
+    // assembly that holds nothing else.
+    static bool bearsBox(const PRJTransfObj* object);
 
     // For the top of a tree: grows whenever a child joins or leaves a child
     // list anywhere in the tree, so that whoever keeps an index over the

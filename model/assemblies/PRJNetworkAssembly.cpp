@@ -1,77 +1,319 @@
 #include "model/assemblies/PRJNetworkAssembly.h"
 
 #include "model/assemblies/PRJNetworkNode.h"
+#include "model/entity/ProductFeature.h"
+#include "model/entity/QARVisitor.h"
 
+#include <cmath>
 #include <cstring>
+#include <iostream>
 #include <utility>
 
 namespace {
-constexpr std::size_t reservedLinks = 12;
 
-// The position of the child bearing the identity among the children.
-bool positionOf(const std::vector<PRJTransfObj*>& children, const ReferenceIdentity& end, std::size_t& at) {
-    for (std::size_t i = 0; i < children.size(); ++i) {
-        ReferenceIdentity id;
-        children[i]->getIdentity(id);
-        if (qardata::sameIdentity(id, end)) {
-            at = i;
-            return true;
-        }
-    }
-    return false;
+constexpr std::size_t reservedLinks = 12;
+constexpr std::uint32_t capacitanceUnitCount = 2;
+constexpr std::uint32_t resistanceUnitCount = 3;
+
+ReferenceIdentity identityOf(const PRJEntity& entity)
+{
+    ReferenceIdentity id;
+    entity.getIdentity(id);
+    return id;
 }
-}  // namespace
+
+bool bears(const PRJEntity& entity, const ReferenceIdentity& identity)
+{
+    return qardata::sameIdentity(identityOf(entity), identity);
+}
+
+PRJNetworkNode* asNode(PRJTransfObj* object)
+{
+    return object && object->getObjectType() == PRJNetworkNode::typeCode ? dynamic_cast<PRJNetworkNode*>(object)
+                                                                           : nullptr;
+}
+
+
+} // namespace
 
 PRJNetworkAssembly::PRJNetworkAssembly() { links.reserve(reservedLinks); }
 
-PRJNetworkAssembly::PRJNetworkAssembly(const ReferenceIdentity& identity) : PRJAssembly(identity) {
+PRJNetworkAssembly::PRJNetworkAssembly(const ReferenceIdentity& identity, bool createdBySmartPart, bool secondOption)
+    : PRJAssembly(identity), createdBySmartPart(createdBySmartPart), secondOption(secondOption)
+{
     links.reserve(reservedLinks);
 }
 
-PRJNetworkAssembly::PRJNetworkAssembly(const PRJNetworkAssembly& other) : PRJAssembly(other) {
+PRJNetworkAssembly::PRJNetworkAssembly(const PRJTransfObjRecord& record, bool createdBySmartPart, bool secondOption)
+    : PRJAssembly(record), createdBySmartPart(createdBySmartPart), secondOption(secondOption)
+{
     links.reserve(reservedLinks);
-    std::vector<PRJTransfObj*> theirs;
-    std::vector<PRJTransfObj*> mine;
-    other.getChildren(theirs);
-    getChildren(mine);
-    for (const qardata::NetworkLink* link : other.links) {
-        std::size_t from = 0;
-        std::size_t to = 0;
-        if (!positionOf(theirs, link->fromIdentity(), from) || !positionOf(theirs, link->toIdentity(), to) ||
-            from >= mine.size() || to >= mine.size())
-            continue;
-        auto copy = std::make_unique<qardata::NetworkLink>(mine[from], mine[to], link->getValue());
-        copy->setFromIndex(static_cast<std::uint32_t>(from));
-        copy->setToIndex(static_cast<std::uint32_t>(to));
-        links.push_back(copy.release());
+}
+
+// The copied nodes belong to the copy: left pointing at the source they
+// would be refused when taken out and put back, and would point at nothing
+// once the source is gone.
+PRJNetworkAssembly::PRJNetworkAssembly(const PRJNetworkAssembly& other)
+    : PRJAssembly(other), createdBySmartPart(other.createdBySmartPart), secondOption(other.secondOption)
+{
+    links.reserve(reservedLinks);
+    for (auto it = beginChildren(); it != endChildren(); ++it)
+        if (PRJNetworkNode* node = asNode(*it))
+            node->setNetworkAssembly(this);
+    copyLinksFrom(other);
+}
+
+PRJNetworkAssembly& PRJNetworkAssembly::operator=(const PRJNetworkAssembly& other)
+{
+    if (this == &other)
+        return *this;
+    PRJComposite::operator=(other);
+    std::vector<PRJTransfObj*> clones;
+    for (auto it = other.beginChildren(); it != other.endChildren(); ++it)
+        if (PRJTransfObj* copy = (*it)->clone())
+            clones.push_back(copy);
+    clearLinks();
+    // The incomplete rows name children that are about to go.
+    pendingResistance.reset();
+    pendingCapacitance.reset();
+    clearChildren();
+    UniqueNamesPause off;
+    for (PRJTransfObj* copy : clones) {
+        // The clone of a node of the source joins this assembly instead.
+        if (PRJNetworkNode* node = asNode(copy))
+            node->setNetworkAssembly(this);
+        if (!addChild(copy))
+            delete copy;
     }
+    copyLinksFrom(other);
+    return *this;
 }
 
-PRJNetworkAssembly::~PRJNetworkAssembly() {
-    for (qardata::NetworkLink* link : links) delete link;
+PRJNetworkAssembly::~PRJNetworkAssembly()
+{
+    for (qardata::NetworkLink* link : links)
+        delete link;
+    links.clear();
+    pendingResistance.reset();
+    pendingCapacitance.reset();
 }
 
-PRJTransfObj* PRJNetworkAssembly::clone() const {
+void PRJNetworkAssembly::accept(QARVisitor& visitor)
+{
+    if (!hasProductFeatures(static_cast<std::uint32_t>(getStatus())) && !visitor.visitsUnavailableObjects())
+        return;
+    visitor.visit(this);
+    PRJAssembly::accept(visitor);
+}
+
+PRJTransfObj* PRJNetworkAssembly::clone() const
+{
     auto* copy = new PRJNetworkAssembly(*this);
     copy->renewSerial();
     return copy;
 }
 
-bool PRJNetworkAssembly::addChild(PRJTransfObj* child) {
-    if (!child || !acceptsChildType(child->getObjectType())) return false;
-    if (!PRJAssembly::addChild(child)) return false;
-    static_cast<PRJNetworkNode*>(child)->setNetworkAssembly(this);
+void PRJNetworkAssembly::copyLinksFrom(const PRJNetworkAssembly& source)
+{
+    clearLinks();
+    NodePairs pairs;
+    auto mine = beginChildren();
+    for (auto theirs = source.beginChildren(); theirs != source.endChildren() && mine != endChildren();
+         ++theirs, ++mine)
+        pairs.emplace_back(*mine, *theirs);
+    std::cout << "assign theNodePairList size: " << source.links.size() << std::endl;
+    for (const qardata::NetworkLink* link : source.links) {
+        if (!link)
+            continue;
+        PRJTransfObj* from = findCopyOfNodeByIdentity(link->fromIdentity(), pairs);
+        PRJTransfObj* to = findCopyOfNodeByIdentity(link->toIdentity(), pairs);
+        if (from && to)
+            links.push_back(new qardata::NetworkLink(from, to, link->getValue()));
+    }
+    capacitanceUnitIndex = source.capacitanceUnitIndex;
+    resistanceUnitIndex = source.resistanceUnitIndex;
+}
+
+// ---------------------------------------------------------------------------
+// Children
+
+bool PRJNetworkAssembly::addChild(PRJTransfObj* child)
+{
+    PRJNetworkNode* node = asNode(child);
+    if (!node || !node->canJoin(this))
+        return false;
+    if (!PRJAssembly::addChild(child))
+        return false;
+    node->setNetworkAssembly(this);
+    absorbNodeLinks(node, true);
     return true;
 }
 
-bool PRJNetworkAssembly::insertChildAt(int position, PRJTransfObj* child) {
-    if (!child || !acceptsChildType(child->getObjectType())) return false;
-    if (!PRJAssembly::insertChildAt(position, child)) return false;
-    static_cast<PRJNetworkNode*>(child)->setNetworkAssembly(this);
+bool PRJNetworkAssembly::insertChildAt(int position, PRJTransfObj* child)
+{
+    PRJNetworkNode* node = asNode(child);
+    if (!node || !node->canJoin(this))
+        return false;
+    if (!PRJAssembly::insertChildAt(position, child))
+        return false;
+    node->setNetworkAssembly(this);
+    absorbNodeLinks(node, true);
     return true;
 }
 
-void PRJNetworkAssembly::getNodeMap(qardata::NetworkNodeMap& map) const {
+PRJTransfObj* PRJNetworkAssembly::removeChild(const qarserial& serial)
+{
+    PRJNetworkNode* node = asNode(findChildBySerial(serial));
+    if (node) {
+        node->clearPendingLinks();
+        node->setNetworkAssembly(this);
+        forgetPendingRowsNaming(node);
+    }
+    for (std::size_t i = links.size(); i-- > 0;) {
+        qardata::NetworkLink* link = links[i];
+        if (!link || (link->fromIdentity().serial != serial && link->toIdentity().serial != serial))
+            continue;
+        if (node) {
+            PRJNetworkNode* from = asNode(findChildBySerial(link->fromIdentity().serial));
+            PRJNetworkNode* to = asNode(findChildBySerial(link->toIdentity().serial));
+            if (from && to)
+                node->addPendingLink(from, to, link->getValue());
+            else
+                // The other end is no node here: the node keeps the link as
+                // it stands, so that it is not lost.
+                node->adoptPendingLink(std::make_unique<qardata::NetworkLink>(*link));
+        }
+        links.erase(links.begin() + static_cast<std::ptrdiff_t>(i));
+        delete link;
+    }
+    return PRJAssembly::removeChild(serial);
+}
+
+// A node that leaves must not stay named by a row that outlives it.
+void PRJNetworkAssembly::forgetPendingRowsNaming(const PRJTransfObj* node)
+{
+    auto names = [node](const qardata::NetworkNodePair* row) {
+        return row && (row->getFirst() == node || row->getSecond() == node);
+    };
+    if (names(pendingResistance.get()))
+        pendingResistance.reset();
+    if (names(pendingCapacitance.get()))
+        pendingCapacitance.reset();
+}
+
+void PRJNetworkAssembly::absorbPendingLinks(PRJNetworkNode* node)
+{
+    std::size_t position = 0;
+    while (position < node->getPendingLinkCount()) {
+        qardata::NetworkLink* pending = nullptr;
+        if (!node->getPendingLink(static_cast<std::int32_t>(position), pending)) {
+            ++position;
+            continue;
+        }
+        const ReferenceIdentity& other = bears(*node, pending->fromIdentity()) ? pending->toIdentity()
+                                                                                : pending->fromIdentity();
+        // Only a node of this assembly can be the other end; a pending link
+        // whose end is not here yet waits for it.
+        PRJTransfObj* found = directChildBearing(other.serial);
+        if (!found) {
+            ++position;
+            continue;
+        }
+        bool joined = found == node;
+        for (std::size_t i = 0; i < links.size() && !joined; ++i)
+            joined = links[i] && links[i]->matchesNodes(node, found);
+        // Both ends are children and no link joins them yet: the link keeps
+        // the pending link's direction.
+        if (!joined)
+            links.push_back(bears(*found, pending->fromIdentity())
+                                ? new qardata::NetworkLink(found, node, pending->getValue())
+                                : new qardata::NetworkLink(node, found, pending->getValue()));
+        if (node->removePendingLink(pending))
+            delete pending;
+        else
+            ++position;
+    }
+}
+
+void PRJNetworkAssembly::absorbNodeLinks(PRJNetworkNode* node, bool others)
+{
+    if (!node)
+        return;
+    absorbPendingLinks(node);
+    if (!others)
+        return;
+    for (auto it = beginChildren(); it != endChildren(); ++it)
+        if (PRJNetworkNode* child = asNode(*it))
+            if (child != node)
+                absorbPendingLinks(child);
+}
+
+void PRJNetworkAssembly::relinkAllNodes()
+{
+    std::vector<PRJTransfObj*> children;
+    getChildren(children);
+    for (PRJTransfObj* child : children)
+        if (PRJNetworkNode* node = asNode(child)) {
+            node->setNetworkAssembly(this);
+            absorbNodeLinks(node, true);
+        }
+}
+
+PRJTransfObj* PRJNetworkAssembly::directChildBearing(const qarserial& serial) const
+{
+    for (auto it = beginChildren(); it != endChildren(); ++it)
+        if ((*it)->hasSerial(serial))
+            return *it;
+    return nullptr;
+}
+
+bool PRJNetworkAssembly::hasChild(const PRJTransfObj* object) const
+{
+    for (auto it = beginChildren(); it != endChildren(); ++it)
+        if (*it == object)
+            return true;
+    return false;
+}
+
+bool PRJNetworkAssembly::isChildIdentity(const ReferenceIdentity& identity) const
+{
+    for (auto it = beginChildren(); it != endChildren(); ++it)
+        if (bears(**it, identity))
+            return true;
+    return false;
+}
+
+bool PRJNetworkAssembly::hasChildWithIdentity(const ReferenceIdentity& identity) const
+{
+    return isChildIdentity(identity);
+}
+
+bool PRJNetworkAssembly::getChildIdentityAt(std::size_t position, ReferenceIdentity& identity) const
+{
+    std::size_t at = 0;
+    for (auto it = beginChildren(); it != endChildren(); ++it, ++at)
+        if (at == position) {
+            if ((*it)->getObjectType() != PRJNetworkNode::typeCode)
+                return false;
+            (*it)->getIdentity(identity);
+            return true;
+        }
+    return false;
+}
+
+bool PRJNetworkAssembly::getChildPosition(const ReferenceIdentity& identity, std::size_t& position) const
+{
+    std::size_t at = 0;
+    for (auto it = beginChildren(); it != endChildren(); ++it, ++at)
+        if (bears(**it, identity)) {
+            position = at;
+            return true;
+        }
+    return false;
+}
+
+void PRJNetworkAssembly::buildNodeMap(qardata::NetworkNodeMap& map) const
+{
     for (auto it = beginChildren(); it != endChildren(); ++it) {
         qarserial exchange;
         (*it)->getSerial(exchange);
@@ -79,33 +321,246 @@ void PRJNetworkAssembly::getNodeMap(qardata::NetworkNodeMap& map) const {
     }
 }
 
-void PRJNetworkAssembly::appendLink(std::unique_ptr<qardata::NetworkLink> link) {
-    if (link) links.push_back(link.release());
+PRJTransfObj* PRJNetworkAssembly::findCopyOfNode(const PRJTransfObj* source, const NodePairs& pairs)
+{
+    for (const auto& pair : pairs)
+        if (pair.second == source && pair.first)
+            return pair.first;
+    return nullptr;
 }
 
-bool PRJNetworkAssembly::isOwnChild(const PRJTransfObj* node) const {
-    ReferenceIdentity wanted;
-    node->getIdentity(wanted);
-    for (auto it = beginChildren(); it != endChildren(); ++it) {
-        ReferenceIdentity id;
-        (*it)->getIdentity(id);
-        if (qardata::sameIdentity(id, wanted)) return true;
+PRJTransfObj* PRJNetworkAssembly::findCopyOfNodeByIdentity(const ReferenceIdentity& identity, const NodePairs& pairs)
+{
+    for (const auto& pair : pairs)
+        if (pair.second && bears(*pair.second, identity))
+            return pair.first;
+    return nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Links
+
+bool PRJNetworkAssembly::addLink(const ReferenceIdentity& from, const ReferenceIdentity& to, double value,
+                                 bool append, std::uint32_t fromPosition, std::uint32_t toPosition)
+{
+    if (qardata::sameIdentity(from, to) && !qardata::isUnsetSerial(from.serial))
+        return false;
+    if (!append) {
+        if (!isChildIdentity(from) || !isChildIdentity(to))
+            return false;
+        for (qardata::NetworkLink* link : links)
+            if (link && link->connects(from, to)) {
+                link->setValue(value);
+                link->setFromIndex(fromPosition);
+                link->setToIndex(toPosition);
+                return true;
+            }
     }
+    auto* link = new qardata::NetworkLink(from, to, value);
+    link->setFromIndex(fromPosition);
+    link->setToIndex(toPosition);
+    links.push_back(link);
+    return true;
+}
+
+bool PRJNetworkAssembly::addLink(const PRJEntity* from, const PRJEntity* to, double value, bool append,
+                                 std::uint32_t fromPosition, std::uint32_t toPosition)
+{
+    if (!from || !to)
+        return false;
+    return addLink(identityOf(*from), identityOf(*to), value, append, fromPosition, toPosition);
+}
+
+bool PRJNetworkAssembly::setLink(PRJTransfObj* from, PRJTransfObj* to, double value)
+{
+    return addLink(from, to, value, false, 0, 0);
+}
+
+bool PRJNetworkAssembly::importLink(const unsigned char* bytes, std::size_t length)
+{
+    if (!bytes || length != NetworkLinkExchangeRecord::size)
+        return false;
+    NetworkLinkExchangeRecord record;
+    record.assign(bytes);
+    const double value = record.getDouble(NetworkLinkExchangeRecord::valueOffset);
+    if (!std::isfinite(value))
+        return false;
+    return addLink(record.getIdentity(NetworkLinkExchangeRecord::fromOffset),
+                   record.getIdentity(NetworkLinkExchangeRecord::toOffset), value, true,
+                   record.getUInt32(NetworkLinkExchangeRecord::fromIndexOffset),
+                   record.getUInt32(NetworkLinkExchangeRecord::toIndexOffset));
+}
+
+void PRJNetworkAssembly::appendLink(std::unique_ptr<qardata::NetworkLink> link)
+{
+    if (link)
+        links.push_back(link.release());
+}
+
+bool PRJNetworkAssembly::removeLinkBetweenNodes(const PRJEntity* a, const PRJEntity* b)
+{
+    for (auto it = links.begin(); it != links.end(); ++it)
+        if (*it && (*it)->matchesNodes(a, b)) {
+            delete *it;
+            links.erase(it);
+            return true;
+        }
     return false;
 }
 
-bool PRJNetworkAssembly::setLink(PRJTransfObj* from, PRJTransfObj* to, double value) {
-    if (!from || !to || from == to || !isOwnChild(from) || !isOwnChild(to)) return false;
-    ReferenceIdentity a;
-    ReferenceIdentity b;
-    from->getIdentity(a);
-    to->getIdentity(b);
-    if (qardata::sameIdentity(a, b)) return false;
-    for (qardata::NetworkLink* link : links)
-        if (link->matchesNodes(from, to)) {
-            link->setValue(value);
+bool PRJNetworkAssembly::removeLink(const ReferenceIdentity& a, const ReferenceIdentity& b)
+{
+    for (auto it = links.begin(); it != links.end(); ++it)
+        if (*it && (*it)->connects(a, b)) {
+            delete *it;
+            links.erase(it);
             return true;
         }
-    links.push_back(new qardata::NetworkLink(from, to, value));
+    return false;
+}
+
+void PRJNetworkAssembly::clearLinks()
+{
+    for (qardata::NetworkLink* link : links)
+        delete link;
+    links.clear();
+}
+
+bool PRJNetworkAssembly::adoptLink(qardata::NetworkLink* link)
+{
+    if (!link)
+        return false;
+    for (const qardata::NetworkLink* held : links)
+        if (held == link || (held && held->connects(link->fromIdentity(), link->toIdentity())))
+            return false;
+    links.push_back(link);
     return true;
+}
+
+bool PRJNetworkAssembly::detachLink(const qardata::NetworkLink* link)
+{
+    if (!link)
+        return false;
+    for (auto it = links.begin(); it != links.end(); ++it)
+        if (*it && (*it)->connects(link->fromIdentity(), link->toIdentity())) {
+            links.erase(it);
+            return true;
+        }
+    return false;
+}
+
+bool PRJNetworkAssembly::getLinkAt(std::size_t position, qarserial& from, qarserial& to, double& value) const
+{
+    if (position >= links.size() || !links[position])
+        return false;
+    from = links[position]->fromIdentity().serial;
+    to = links[position]->toIdentity().serial;
+    value = links[position]->getValue();
+    return true;
+}
+
+qardata::NetworkLink* PRJNetworkAssembly::findLinkBetweenNodes(const PRJEntity* a, const PRJEntity* b,
+                                                               std::size_t& position) const
+{
+    for (std::size_t i = 0; i < links.size(); ++i)
+        if (links[i] && links[i]->matchesNodes(a, b)) {
+            position = i;
+            return links[i];
+        }
+    return nullptr;
+}
+
+qardata::NetworkLink* PRJNetworkAssembly::findLinkBetweenIdentities(const ReferenceIdentity& a,
+                                                                    const ReferenceIdentity& b,
+                                                                    std::size_t& position) const
+{
+    for (std::size_t i = 0; i < links.size(); ++i)
+        if (links[i] && links[i]->connects(a, b)) {
+            position = i;
+            return links[i];
+        }
+    return nullptr;
+}
+
+void PRJNetworkAssembly::resolveLinkPositions(bool keep)
+{
+    std::vector<PRJTransfObj*> children;
+    getChildren(children);
+    auto nodeAt = [&children](std::uint32_t position) {
+        return position < children.size() ? asNode(children[position]) : nullptr;
+    };
+    for (std::size_t i = links.size(); i-- > 0;) {
+        qardata::NetworkLink* link = links[i];
+        if (!link) {
+            if (!keep)
+                links.erase(links.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        bool resolved = false;
+        if (PRJNetworkNode* from = nodeAt(link->getFromIndex())) {
+            link->setFromNode(identityOf(*from));
+            resolved = true;
+        }
+        if (PRJNetworkNode* to = nodeAt(link->getToIndex())) {
+            link->setToNode(identityOf(*to));
+            resolved = true;
+        }
+        if (!keep && !resolved) {
+            links.erase(links.begin() + static_cast<std::ptrdiff_t>(i));
+            delete link;
+        }
+    }
+}
+
+void PRJNetworkAssembly::updateLinkPositions()
+{
+    for (qardata::NetworkLink* link : links) {
+        if (!link)
+            continue;
+        std::size_t at = 0;
+        if (getChildPosition(link->fromIdentity(), at))
+            link->setFromIndex(static_cast<std::uint32_t>(at));
+        if (getChildPosition(link->toIdentity(), at))
+            link->setToIndex(static_cast<std::uint32_t>(at));
+    }
+}
+
+void PRJNetworkAssembly::renameNodeInLinks(const PRJEntity* node, const std::string& oldName)
+{
+    for (qardata::NetworkLink* link : links)
+        if (link)
+            link->renameNode(node, oldName);
+}
+
+// ---------------------------------------------------------------------------
+// Record and units
+
+bool PRJNetworkAssembly::getRecord(NetworkAssemblyRecord& record) const
+{
+    record.setText(NetworkAssemblyRecord::Name, NetworkAssemblyRecord::nameSize, getName());
+    record.setUInt32(NetworkAssemblyRecord::CapacitanceUnit, capacitanceUnitIndex);
+    record.setUInt32(NetworkAssemblyRecord::ResistanceUnit, resistanceUnitIndex);
+    return true;
+}
+
+void PRJNetworkAssembly::setFromRecord(const NetworkAssemblyRecord& record)
+{
+    char name[NetworkAssemblyRecord::nameSize] = {};
+    std::memcpy(name, record.data() + NetworkAssemblyRecord::Name, NetworkAssemblyRecord::nameSize - 1);
+    setName(name);
+    // An index that names no unit would make the sheet show no unit at all.
+    setCapacitanceUnitIndex(record.getUInt32(NetworkAssemblyRecord::CapacitanceUnit));
+    setResistanceUnitIndex(record.getUInt32(NetworkAssemblyRecord::ResistanceUnit));
+}
+
+void PRJNetworkAssembly::setCapacitanceUnitIndex(std::uint32_t index)
+{
+    if (index < capacitanceUnitCount)
+        capacitanceUnitIndex = index;
+}
+
+void PRJNetworkAssembly::setResistanceUnitIndex(std::uint32_t index)
+{
+    if (index < resistanceUnitCount)
+        resistanceUnitIndex = index;
 }

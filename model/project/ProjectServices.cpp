@@ -8,6 +8,7 @@
 #include "config/QARUserConfig.h"
 #include "config/UnitsSettings.h"
 #include "model/assemblies/PRJAssembly.h"
+#include "model/assemblies/PRJNetworkAssembly.h"
 #include "model/attributes/PRJFluidP.h"
 #include "model/attributes/PRJMaterialP.h"
 #include "model/entity/ProductFeature.h"
@@ -152,6 +153,12 @@ std::int32_t Project::hasElectromagneticSourceFeature() const {
 }
 
 void Project::removeNonCombinedCellRegions() {
+    // Links whose ends name no node of their network are dropped; the rest
+    // take their ends' identities from the positions they carry.
+    std::deque<PRJTransfObj*> networks;
+    collectObjectsOfType(networks, PRJNetworkAssembly::typeCode);
+    for (PRJTransfObj* network : networks)
+        if (auto* assembly = dynamic_cast<PRJNetworkAssembly*>(network)) assembly->resolveLinkPositions(false);
     PRJAssembly* system = geometricModel_ ? geometricModel_->getSystemAssembly() : nullptr;
     if (!system) return;
     std::vector<PRJTransfObj*> children;

@@ -61,13 +61,20 @@ int openRegular(const std::string& directory, int flags) {
 
 }  // namespace
 
+bool ProjectStateFile::isUsableDirectory(const std::string& directory) {
+    std::string dir = directory;
+    for (char& c : dir)
+        if (c == '\\') c = '/';
+    return !dir.empty() && !namesRoot(dir) && !climbsOut(dir) && dir.find('\0') == std::string::npos;
+}
+
 ProjectStateFile::ProjectStateFile(const std::string& directory) {
     std::string dir = directory;
     for (char& c : dir)
         if (c == '\\') c = '/';
     directory_ = dir;
     path_ = dir + "/PDProject/ccstatefile.txt";
-    usable_ = !dir.empty() && !namesRoot(dir) && !climbsOut(dir) && dir.find('\0') == std::string::npos;
+    usable_ = isUsableDirectory(dir);
 }
 
 std::int32_t ProjectStateFile::read() const {

@@ -18,6 +18,10 @@ public:
 
     // True when the directory text gave a usable path.
     bool isUsable() const { return usable_; }
+    // Whether a project directory from the host may be used for the files
+    // below it (backslashes count as slashes): not empty, not the root,
+    // never climbing out with "..", no NUL.
+    static bool isUsableDirectory(const std::string& directory);
     const std::string& getPath() const { return path_; }
 
     // The first line read as a decimal number (leading blanks, a sign and
