@@ -536,6 +536,11 @@ public:
     // The running product's domain as its geometry record; 0 with status
     // code 22 without a domain.
     std::int32_t getDomainRecord(PRJTransfObjRecord& out);
+    // A record of the running product's domain (by serial) is applied to it;
+    // any other record replaces the domain of its mask (named "Domain").
+    // The record then carries the identity of the domain of its mask. The
+    // answer of the application, or 1 for a replacement.
+    std::int32_t setDomainRecord(PRJTransfObjRecord& record);
     PRJEMCCellCombining::Record& getEMCCellCombining(PRJEMCCellCombining::Record& out) const;
     void setEMCCellCombining(const PRJEMCCellCombining::Record& record);
     PRJEMCBroadbandEmission::Record& getEMCBroadbandEmission(PRJEMCBroadbandEmission::Record& out) const;
@@ -581,6 +586,9 @@ public:
     // Initial sub-domains are children of the system assembly.
     std::int32_t addInitialSubDomain(PRJTransfObjRecord& record);
     PRJTransfObj* createInitialSubDomain(const PRJTransfObjRecord& record);
+    // The object of the record's serial (any object of the model) takes the
+    // record's placement by position and size.
+    std::int32_t applyObjectRecord(const PRJTransfObjRecord& record);
     std::int32_t removeInitialSubDomain(const qarserial& serial);
     std::int32_t setInitialSubDomainValue(const qarserial& serial, std::int32_t variable, float value);
     std::int32_t getInitialSubDomainValue(const qarserial& serial, std::int32_t variable, float& value);
@@ -723,8 +731,6 @@ private:
     template <class T>
     friend struct GroupKind;
     friend struct NumberedOperations;
-    // Lowers the results level to at most the value.
-    void lowerResultsLevel(std::int32_t atMost) { resultsLevel_ = resultsLevel_ < atMost ? resultsLevel_ : atMost; }
     PRJView* findView(const qarserial& serial) const;
 
     PRJDeactiveKeypoints deactivatedKeypoints_;

@@ -6,7 +6,11 @@
 #include <cstring>
 #include <string>
 
+#include "model/assemblies/PRJAssembly.h"
 #include "model/entity/PRJEntity.h"
+#include "model/objects/IdentityBytes.h"
+#include "model/project/KindRecordBlock.h"
+#include "model/project/PRJGeometricModel.h"
 #include "model/project/Project.h"
 #include "model/project/ProjectNumberedOperations.h"
 #include "model/project/ProjectObserver.h"
@@ -27,6 +31,16 @@ constexpr std::int32_t monitorPointType = 13;
 constexpr std::int32_t timeFunctionKind = 12;
 constexpr std::int32_t sourceKind = 6;
 constexpr std::int32_t saveTimesPart = 3;
+constexpr std::int32_t assemblyType = 5;
+constexpr std::int32_t holeType = 50;
+constexpr std::int32_t enclosureType = 26;
+constexpr std::size_t geometryAt = 112;
+
+KindRecord stagedRecord() {
+    KindRecord record;
+    record.assign(staged.record.data());
+    return record;
+}
 
 }  // namespace
 
@@ -118,13 +132,74 @@ std::int32_t NumberedOperations::deleteNamedAt52(Project& project, Block& block)
 }
 
 std::int32_t NumberedOperations::renameObject(Project& project, Block& block) {
-    PRJEntity* entity = project.findBySerial(block.serial(0));
-    if (!entity) {
-        project.statusCode_ = entityNotFound;
-        return 0;
+    return project.renameObject(block.identity(0)) ? 1 : 0;
+}
+
+PRJTransfObjRecord NumberedOperations::geometryRecord(const Block& block) {
+    PRJTransfObjRecord record;
+    record.assign(block.data + geometryAt, PRJTransfObjRecord::size);
+    return record;
+}
+
+void NumberedOperations::writeBack(Block& block, const PRJTransfObjRecord& record) {
+    std::memcpy(block.data + geometryAt, record.data(), PRJTransfObjRecord::size);
+}
+
+bool NumberedOperations::takesStagedKindRecord(std::int32_t type) {
+    return (type >= 20 && type <= 49) || (type >= 75 && type <= 78) || type == 18 || type == 52 || type == 70;
+}
+
+std::int32_t NumberedOperations::insertOrUpdateObject(Project& project, Block& block) {
+    PRJTransfObjRecord record = geometryRecord(block);
+    const std::int32_t type = record.getInt32(PRJTransfObjRecord::ObjectType);
+    const qarserial serial = block.serial(geometryAt);
+    PRJGeometricModel* model = project.getPRJGeometricModel();
+    // The first two assemblies without a serial make the model's trees:
+    // the system assembly first, then the root assembly; later ones go
+    // under the root.
+    if (type == assemblyType && serial.reversed().isNull() && model) {
+        if (!model->getSystemAssembly() || !model->getRootAssembly()) {
+            const bool system = !model->getSystemAssembly();
+            if (system)
+                model->replaceSystemAssembly(record);
+            else
+                model->setRootAssembly(record);
+            const PRJEntity* made = system ? static_cast<const PRJEntity*>(model->getSystemAssembly())
+                                           : static_cast<const PRJEntity*>(model->getRootAssembly());
+            identitybytes::write(block.data + geometryAt, made);
+            return 1;
+        }
+        identitybytes::write(block.data, model->getRootAssembly());
     }
-    entity->setName(block.identity(0).name);
-    return 1;
+    const qarserial parent = block.serial(0);
+    PRJTransfObj* made = nullptr;
+    std::int32_t result = 0;
+    if (takesStagedKindRecord(type) && type == staged.type) {
+        KindRecordBlock kind(static_cast<std::uint32_t>(type), stagedRecord());
+        result = project.createObjectFromRecord(made, serial, parent, record, &kind);
+    } else if (type == holeType && type == staged.type) {
+        std::memcpy(staged.record.data(), block.data + geometryAt, identitybytes::size);
+        const auto* owner = dynamic_cast<const PRJTransfObj*>(project.findBySerial(parent));
+        // A hole in a face of an enclosure is the enclosure's own operation.
+        if (owner && owner->getObjectType() == enclosureType) return unbuilt(project, block);
+        KindRecordBlock kind(static_cast<std::uint32_t>(type), stagedRecord());
+        result = project.createObjectFromRecord(made, serial, parent, record, &kind);
+    } else if (type == assemblyType) {
+        result = project.addContainerFromRecord(block.identity(0), record) ? 1 : 0;
+    } else {
+        result = project.createObjectFromRecord(made, serial, parent, record, nullptr);
+    }
+    writeBack(block, record);
+    return result;
+}
+
+std::int32_t NumberedOperations::placeObject(Project& project, Block& block) {
+    const PRJTransfObjRecord record = geometryRecord(block);
+    return project.applyGeometryRecord(block.identity(0), record, block.int32(104) < 0 ? 1 : 0) ? 1 : 0;
+}
+
+std::int32_t NumberedOperations::linkBlockCorrection(Project& project, Block& block) {
+    return project.linkBlockCorrection(block.identity(0), block.identity(52)) ? 1 : 0;
 }
 
 std::int32_t NumberedOperations::stageKindRecord(Project&, Block& block) {
@@ -247,6 +322,14 @@ std::int32_t NumberedOperations::setSettings52(Project& project, Block& block) {
     return 1;
 }
 
+std::int32_t NumberedOperations::setDomainRecord(Project& project, Block& block) {
+    PRJTransfObjRecord record;
+    record.assign(block.data, PRJTransfObjRecord::size);
+    const std::int32_t result = project.setDomainRecord(record);
+    std::memcpy(block.data, record.data(), PRJTransfObjRecord::size);
+    return result;
+}
+
 std::int32_t NumberedOperations::setEMDomainWords(Project& project, Block& block) {
     std::int32_t words[5];
     for (std::size_t i = 0; i < 5; ++i) words[i] = block.int32(4 * i);
@@ -297,6 +380,12 @@ std::int32_t NumberedOperations::addInitialSubDomain(Project& project, Block& bl
     const std::int32_t result = project.addInitialSubDomain(record);
     std::memcpy(block.data + setupDataAt, record.data(), PRJTransfObjRecord::size);
     return result;
+}
+
+std::int32_t NumberedOperations::applyObjectRecord(Project& project, Block& block) {
+    PRJTransfObjRecord record;
+    record.assign(block.data + setupDataAt, PRJTransfObjRecord::size);
+    return project.applyObjectRecord(record);
 }
 
 std::int32_t NumberedOperations::removeInitialSubDomain(Project& project, Block& block) {
@@ -407,11 +496,11 @@ constexpr std::size_t objectRecord = 112 + PRJTransfObjRecord::size;
 }  // namespace
 
 const NumberedOperations::Table<63> NumberedOperations::objectTable = {301, 18, {{
-    {301, objectRecord, unbuilt},  // insert or update from the record
+    {301, objectRecord, insertOrUpdateObject},
     {302, 0, nullptr},
     {303, 108, unbuilt},
     {304, 16, deleteNamed},
-    {305, objectRecord, unbuilt},
+    {305, objectRecord, placeObject},
     {306, 49, renameObject},
     {307, 0, nullptr}, {308, 0, nullptr}, {309, 0, nullptr}, {310, 0, nullptr}, {311, 0, nullptr},
     {312, 0, nullptr}, {313, 0, nullptr}, {314, 0, nullptr}, {315, 0, nullptr}, {316, 0, nullptr},
@@ -423,7 +512,7 @@ const NumberedOperations::Table<63> NumberedOperations::objectTable = {301, 18, 
     {322, 68, deleteNamedAt52},
     {323, 0, unbuilt}, {324, 0, unbuilt}, {325, 0, unbuilt},
     {326, 52, findOrCreateBlockCorrection},
-    {327, 0, unbuilt},
+    {327, 104, linkBlockCorrection},
     {328, 0, unbuilt}, {329, 0, unbuilt}, {330, 0, unbuilt},
     {331, 0, unbuilt}, {332, 0, unbuilt}, {333, 0, unbuilt},
     {334, 0, unbuilt}, {335, 0, unbuilt}, {336, 0, unbuilt}, {337, 0, unbuilt}, {338, 0, unbuilt},
@@ -470,7 +559,7 @@ const NumberedOperations::Table<26> NumberedOperations::projectTable = {601, 20,
     {613, PRJGlobalSettings::Record::size, setRecord<PRJGlobalSettings::Record, &Project::setGlobalSettings>},
     {614, PRJOverallControl::Record::size, setRecord<PRJOverallControl::Record, &Project::setOverallControl>},
     {615, PRJGridSmooth::Record::size, setRecord<PRJGridSmooth::Record, &Project::setGridSmooth>},
-    {616, PRJTransfObjRecord::size, unbuilt},  // the domain record
+    {616, PRJTransfObjRecord::size, setDomainRecord},
     {617, sizeof(DisplayUnitRecord::units), setDisplayUnits},
     {618, 0, setTextField},
     {619, 52, setSettings52},
@@ -496,7 +585,7 @@ const NumberedOperations::Table<39> NumberedOperations::setupTable = {701, 21, {
     {704, 0, nullptr}, {705, 0, nullptr}, {706, 0, nullptr}, {707, 0, nullptr}, {708, 0, nullptr},
     {709, 0, nullptr},
     {710, at56(PRJTransfObjRecord::size), addInitialSubDomain},
-    {711, 0, unbuilt},  // place an object from its geometry record
+    {711, at56(PRJTransfObjRecord::size), applyObjectRecord},
     {712, 16, removeInitialSubDomain},
     {713, at56(GridPatchRecord::size), addGridPatch},
     {714, 0, unbuilt},  // change a grid patch

@@ -70,6 +70,13 @@ struct NumberedOperations {
     static std::int32_t deleteAndPurge(Project& project, Block& block);
     static std::int32_t deleteNamedAt52(Project& project, Block& block);
     static std::int32_t renameObject(Project& project, Block& block);
+    static PRJTransfObjRecord geometryRecord(const Block& block);
+    static void writeBack(Block& block, const PRJTransfObjRecord& record);
+    // The object types whose record comes with a staged kind record.
+    static bool takesStagedKindRecord(std::int32_t type);
+    static std::int32_t insertOrUpdateObject(Project& project, Block& block);
+    static std::int32_t placeObject(Project& project, Block& block);
+    static std::int32_t linkBlockCorrection(Project& project, Block& block);
     static std::int32_t stageKindRecord(Project& project, Block& block);
     static std::int32_t findOrCreateBlockCorrection(Project& project, Block& block);
 
@@ -95,6 +102,7 @@ struct NumberedOperations {
     static std::int32_t setDisplayUnits(Project& project, Block& block);
     static std::int32_t setTextField(Project& project, Block& block);
     static std::int32_t setSettings52(Project& project, Block& block);
+    static std::int32_t setDomainRecord(Project& project, Block& block);
     static std::int32_t setEMDomainWords(Project& project, Block& block);
     static std::int32_t setConcentration(Project& project, Block& block);
     static std::int32_t setStateTwo(Project& project, Block& block);
@@ -104,6 +112,7 @@ struct NumberedOperations {
     static std::int32_t setVarControl(Project& project, Block& block);
     static std::int32_t setSolControl(Project& project, Block& block);
     static std::int32_t addInitialSubDomain(Project& project, Block& block);
+    static std::int32_t applyObjectRecord(Project& project, Block& block);
     static std::int32_t removeInitialSubDomain(Project& project, Block& block);
     static std::int32_t addGridPatch(Project& project, Block& block);
     static std::int32_t removeGridPatch(Project& project, Block& block);

@@ -7,6 +7,7 @@
 #include "model/attributes/PRJFluidP.h"
 #include "model/entity/ProductFeature.h"
 #include "model/geometry/NearlyEqual.h"
+#include "model/objects/IdentityBytes.h"
 #include "model/objects/PRJOverAll.h"
 #include "model/project/PRJGeometricModel.h"
 #include "model/project/Project.h"
@@ -75,7 +76,7 @@ void Project::setModelData(const PRJModelData::Record& record) {
     if (old.getInt32(PRJModelData::Dimensionality) != record.getInt32(PRJModelData::Dimensionality) ||
         old.getInt32(PRJModelData::SteadyTransient) != record.getInt32(PRJModelData::SteadyTransient))
         setChangeFlagA(1);
-    if (old.getInt32(PRJModelData::Radiation) != record.getInt32(PRJModelData::Radiation)) lowerResultsLevel(0);
+    if (old.getInt32(PRJModelData::Radiation) != record.getInt32(PRJModelData::Radiation)) lowerLevelWord(0);
     const bool solar = record.getInt32(PRJModelData::SolveSolar) != 0;
     SunDirection before;
     if (solar) before = sunDirectionOf(*this);
@@ -171,7 +172,7 @@ PRJTurbulence::Record& Project::getTurbulence(PRJTurbulence::Record& out) const 
 }
 void Project::setTurbulence(const PRJTurbulence::Record& record) {
     editFlag_ = 1;
-    lowerResultsLevel(0);
+    lowerLevelWord(0);
     turbulence_.setData(record);
     refreshVariables();
     if (changeObserver_) changeObserver_->modelSetupChanged();
@@ -279,8 +280,28 @@ std::int32_t Project::getDomainRecord(PRJTransfObjRecord& out) {
         statusCode_ = noDomain;
         return 0;
     }
-    domain->getGeometryRecord(out, false);
+    fillGeometryRecord(out, domain);
     return 1;
+}
+
+std::int32_t Project::setDomainRecord(PRJTransfObjRecord& record) {
+    editFlag_ = 1;
+    if (!geometricModel_) return 0;
+    std::int32_t result = 1;
+    PRJTransfObj* domain = geometricModel_->findDomain(static_cast<std::uint32_t>(runningAnalysis()));
+    ReferenceIdentity identity = identitybytes::read(record.data() + PRJTransfObjRecord::Identity);
+    if (domain && domain->hasSerial(identity.serial)) {
+        result = applyGeometryRecord(identity, record, 0) ? 1 : 0;
+    } else {
+        unsigned char serial[PRJTransfObjRecord::serialSize];
+        record.getSerialBytes(PRJTransfObjRecord::Identity, serial);
+        record.setIdentity(PRJTransfObjRecord::Identity, serial, "Domain");
+        geometricModel_->replaceDomain(record);
+    }
+    if (PRJTransfObj* now =
+            geometricModel_->findDomain(static_cast<std::uint32_t>(record.getInt32(PRJTransfObjRecord::Status))))
+        identitybytes::write(record.data() + PRJTransfObjRecord::Identity, now);
+    return result;
 }
 
 std::int32_t Project::getReservedRecord(PRJTransfObjRecord&) {

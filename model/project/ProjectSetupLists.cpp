@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "model/assemblies/PRJAssembly.h"
+#include "model/objects/IdentityBytes.h"
 #include "model/objects/PRJInitialSubDomain.h"
 #include "model/project/PRJGeometricModel.h"
 #include "model/project/Project.h"
@@ -247,6 +248,10 @@ std::int32_t Project::addInitialSubDomain(PRJTransfObjRecord& record) {
     }
     domain.release();
     return 1;
+}
+
+std::int32_t Project::applyObjectRecord(const PRJTransfObjRecord& record) {
+    return applyGeometryRecord(identitybytes::read(record.data() + PRJTransfObjRecord::Identity), record, 0) ? 1 : 0;
 }
 
 std::int32_t Project::removeInitialSubDomain(const qarserial& serial) {
