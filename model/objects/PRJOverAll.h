@@ -3,6 +3,7 @@
 
 #include "model/objects/PRJCutOut.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace qardata {
@@ -38,6 +39,9 @@ public:
     bool setModelConfigAttachment(qardata::AttachmentProperty& newProperty, qardata::AttachmentProperty& oldProperty);
 
     const std::int32_t* getRecordValues() const { return recordValues; }
+    // The five words after the plain fields: the domain's mask and four
+    // settings.
+    void setRecordValues(const std::int32_t words[5]) { std::copy(words, words + 5, recordValues); }
 
     void accept(QARVisitor& visitor) override;
     PRJTransfObj* clone() const override;

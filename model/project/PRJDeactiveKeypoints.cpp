@@ -1,38 +1,85 @@
 #include "model/project/PRJDeactiveKeypoints.h"
 
+#include <cmath>
+
 #include "model/entity/QARVisitor.h"
+
+namespace {
+
+// The position handed out past the end of a list.
+const float noPosition = 0.0f;
+
+// Appends a run of positions to one list.
+void appendRun(std::deque<float>& list, const float* positions, std::size_t n) {
+    list.insert(list.end(), positions, positions + n);
+}
+
+// Erases, for each position of the run, the first same key point of the list.
+void removeRun(std::deque<float>& list, const float* positions, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) {
+        for (auto it = list.begin(); it != list.end(); ++it) {
+            if (!PRJDeactiveKeypoints::sameKeypoint(*it, positions[i])) continue;
+            list.erase(it);
+            break;
+        }
+    }
+}
+
+}  // namespace
 
 void PRJDeactiveKeypoints::accept(QARVisitor& visitor) { visitor.visit(this); }
 
-std::vector<float>* PRJDeactiveKeypoints::points(int direction) {
-    return direction >= 1 && direction <= 3 ? &points_[direction - 1] : nullptr;
+bool PRJDeactiveKeypoints::sameKeypoint(float a, float b) {
+    const float difference = a - b;
+    return std::fabs(static_cast<double>(difference)) <= static_cast<double>(sameKeypointTolerance);
 }
 
-const std::vector<float>* PRJDeactiveKeypoints::points(int direction) const {
-    return direction >= 1 && direction <= 3 ? &points_[direction - 1] : nullptr;
+std::deque<float>* PRJDeactiveKeypoints::list(int axis) {
+    if (axis >= 1 && axis <= 3) return &lists_[axis - 1];
+    return axis == 0 ? &lists_[3] : nullptr;
 }
 
-std::size_t PRJDeactiveKeypoints::count(int direction) const {
-    const auto* p = points(direction);
-    return p ? p->size() : 0;
+const std::deque<float>* PRJDeactiveKeypoints::list(int axis) const {
+    if (axis >= 1 && axis <= 3) return &lists_[axis - 1];
+    return axis == 0 ? &lists_[3] : nullptr;
 }
 
-float PRJDeactiveKeypoints::element(int direction, std::size_t index) const {
-    const auto* p = points(direction);
-    return p && index < p->size() ? (*p)[index] : 0.0f;
+std::size_t PRJDeactiveKeypoints::count(int axis) const {
+    const auto* l = list(axis);
+    return l ? l->size() : 0;
 }
 
-void PRJDeactiveKeypoints::add(int direction, const float* positions, std::size_t n) {
-    auto* p = points(direction);
-    if (!p || !positions) return;
-    p->insert(p->end(), positions, positions + n);
+const float& PRJDeactiveKeypoints::element(int axis, std::size_t index) const {
+    const std::deque<float>& l = axis >= 1 && axis <= 3 ? lists_[axis - 1] : lists_[3];
+    return index < l.size() ? l[index] : noPosition;
 }
 
-void PRJDeactiveKeypoints::set(int direction, const float* positions, std::size_t n) {
-    clear(direction);
-    add(direction, positions, n);
+void PRJDeactiveKeypoints::add(int axis, const float* positions, std::size_t n) {
+    auto* l = list(axis);
+    if (!l || !positions || n == 0) return;
+    appendRun(*l, positions, n);
 }
 
-void PRJDeactiveKeypoints::clear(int direction) {
-    if (auto* p = points(direction)) p->clear();
+void PRJDeactiveKeypoints::remove(int axis, const float* positions, std::size_t n) {
+    auto* l = list(axis);
+    if (!l || !positions) return;
+    removeRun(*l, positions, n);
+}
+
+void PRJDeactiveKeypoints::set(int axis, const float* positions, std::size_t n) {
+    clear(axis);
+    add(axis, positions, n);
+}
+
+void PRJDeactiveKeypoints::clear(int axis) {
+    if (auto* l = list(axis)) std::deque<float>().swap(*l);
+}
+
+void PRJDeactiveKeypoints::forEach(Callback callback, void* userData) {
+    if (!callback) return;
+    static constexpr int order[4] = {1, 2, 3, 0};
+    for (int axis : order) {
+        const Context context{userData, axis};
+        for (float& position : *list(axis)) callback(position, context);
+    }
 }

@@ -139,7 +139,7 @@ Project::Project(Kind kind, const ReferenceIdentity* identity, std::uint32_t mod
         case Kind::Flags: geometricModel_ = std::make_unique<PRJGeometricModel>(modelFlags); break;
         case Kind::Record: geometricModel_ = std::make_unique<PRJGeometricModel>(0u); break;
     }
-    PropertyHandler::fill(*attributeLists_, handlers_);
+    initPropertyHandlers();
     applyDefaultRecords();
     refreshObjectIndex();
     if (kind == Kind::Default || kind == Kind::Flags) createDefaultThermalAttributes();
@@ -232,12 +232,6 @@ std::int32_t Project::turnCoordTypeOff() {
     preferences_.setInt32(0, 0);
     modeFlag_ = preferences_.getInt32(0) == 1 ? 1 : 0;
     return 1;
-}
-
-PRJGridSmooth* Project::getGridSmoothFor(std::int32_t mask) {
-    if (mask & ProductFeature::Thermal) return &thermalGridSmooth_;
-    if (mask & ProductFeature::EM) return &emGridSmooth_;
-    return nullptr;
 }
 
 std::int32_t Project::detachAttribute(const ReferenceIdentity& identity, std::int32_t kind, std::int32_t,

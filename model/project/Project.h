@@ -19,6 +19,8 @@
 #include "model/project/NotesBySerial.h"
 #include "model/project/ObjectIndex.h"
 #include "model/project/PRJTransientSaveTimeList.h"
+#include "model/project/StateFlags.h"
+#include "model/objects/PRJTransfObjRecord.h"
 #include "model/project/ProjectRecord.h"
 #include "model/setup/RecordBuffer.h"
 #include "model/setup/PRJCRACGroup.h"
@@ -345,9 +347,11 @@ public:
     PRJOverallControl* getPRJOverallControl() { return &overallControl_; }
     PRJGridSmooth* getThermalGridSmooth() { return &thermalGridSmooth_; }
     PRJGridSmooth* getEMGridSmooth() { return &emGridSmooth_; }
-    // The thermal record for a mask with the Thermal bit, the EM record for
-    // one with only the EM bit, else null.
+    // Mask 0 stands for the running product's analysis; the thermal record
+    // for a mask with the Thermal bit, else the electromagnetic one for a
+    // mask with the EM bit, else the thermal one.
     PRJGridSmooth* getGridSmoothFor(std::int32_t mask);
+    const PRJGridSmooth* getGridSmoothFor(std::int32_t mask) const;
     PRJTurbulence* getPRJTurbulence() { return &turbulence_; }
     PRJTransientControl* getPRJTransientControl() { return &transientControl_; }
     PRJTransientSaveTimeList* getPRJTransientSaveTimeList() { return &saveTimes_; }
@@ -458,15 +462,161 @@ public:
     // Adds the solver-control, variable-control and initial-value entries
     // that the solved variables lack.
     void ensureVariableEntries();
-    // A copy of the variable's entry record, or the default record (variable
-    // id 0) when it has none.
-    PRJSolControl::Record getSolControlRecord(std::int32_t id) const;
+    // The variable-control entry's record, or the default record of the
+    // variable when it has no entry (nothing is added).
     PRJVarControl::Record getVarControlRecord(std::int32_t id) const;
-    void addSolControl(const PRJSolControl::Record& record);
-    void addVarControlEntry(const PRJVarControl::Record& record);
-    // The variable-control entry of the id, made with default values when
-    // missing; null for a null id pointer.
-    PRJVarControl* addVarControl(const std::int32_t* id);
+    // The default record of the variable; when it has an entry, the
+    // variable and the three settings are the entry's and the identity
+    // stays zero.
+    PRJSolControl::Record getSolControlRecord(std::int32_t id) const;
+    // The entry of the record's variable takes the record, or a new entry
+    // made from it is appended. Both set the attribute-change flag; the
+    // variable control then tells the observer of the solver control.
+    void setVarControl(const PRJVarControl::Record& record);
+    void setSolControl(const PRJSolControl::Record& record);
+    // The entry of the variable, made from the default record and appended
+    // when missing; null for a null id pointer.
+    PRJVarControl* findOrCreateVarControl(const std::int32_t* id);
+    PRJSolControl* findOrCreateSolControl(const std::int32_t* id);
+    // The variable's range; one with the default intervals is added (as
+    // setRange adds it) when the variable has none.
+    PRJRange::Record& getRange(PRJRange::Record& out, std::int32_t id);
+    // The range of the record's variable takes the record (intervals whose
+    // low value is not below the high one are refused), or a new range is
+    // appended.
+    void setRange(const PRJRange::Record& record);
+    // Adds or updates the stop of the record's monitor point in the
+    // variable-control entry of the record's variable: the entry's answer,
+    // 0 without an entry.
+    std::int32_t setVarTerminator(const PRJVarTerminator::Record& record);
+    // 1 when the entry of the record's variable dropped the stop of the
+    // record's monitor point; the observer hears of the key either way, as
+    // long as the variable has an entry.
+    std::int32_t removeVarTerminator(const PRJVarTerminator::Record& record);
+    // Every solver-control and variable-control entry back to its default
+    // settings (the temperature's inner iterations to 25); no observer.
+    void resetSolverControls();
+
+    // ---- set-up record access ----
+    // Each getter copies the embedded record into the caller's record and
+    // returns it; each setter hands the whole record to the embedded one,
+    // with the change bookkeeping and the observer calls of its kind.
+    PRJModelData::Record& getModelData(PRJModelData::Record& out) const;
+    // Sets no attribute-change flag: change flag A for a new dimensionality
+    // or steadiness, the results level for a new radiation choice, change
+    // flag B when the solar heating is affected.
+    void setModelData(const PRJModelData::Record& record);
+    PRJEMCSolCntl::Record& getEMCSolCntl(PRJEMCSolCntl::Record& out) const;
+    void setEMCSolCntl(const PRJEMCSolCntl::Record& record);
+    PRJEMCAdvCntl::Record& getEMCAdvCntl(PRJEMCAdvCntl::Record& out) const;
+    void setEMCAdvCntl(const PRJEMCAdvCntl::Record& record);
+    PRJFarField::Record& getFarField(PRJFarField::Record& out) const;
+    void setFarField(const PRJFarField::Record& record);
+    PRJCylindricalSurface::Record& getCylindricalSurface(PRJCylindricalSurface::Record& out) const;
+    void setCylindricalSurface(const PRJCylindricalSurface::Record& record);
+    PRJEMModelData::Record& getEMModelData(PRJEMModelData::Record& out) const;
+    void setEMModelData(const PRJEMModelData::Record& record);
+    PRJTurbulence::Record& getTurbulence(PRJTurbulence::Record& out) const;
+    void setTurbulence(const PRJTurbulence::Record& record);
+    PRJTransientControl::Record& getTransientControl(PRJTransientControl::Record& out) const;
+    void setTransientControl(const PRJTransientControl::Record& record);
+    PRJGravity::Record& getGravity(PRJGravity::Record& out) const;
+    void setGravity(const PRJGravity::Record& record);
+    PRJGlobalSettings::Record& getGlobalSettings(PRJGlobalSettings::Record& out) const;
+    // The ambient and radiant transients are those of the project's
+    // transient list that the identities at bytes 88 and 140 name.
+    void setGlobalSettings(const PRJGlobalSettings::Record& record);
+    PRJOverallControl::Record& getOverallControl(PRJOverallControl::Record& out) const;
+    void setOverallControl(const PRJOverallControl::Record& record);
+    // Mask 0 stands for the running product's analysis; bit 1 selects the
+    // thermal record, else bit 2 the electromagnetic one, else the thermal.
+    PRJGridSmooth::Record& getGridSmooth(PRJGridSmooth::Record& out, std::int32_t mask);
+    // By the record's mask word: bit 1 the thermal record, else bit 2 the
+    // electromagnetic one, 0 both (each with its own mask); any other mask
+    // changes neither. The observer is told in every case.
+    void setGridSmooth(const PRJGridSmooth::Record& record);
+    // The running product's domain as its geometry record; 0 with status
+    // code 22 without a domain.
+    std::int32_t getDomainRecord(PRJTransfObjRecord& out);
+    // A record of the running product's domain (by serial) is applied to it;
+    // any other record replaces the domain of its mask (named "Domain").
+    // The record then carries the identity of the domain of its mask. The
+    // answer of the application, or 1 for a replacement.
+    std::int32_t setDomainRecord(PRJTransfObjRecord& record);
+    PRJEMCCellCombining::Record& getEMCCellCombining(PRJEMCCellCombining::Record& out) const;
+    void setEMCCellCombining(const PRJEMCCellCombining::Record& record);
+    PRJEMCBroadbandEmission::Record& getEMCBroadbandEmission(PRJEMCBroadbandEmission::Record& out) const;
+    void setEMCBroadbandEmission(const PRJEMCBroadbandEmission::Record& record);
+    // The five words of the electromagnetic domain (its mask first); zeros
+    // without one. The setter acts on the domain of the mask in words[0],
+    // when there is one.
+    void getEMDomainWords(std::int32_t words[5]) const;
+    void setEMDomainWords(const std::int32_t words[5]);
+    // Concentrations 1 to 15 of the model data.
+    PRJModelData::ConcentrationRecord getConcentrationRecord(std::uint32_t number) const;
+    void getConcentrations(std::vector<PRJModelData::ConcentrationRecord>& out) const;
+    // The concentration of the record's number takes its flags and the
+    // fluid of the project that the identity at byte 8 names (none for a
+    // null serial or an unknown one), then the solved variables are brought
+    // up to date. A number outside 1 to 15 is refused (false) and changes
+    // nothing.
+    bool setConcentration(const PRJModelData::ConcentrationRecord& record);
+    void setConcentrations(const std::vector<PRJModelData::ConcentrationRecord>& records);
+    bool setConcentrationOnly(const PRJModelData::ConcentrationRecord& record);
+    // The reserved object of the geometric model never exists: the getter
+    // sets status code 22, the setter the attribute-change flag; both 0.
+    std::int32_t getReservedRecord(PRJTransfObjRecord& out);
+    std::int32_t setReservedRecord(PRJTransfObjRecord& record);
+
+    // ---- edits of the set-up lists ----
+    // Adds give the new item's serial back in bytes 0 to 15 of the record;
+    // status codes 1 no memory, 2 nothing to read, 5 nothing to remove.
+    bool addTimePatch(PRJTimePatch::Record& record);
+    std::int32_t getTimePatchRecord(PRJTimePatch::Record& record);
+    bool changeTimePatch(const PRJTimePatch::Record& record);
+    bool removeTimePatch(const qarserial& serial);
+    ReferenceIdentity& getTimePatchIdentity(ReferenceIdentity& out, std::size_t index) const;
+    bool addGridPatch(GridPatchRecord& record);
+    bool removeGridPatch(const qarserial& serial);
+    // The patch of the direction (1 to 3) at the index from 0.
+    ReferenceIdentity& getGridPatchIdentity(ReferenceIdentity& out, int direction, std::size_t index);
+    std::int32_t addView(PRJView::Record& record);
+    std::int32_t getViewRecord(PRJView::Record& record);
+    std::int32_t changeView(const PRJView::Record& record);
+    std::int32_t removeView(const qarserial& serial);
+    PRJView::Record& fillViewRecord(PRJView::Record& out, const PRJView& view) const;
+    // Initial sub-domains are children of the system assembly.
+    std::int32_t addInitialSubDomain(PRJTransfObjRecord& record);
+    PRJTransfObj* createInitialSubDomain(const PRJTransfObjRecord& record);
+    // The object of the record's serial (any object of the model) takes the
+    // record's placement by position and size.
+    std::int32_t applyObjectRecord(const PRJTransfObjRecord& record);
+    std::int32_t removeInitialSubDomain(const qarserial& serial);
+    std::int32_t setInitialSubDomainValue(const qarserial& serial, std::int32_t variable, float value);
+    std::int32_t getInitialSubDomainValue(const qarserial& serial, std::int32_t variable, float& value);
+
+    // ---- numbered operations ----
+    // A code and its block of `length` bytes. Each dispatcher checks its
+    // code range and the block's length against what the code reads, sets
+    // the change flags of its range, and runs the operation; a code it does
+    // not serve, or a block too short for it, gives 0 with the range's
+    // status code (18 objects, 19 attributes, 20 project records and key
+    // points, 21 set-up lists). Blocks are read and written within their
+    // length only.
+    std::int32_t doObjectOperation(std::int32_t code, unsigned char* record, std::size_t length,
+                                   void* extra = nullptr);
+    std::int32_t doAttributeOperation(std::int32_t code, unsigned char* record, std::size_t length,
+                                      void* extra = nullptr);
+    std::int32_t doProjectOperation(std::int32_t code, unsigned char* record, std::size_t length);
+    std::int32_t doSetupOperation(std::int32_t code, unsigned char* record, std::size_t length);
+    std::int32_t doKeypointOperation(std::int32_t code, unsigned char* record, std::size_t length);
+
+    // Builds the handler list over the attribute lists, once: a list that
+    // holds handlers already is kept.
+    void initPropertyHandlers();
+
+    StateFlags& getStateFlags() { return stateFlags_; }
+    const StateFlags& getStateFlags() const { return stateFlags_; }
 
     // ---- initial-value records ----
     // Marks the set-up as changed, then updates the entry of the record's
@@ -590,8 +740,11 @@ private:
     PropertyHandler* handlerOf(std::int32_t kind) const;
     template <class T>
     friend struct GroupKind;
+    friend struct NumberedOperations;
+    PRJView* findView(const qarserial& serial) const;
 
     PRJDeactiveKeypoints deactivatedKeypoints_;
+    StateFlags stateFlags_;
     std::int32_t modeFlag_ = 0;
     std::int32_t changeFlagA_ = 0;
     std::int32_t editFlag_ = 0;

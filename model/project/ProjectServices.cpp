@@ -3,6 +3,7 @@
 // and the solver variables with their per-variable entries.
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 #include "config/QARUserConfig.h"
 #include "config/UnitsSettings.h"
@@ -17,8 +18,11 @@
 #include "model/project/ProjectAttributeLists.h"
 #include "model/project/ProjectObserver.h"
 #include "model/project/ProjectStateFile.h"
+#include "model/project/PropertyHandler.h"
 #include "model/project/SolvedVariableList.h"
 #include "model/project/VariableControlHelper.h"
+#include "model/project/VariableEntryMatch.h"
+#include "model/setup/RecordIdentity.h"
 #include "solution/SolutionVariable.h"
 #include "solution/SolutionVariableCatalogue.h"
 
@@ -34,6 +38,7 @@ constexpr std::int32_t variableControlKind = 2;
 constexpr std::int32_t initialValueKind = 10;
 constexpr std::int32_t solverControlKind = 11;
 constexpr std::int32_t blockVariable = 18;
+constexpr std::uint32_t temperatureVariable = 7;
 
 // The process-wide cursor of the solved-variable walk: the kind walked and
 // the last id handed out.
@@ -42,6 +47,16 @@ struct VariableCursor {
     std::int32_t id = 0;
 };
 VariableCursor cursor;
+
+// Appends an entry made from the record; without memory nothing is added
+// and the answer is null.
+template <class Entry, class Record>
+Entry* appendEntry(std::deque<std::unique_ptr<Entry>>& list, const Record& record) {
+    std::unique_ptr<Entry> entry(new (std::nothrow) Entry(record));
+    if (!entry) return nullptr;
+    list.push_back(std::move(entry));
+    return list.back().get();
+}
 
 }  // namespace
 
@@ -265,51 +280,122 @@ std::int32_t Project::getVariable(std::int32_t kind, bool next) const {
     return id;
 }
 
-PRJSolControl::Record Project::getSolControlRecord(std::int32_t id) const {
-    for (const auto& entry : solControls_)
-        if (entry->getVariableId() == id) return entry->record();
-    return PRJSolControl::defaultRecord(static_cast<std::uint32_t>(id));
-}
+// ---------------------------------------------------------------------------
+// Per-variable solver entries
+
+void Project::initPropertyHandlers() { PropertyHandler::fill(*attributeLists_, handlers_); }
 
 PRJVarControl::Record Project::getVarControlRecord(std::int32_t id) const {
-    for (const auto& entry : varControls_)
-        if (entry->getVariableId() == id) return entry->record();
+    if (const PRJVarControl* entry = findVariableEntry(varControls_, id, MatchVarControlVariable))
+        return entry->record();
     return PRJVarControl::defaultRecord(static_cast<std::uint32_t>(id));
 }
 
-void Project::addSolControl(const PRJSolControl::Record& record) {
-    solControls_.push_back(std::make_unique<PRJSolControl>(record));
+PRJSolControl::Record Project::getSolControlRecord(std::int32_t id) const {
+    PRJSolControl::Record out = PRJSolControl::defaultRecord(static_cast<std::uint32_t>(id));
+    if (const PRJSolControl* entry = findVariableEntry(solControls_, id, MatchSolControlVariable)) {
+        // Only the variable and the settings travel: the identity stays zero.
+        const PRJSolControl::Record own = entry->record();
+        for (std::size_t at = PRJSolControl::VariableId; at < PRJSolControl::Record::size; at += 4)
+            out.setUInt32(at, own.getUInt32(at));
+    }
+    return out;
 }
 
-void Project::addVarControlEntry(const PRJVarControl::Record& record) {
-    varControls_.push_back(std::make_unique<PRJVarControl>(record));
+void Project::setVarControl(const PRJVarControl::Record& record) {
+    const std::int32_t id = record.getInt32(PRJVarControl::VariableId);
+    editFlag_ = 1;
+    if (PRJVarControl* entry = findVariableEntry(varControls_, id, MatchVarControlVariable))
+        entry->setFromRecord(record);
+    else
+        appendEntry(varControls_, record);
+    if (changeObserver_) changeObserver_->solverControlChanged();
 }
 
-PRJVarControl* Project::addVarControl(const std::int32_t* id) {
+void Project::setSolControl(const PRJSolControl::Record& record) {
+    const std::int32_t id = record.getInt32(PRJSolControl::VariableId);
+    editFlag_ = 1;
+    if (PRJSolControl* entry = findVariableEntry(solControls_, id, MatchSolControlVariable))
+        entry->setFromRecord(record);
+    else
+        appendEntry(solControls_, record);
+}
+
+PRJVarControl* Project::findOrCreateVarControl(const std::int32_t* id) {
     if (!id) return nullptr;
-    for (const auto& entry : varControls_)
-        if (entry->getVariableId() == *id) return entry.get();
-    varControls_.push_back(std::make_unique<PRJVarControl>(PRJVarControl::defaultRecord(static_cast<std::uint32_t>(*id))));
-    return varControls_.back().get();
+    if (PRJVarControl* entry = findVariableEntry(varControls_, *id, MatchVarControlVariable)) return entry;
+    return appendEntry(varControls_, PRJVarControl::defaultRecord(static_cast<std::uint32_t>(*id)));
+}
+
+PRJSolControl* Project::findOrCreateSolControl(const std::int32_t* id) {
+    if (!id) return nullptr;
+    if (PRJSolControl* entry = findVariableEntry(solControls_, *id, MatchSolControlVariable)) return entry;
+    return appendEntry(solControls_, PRJSolControl::defaultRecord(static_cast<std::uint32_t>(*id)));
+}
+
+PRJRange::Record& Project::getRange(PRJRange::Record& out, std::int32_t id) {
+    if (const PRJRange* range = findVariableEntry(ranges_, id, MatchRangeVariable)) {
+        range->getRecord(out);
+        return out;
+    }
+    out = PRJRange::defaultRecord(static_cast<std::uint32_t>(id));
+    setRange(out);
+    return out;
+}
+
+void Project::setRange(const PRJRange::Record& record) {
+    const std::int32_t id = record.getInt32(PRJRange::VariableField);
+    editFlag_ = 1;
+    if (PRJRange* range = findVariableEntry(ranges_, id, MatchRangeVariable))
+        range->set(record);
+    else
+        appendEntry(ranges_, record);
+}
+
+std::int32_t Project::setVarTerminator(const PRJVarTerminator::Record& record) {
+    const std::int32_t id = record.getInt32(PRJVarTerminator::Variable);
+    PRJVarControl* entry = findVariableEntry(varControls_, id, MatchVarControlVariable);
+    if (!entry) return 0;
+    const bool result = entry->addTerminator(record);
+    if (changeObserver_) changeObserver_->solverControlChanged();
+    return result ? 1 : 0;
+}
+
+std::int32_t Project::removeVarTerminator(const PRJVarTerminator::Record& record) {
+    const std::int32_t id = record.getInt32(PRJVarTerminator::Variable);
+    PRJVarControl* entry = findVariableEntry(varControls_, id, MatchVarControlVariable);
+    if (!entry) return 0;
+    const bool removed = entry->removeTerminator(record);
+    if (changeObserver_)
+        changeObserver_->varTerminatorRemoved(recordidentity::readSerial(record, PRJVarTerminator::MonitoredSerial));
+    return removed ? 1 : 0;
+}
+
+void Project::resetSolverControls() {
+    editFlag_ = 1;
+    for (const auto& entry : solControls_)
+        entry->setFromRecord(PRJSolControl::defaultRecord(entry->variable));
+    for (const auto& entry : varControls_) {
+        PRJVarControl::Record record = PRJVarControl::defaultRecord(entry->variable);
+        // The temperature restarts from fewer inner iterations than a new
+        // entry is given.
+        if (entry->variable == temperatureVariable) record.setUInt32(PRJVarControl::InnerIterations, 25);
+        entry->setFromRecord(record);
+    }
 }
 
 void Project::ensureVariableEntries() {
     variableControlHelper_->refreshInitialValues();
     // Each variable of the kind gets an entry from its default record when
     // it has none.
-    auto addMissing = [this](std::int32_t kind, const auto& entries, auto add) {
+    for (const std::int32_t kind : {solverControlKind, variableControlKind}) {
         const std::int32_t n = getNumberOfVariables(kind);
         for (std::int32_t i = 0; i < n; ++i) {
             const std::int32_t id = getVariable(kind, i != 0);
-            const bool present = std::any_of(entries.begin(), entries.end(),
-                                             [id](const auto& entry) { return entry->getVariableId() == id; });
-            if (!present) add(id);
+            if (kind == solverControlKind)
+                findOrCreateSolControl(&id);
+            else
+                findOrCreateVarControl(&id);
         }
-    };
-    addMissing(solverControlKind, solControls_, [this](std::int32_t id) {
-        addSolControl(PRJSolControl::defaultRecord(static_cast<std::uint32_t>(id)));
-    });
-    addMissing(variableControlKind, varControls_, [this](std::int32_t id) {
-        addVarControlEntry(PRJVarControl::defaultRecord(static_cast<std::uint32_t>(id)));
-    });
+    }
 }

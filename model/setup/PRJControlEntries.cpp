@@ -539,6 +539,32 @@ PRJRange::PRJRange(const RangeValue& value)
       high2(value.high2),
       word(value.word) {}
 
+PRJRange::Record PRJRange::defaultRecord(std::uint32_t variable) {
+    Record record;
+    PRJRange(variable).getRecord(record);
+    return record;
+}
+
+PRJRange::RangeValue PRJRange::valueOf(const Record& record) {
+    RangeValue value;
+    value.variable = record.getUInt32(VariableField);
+    value.word = record.getUInt32(WordField);
+    value.low1 = record.getFloat(Low1Field);
+    value.high1 = record.getFloat(High1Field);
+    value.low2 = record.getFloat(Low2Field);
+    value.high2 = record.getFloat(High2Field);
+    return value;
+}
+
+void PRJRange::getRecord(Record& record) const {
+    record.setUInt32(VariableField, variable);
+    record.setUInt32(WordField, word);
+    record.setFloat(Low1Field, low1);
+    record.setFloat(High1Field, high1);
+    record.setFloat(Low2Field, low2);
+    record.setFloat(High2Field, high2);
+}
+
 bool PRJRange::setRange1(float low, float high) {
     // Also refuses bounds that are no numbers: no comparison holds for them.
     if (!(low < high)) return false;

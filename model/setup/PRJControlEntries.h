@@ -257,9 +257,22 @@ public:
         float low1 = 0.0f, high1 = 1.0f, low2 = 0.0f, high2 = 1.0f;
     };
 
+    // The plain record of a range: variable 0, mode word 4, the first
+    // interval (low, high) at 8 and 12, the second at 16 and 20.
+    using Record = RecordBuffer<24>;
+    enum Field : std::size_t { VariableField = 0, WordField = 4, Low1Field = 8, High1Field = 12, Low2Field = 16,
+                               High2Field = 20 };
+
     PRJRange() = default;
     explicit PRJRange(std::uint32_t variable) : variable(variable) {}
     explicit PRJRange(const RangeValue& value);
+    // Every field of the record as it stands.
+    explicit PRJRange(const Record& record) : PRJRange(valueOf(record)) {}
+
+    // Mode word 0 and the intervals (0, 1) and (0, 1).
+    static Record defaultRecord(std::uint32_t variable);
+    static RangeValue valueOf(const Record& record);
+    void getRecord(Record& record) const;
 
     bool hasSameVariable(const PRJRange& other) const { return variable == other.variable; }
     // Refused (false, no change) unless low is strictly below high.
@@ -269,6 +282,7 @@ public:
     // another): the word, then each range as its setter takes it, stopping
     // at the first refused range with what was stored before kept.
     bool set(const RangeValue& value);
+    bool set(const Record& record) { return set(valueOf(record)); }
 
     std::uint32_t variable = 0;
     float low1 = 0.0f, high1 = 1.0f, low2 = 0.0f, high2 = 1.0f;

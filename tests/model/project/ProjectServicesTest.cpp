@@ -139,10 +139,10 @@ TEST_F(SolverFixture, InitialValueEntriesAreMadeOnceAndPruned) {
 
 TEST_F(SolverFixture, VarControlIsFoundOrMadeByVariable) {
     const std::int32_t id = 7;
-    PRJVarControl* made = project.addVarControl(&id);
+    PRJVarControl* made = project.findOrCreateVarControl(&id);
     ASSERT_NE(made, nullptr);
-    EXPECT_EQ(project.addVarControl(&id), made);
-    EXPECT_EQ(project.addVarControl(nullptr), nullptr);
+    EXPECT_EQ(project.findOrCreateVarControl(&id), made);
+    EXPECT_EQ(project.findOrCreateVarControl(nullptr), nullptr);
     EXPECT_EQ(project.getVarControlRecord(7).getInt32(PRJVarControl::VariableId), 7);
     // A variable without an entry answers with its default record; a made
     // entry starts from it too.

@@ -228,7 +228,8 @@ TEST(Project, GridSmoothingIsChosenByProductMask) {
     EXPECT_EQ(p.getGridSmoothFor(1), p.getThermalGridSmooth());
     EXPECT_EQ(p.getGridSmoothFor(3), p.getThermalGridSmooth());
     EXPECT_EQ(p.getGridSmoothFor(2), p.getEMGridSmooth());
-    EXPECT_EQ(p.getGridSmoothFor(4), nullptr);
+    // A mask with neither bit falls back to the thermal record.
+    EXPECT_EQ(p.getGridSmoothFor(4), p.getThermalGridSmooth());
 }
 
 

@@ -294,7 +294,7 @@ TEST_F(HelperFixture, WithoutTemperatureSolvedTheStopsAreFilledButUnavailable) {
 TEST_F(HelperFixture, ATransientModelOffersTheTableOnceTheSwitchIsOn) {
     solveTemperature();
     const std::int32_t temperature = 7;
-    PRJVarControl* control = project.addVarControl(&temperature);
+    PRJVarControl* control = project.findOrCreateVarControl(&temperature);
     ASSERT_NE(control, nullptr);
     PRJVarControl::Record r = control->record();
     r.setInt32(PRJVarControl::TransientMonitoring, 1);
