@@ -27,10 +27,6 @@
 
 namespace {
 
-constexpr std::size_t tagSize = 8;
-constexpr std::int32_t materialKind = 2;
-constexpr std::int32_t surfaceKind = 3;
-constexpr std::int32_t thermalKind = 5;
 
 // Status codes of the project's operations.
 enum : std::int32_t {

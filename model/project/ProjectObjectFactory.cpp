@@ -86,7 +86,6 @@ constexpr int enclosureType = 26;
 constexpr int holeType = 50;
 constexpr int pcbNetType = 70;
 
-constexpr std::int32_t fluidKind = 1;
 constexpr std::int32_t materialKind = 2;
 constexpr std::int32_t resistanceKind = 4;
 constexpr std::int32_t thermalKind = 5;
