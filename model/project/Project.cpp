@@ -27,7 +27,6 @@
 
 namespace {
 
-
 // Status codes of the project's operations.
 enum : std::int32_t {
     allocationFailed = 1,
