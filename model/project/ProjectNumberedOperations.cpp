@@ -26,7 +26,6 @@ struct StagedKindRecord {
 };
 StagedKindRecord staged;
 
-constexpr std::int32_t entityNotFound = 2;
 constexpr std::int32_t monitorPointType = 13;
 constexpr std::int32_t timeFunctionKind = 12;
 constexpr std::int32_t sourceKind = 6;
