@@ -143,7 +143,7 @@ public:
         if (mode == FIND_GEOMETRY) {
             if (id != kPowerId && id != kGeometryTypeId && id != kDeKeypointedId)
                 return nullptr;
-            auto* geometry = dynamic_cast<GuiCommonGeometryInterface*>(node);
+            GuiCommonGeometryInterface* geometry = asGeometry(node);
             if (!geometry)
                 return nullptr;
             if (id == kPowerId) {
@@ -157,7 +157,7 @@ public:
         }
         if (id != kAttributeTypeId)
             return nullptr;
-        auto* attribute = dynamic_cast<GuiCommonAttributeInterface*>(node);
+        GuiCommonAttributeInterface* attribute = asAttribute(node);
         if (!attribute)
             return nullptr;
         return initialised(attributeType,
@@ -165,6 +165,22 @@ public:
     }
 
 private:
+    // Each node's kind is worked out once, however many criteria ask.
+    GuiCommonGeometryInterface* asGeometry(GuiInterface* node) {
+        if (node != geometryOf) {
+            geometryOf = node;
+            cachedGeometry = dynamic_cast<GuiCommonGeometryInterface*>(node);
+        }
+        return cachedGeometry;
+    }
+    GuiCommonAttributeInterface* asAttribute(GuiInterface* node) {
+        if (node != attributeOf) {
+            attributeOf = node;
+            cachedAttribute = dynamic_cast<GuiCommonAttributeInterface*>(node);
+        }
+        return cachedAttribute;
+    }
+
     // The state is cleared first, since initialise keeps a set value.
     template <typename P, typename T>
     static const qardata::Property* initialised(P& property, T value) {
@@ -178,6 +194,10 @@ private:
     qardata::AttTypeEnum attributeType;
     qardata::Value<bool> deKeypointed;
     qardata::Value<std::string> name;
+    GuiInterface* geometryOf = nullptr;
+    GuiCommonGeometryInterface* cachedGeometry = nullptr;
+    GuiInterface* attributeOf = nullptr;
+    GuiCommonAttributeInterface* cachedAttribute = nullptr;
 };
 
 GuiCommonFindInterfaceManager::GuiCommonFindInterfaceManager(FindModelInterface* m) : model(m) {}
@@ -422,9 +442,11 @@ void GuiCommonFindInterfaceManager::matchConstraints(const std::vector<Criterion
             out.insert(out.end(), nodes.begin(), nodes.end());
         return;
     }
+    out.reserve(out.size() + nodes.size());
     for (GuiInterface* node : nodes)
         if (matchConstraints(criteria, op, node))
             out.push_back(node);
+    out.shrink_to_fit();
 }
 
 void GuiCommonFindInterfaceManager::getAllGeometryNodes(std::vector<GuiInterface*>& nodes,
