@@ -125,4 +125,6 @@ void InitialSubDomainDataSet::updateEnabledStates()
                                  active.end());
 }
 
+void InitialSubDomainDataSet::getFindPropertyList(std::vector<Property*>&) {}
+
 } // namespace qardata

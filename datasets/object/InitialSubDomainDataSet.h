@@ -26,6 +26,9 @@ public:
 
     void fillPropertySheet(PropertySheet* sheet) override;
     DataSet* createNew() override;
+    // A point, or an initial sub-domain, offers no find criteria of its own:
+    // the common criteria of every object are all it has.
+    static void getFindPropertyList(std::vector<Property*>& list);
 
     // The initial value of the concentration with the solver variable code;
     // null for any other code.

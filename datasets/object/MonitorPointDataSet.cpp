@@ -10,4 +10,6 @@ void MonitorPointDataSet::fillPropertySheet(PropertySheet* sheet) { LocationData
 
 DataSet* MonitorPointDataSet::createNew() { return new MonitorPointDataSet(attachments.getAttributeNotifier()); }
 
+void MonitorPointDataSet::getFindPropertyList(std::vector<Property*>&) {}
+
 } // namespace qardata

@@ -25,6 +25,9 @@ public:
     void fillPropertySheet(PropertySheet* sheet) override;
     // A fresh sheet: zero value, empty list.
     DataSet* createNew() override;
+    // A point, or an initial sub-domain, offers no find criteria of its own:
+    // the common criteria of every object are all it has.
+    static void getFindPropertyList(std::vector<Property*>& list);
 
     Entry getValue() const { return value; }
     void setValue(Entry v) { value = v; }
