@@ -372,6 +372,14 @@ public:
     // missing; null for a null id pointer.
     PRJVarControl* addVarControl(const std::int32_t* id);
 
+    // ---- initial-value records ----
+    // Marks the set-up as changed, then updates the entry of the record's
+    // variable or appends one.
+    void storeInitVarRecord(const PRJInitVar::Record& record);
+    // The record of the variable's entry; without one a zero record that
+    // carries the id.
+    PRJInitVar::Record initVarRecordOf(std::int32_t variableId) const;
+
     // ---- groups ----
     // The group of the kind for a host identity: by serial when the name is
     // empty (nothing is made), else by name, made with the next group

@@ -1,0 +1,111 @@
+#include "solution/MathArray.h"
+
+#include "model/geometry/QARBox.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+namespace RWReplace {
+
+namespace {
+
+std::size_t checkedCount(std::uint32_t n0, std::uint32_t n1, std::uint32_t n2) {
+    const std::uint64_t plane = std::uint64_t(n0) * n1;
+    if (plane > UINT32_MAX || plane * n2 > UINT32_MAX) throw std::bad_array_new_length();
+    return static_cast<std::size_t>(plane * n2);
+}
+
+// One axis of an extract: the first source index (from 0) and the count.
+struct Span {
+    std::uint32_t first = 0;
+    std::uint32_t count = 0;
+};
+
+// The cells lo..hi (from 1, either order) of an axis of length n; false
+// when any of them lies outside the axis.
+bool spanOf(int lo, int hi, std::uint32_t n, Span& out) {
+    const int low = std::min(lo, hi), high = std::max(lo, hi);
+    if (low < 1 || static_cast<std::int64_t>(high) > static_cast<std::int64_t>(n)) return false;
+    out.first = static_cast<std::uint32_t>(low - 1);
+    out.count = static_cast<std::uint32_t>(high - low + 1);
+    return true;
+}
+
+}  // namespace
+
+template <typename T>
+MathArray<T>::MathArray(std::uint32_t n0, std::uint32_t n1, std::uint32_t n2)
+    : data_(new T[checkedCount(n0, n1, n2)]()),
+      strides_{1, n0, n0 * n1},
+      lengths_{n0, n1, n2},
+      capacity_(checkedCount(n0, n1, n2)) {}
+
+template <typename T>
+MathArray<T>::MathArray(Empty) : dimensions_(1), data_(new T[3]()), capacity_(3) {}
+
+template <typename T>
+MathArray<T>::MathArray(const MathArray& other)
+    : dimensions_(other.dimensions_), data_(new T[other.capacity_]), capacity_(other.capacity_) {
+    std::copy(other.data_.get(), other.data_.get() + capacity_, data_.get());
+    std::copy(other.strides_, other.strides_ + 3, strides_);
+    std::copy(other.lengths_, other.lengths_ + 3, lengths_);
+}
+
+template <typename T>
+MathArray<T>::MathArray(MathArray&& other) noexcept
+    : dimensions_(other.dimensions_), data_(std::move(other.data_)), capacity_(other.capacity_) {
+    std::copy(other.strides_, other.strides_ + 3, strides_);
+    std::copy(other.lengths_, other.lengths_ + 3, lengths_);
+    other.capacity_ = 0;
+}
+
+template <typename T>
+MathArray<T>& MathArray<T>::operator=(const MathArray& other) {
+    if (this != &other) *this = MathArray(other);
+    return *this;
+}
+
+template <typename T>
+MathArray<T>& MathArray<T>::operator=(MathArray&& other) noexcept {
+    if (this == &other) return *this;
+    dimensions_ = other.dimensions_;
+    data_ = std::move(other.data_);
+    capacity_ = other.capacity_;
+    std::copy(other.strides_, other.strides_ + 3, strides_);
+    std::copy(other.lengths_, other.lengths_ + 3, lengths_);
+    other.capacity_ = 0;
+    return *this;
+}
+
+template <typename T>
+MathArray<T>::~MathArray() = default;
+
+template <typename T>
+MathArray<T> MathArray<T>::extract(const QARIntBox& box) const {
+    if (!box.valid) return MathArray(Empty{});
+    Span si, sj, sk;
+    if (!spanOf(box.xmin, box.xmax, lengths_[0], si) || !spanOf(box.ymin, box.ymax, lengths_[1], sj) ||
+        !spanOf(box.zmin, box.zmax, lengths_[2], sk))
+        return MathArray(Empty{});
+    if (box.collapsed) {
+        // A plane keeps one layer along its normal, at the low bound.
+        switch (box.collapseDirection) {
+        case 1: si.count = 1; break;
+        case 2: sj.count = 1; break;
+        case 3: sk.count = 1; break;
+        default: return MathArray(Empty{});
+        }
+    }
+    MathArray result(si.count, sj.count, sk.count);
+    for (std::uint32_t c = 0; c < sk.count; ++c)
+        for (std::uint32_t b = 0; b < sj.count; ++b)
+            for (std::uint32_t a = 0; a < si.count; ++a)
+                result.at(a, b, c) = at(si.first + a, sj.first + b, sk.first + c);
+    return result;
+}
+
+template class MathArray<float>;
+
+}  // namespace RWReplace

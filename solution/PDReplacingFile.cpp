@@ -1,0 +1,43 @@
+#include "solution/PDReplacingFile.h"
+
+#include "io/SysFile.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace {
+// Appended to the target's name; a leftover of a crashed write is simply
+// overwritten by the next one.
+constexpr const char* kScratchSuffix = ".~new";
+}  // namespace
+
+PDReplacingFile::PDReplacingFile(const char* path, int textFlag) : target_(path ? path : "") {
+    if (target_.empty() || target_.back() == '/') return;
+    scratchPath_ = target_ + kScratchSuffix;
+    if (scratchPath_.size() > SysFile::kMaxPathLength) return;
+    auto scratch = std::make_unique<SysFile>(scratchPath_.c_str());
+    if (!scratch->isValid()) return;
+    if (scratch->exists()) scratch->remove();
+    if (!scratch->open(1, textFlag)) return;
+    scratch_ = std::move(scratch);
+}
+
+PDReplacingFile::~PDReplacingFile() {
+    if (!scratch_ || committed_) return;
+    scratch_->close();
+    scratch_->remove();
+}
+
+bool PDReplacingFile::commit() {
+    if (!scratch_ || committed_) return false;
+    const bool closed = scratch_->close();
+    std::error_code ec;
+    if (closed) std::filesystem::rename(scratchPath_, target_, ec);
+    if (!closed || ec) {
+        scratch_->remove();
+        scratch_.reset();
+        return false;
+    }
+    committed_ = true;
+    return true;
+}
