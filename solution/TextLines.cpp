@@ -26,8 +26,8 @@ bool next(SysFile& file, std::string& line, std::size_t cap, bool& overlong) {
     return any;
 }
 
-void splitFields(const std::string& line, std::string* fields, std::size_t capacity, std::size_t& count) {
-    count = 0;
+void splitFields(const std::string& line, std::vector<std::string>& fields) {
+    fields.clear();
     std::size_t i = 0;
     while (i < line.size()) {
         while (i < line.size() && line[i] == ',')
@@ -35,8 +35,7 @@ void splitFields(const std::string& line, std::string* fields, std::size_t capac
         if (i >= line.size()) break;
         const std::size_t end = line.find(',', i);
         const std::size_t stop = end == std::string::npos ? line.size() : end;
-        if (count < capacity) fields[count] = line.substr(i, stop - i);
-        ++count;
+        fields.push_back(line.substr(i, stop - i));
         i = stop;
     }
 }

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 class SysFile;
 
@@ -17,7 +18,7 @@ bool next(SysFile& file, std::string& line, std::size_t cap, bool& overlong);
 
 // Splits at ',' with runs of commas counting as one separator, as the
 // export tables are read: empty fields cannot be expressed.
-void splitFields(const std::string& line, std::string* fields, std::size_t capacity, std::size_t& count);
+void splitFields(const std::string& line, std::vector<std::string>& fields);
 
 }  // namespace textlines
 
