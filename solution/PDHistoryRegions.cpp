@@ -199,12 +199,15 @@ int PDHistory::readRegionValues(const qarserial* filter, std::vector<RegionHisto
         const int needed = version >= 2 ? 4 : 3;
         for (;;) {
             RegionHistoryRecord record;
+            const long start = f->tell();
             int parts = readSerial(*f, record.serial, swapped);
             if (parts && historywords::readFloat(*f, record.time, false)) ++parts;
             if (parts == 2 && historywords::readFloat(*f, record.first, false)) ++parts;
             if (parts == 3 && version >= 2 && historywords::readFloat(*f, record.second, false)) ++parts;
             if (parts < needed) {
-                if (parts > 0) result = 0;
+                // Any byte left after the last whole record, even part of
+                // a serial, means the file ends inside a record.
+                if (parts > 0 || f->tell() != start) result = 0;
                 break;
             }
             if (filter && !(record.serial == *filter)) continue;
