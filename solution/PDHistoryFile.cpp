@@ -5,6 +5,7 @@
 #include "solution/PDDirectory.h"
 #include "solution/PSDHistoryRecords.h"
 
+#include <algorithm>
 #include <cstring>
 
 PDHistoryFile::PDHistoryFile(const char* name, int access, int type)
@@ -122,14 +123,16 @@ bool PDMonitorFile::fill(const PSDVariableList& list, std::int32_t entries, std:
     SysFile* f = openPastMarker(0);
     if (!f) return false;
     const std::int64_t wanted = std::int64_t(entries) * std::int64_t(points);
-    // A record that does not come whole means the end of the file: nothing
-    // after it can be read either, so the loop ends there.
-    for (std::int64_t i = 0; i < wanted; ++i) {
+    // Reading ends at the end of the file, whatever the summary announced:
+    // no more records are attempted than the file holds whole.
+    const std::int64_t recordSize = 16 + 4 * std::int64_t(list.count());
+    const std::int64_t size = f->size();
+    const std::int64_t held = size > 4 ? (size - 4) / recordSize : 0;
+    const std::int64_t count = std::min(wanted, held);
+    for (std::int64_t i = 0; i < count; ++i) {
         auto record = std::make_unique<PSDMonitor>(list.count(), &list, 0);
-        const long before = f->tell();
         const bool read = swapped ? record->readSwapped(*f) : record->read(*f);
-        const long after = f->tell();
-        if (!read || after - before != long(16 + 4 * std::int64_t(list.count()))) break;
+        if (!read) break;
         const auto index = static_cast<std::int32_t>(record->pointIndex());
         cache_[index].push_back(std::move(record));
     }
