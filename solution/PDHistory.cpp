@@ -152,6 +152,7 @@ bool PDHistory::applySummaryLine(const char* line, bool& entriesKnown) {
 
 void PDHistory::readSummary(SysFile& file, bool fromStatusNode) {
     bool entriesKnown = false;
+    if (file.isOpen()) file.close();
     if (file.exists() && status() == 1 && file.open(0, 1)) {
         bool timeSeen = false;
         std::string line;

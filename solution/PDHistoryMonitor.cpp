@@ -9,6 +9,7 @@
 #include "solution/PSDHistoryRecords.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -199,7 +200,8 @@ bool PDHistory::writeMonitorRecord(const qarserial& serial, const PSDArray& valu
             historywords::write(*f, serial.seconds(), swapped);
             historywords::write(*f, serial.index(), swapped);
             closeOrFail(f);
-            ++monitorPoints_;
+            // The count may come from a summary that says anything.
+            if (monitorPoints_ < INT32_MAX) ++monitorPoints_;
         }
     }
     record.setPointIndex(index);
