@@ -444,3 +444,31 @@ TEST(PDHistoryLock, HeldAcrossProcesses) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PDHistoryFileNodes, MarkedOpensFollowTheAccess) {
+    HistoryFixture fx;
+    PDHistoryFile* mask = fx.history->maskNode();
+    SysFile* f = mask->openForRewriteMarked();
+    ASSERT_TRUE(f && f->isOpen());
+    f->close();
+    EXPECT_EQ(4u, fx.read("mask").size()) << "the byte-order word alone";
+    EXPECT_EQ(1, mask->removeFile());
+    EXPECT_EQ(0, mask->removeFile()) << "nothing left to remove";
+    auto keep = fx.reopen(1);
+    EXPECT_EQ(nullptr, fx.reopened->maskNode()->openForRewriteMarked());
+    EXPECT_EQ(nullptr, fx.reopened->residualNode()->openForAppendMarked()) << "missing and read-only";
+    EXPECT_EQ(1, fx.reopened->monitorNode()->access());
+}
+
+TEST(PDHistorySummary, ReadFromAnotherFileOfTheSameFormat) {
+    HistoryFixture fx;
+    const std::string catalog = fx.temp.write("catalog", " Variables:0 0\n Iterations:0 0 0 0\n Monitor:4\n");
+    SysFile other(catalog.c_str());
+    fx.history->readHeaderFrom(other);
+    EXPECT_EQ(4, fx.history->monitorPointCount()) << "read again and again for a time line, then accepted";
+    EXPECT_EQ(0, fx.history->monitorEntryCount()) << "iteration value 3 of 0: no recount from this file";
+}
+
+}  // namespace
