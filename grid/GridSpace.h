@@ -220,6 +220,21 @@ void nestSubspaces(PRJKeyPointList& keyPoints, std::deque<GridSpace*>& spaces);
 // The six bounds of a space as key points owned by it, clamped to its
 // parent's box: the key points report back and snap its cached box.
 void addGridSpaceKeyPoints(PRJKeyPointList& keyPoints, GridSpace* space);
+// The grid constraints of an object box on the three lists of the key
+// points (each constraint, the space and the reference box may be null): a
+// minimum number of cells, scaled down when the box is shorter than the
+// reference, or a maximum cell size.
+void applyGridConstraints(PRJKeyPointList& keyPoints, const QARBox<double>& box, const PRJGridConstraintP* cx,
+                          const PRJGridConstraintP* cy, const PRJGridConstraintP* cz, GridSpace* space,
+                          const QARBox<double>* reference);
+// One constraint along axis 1, 2 or 3; nothing for another axis.
+void applyAlongAxis(PRJKeyPointList& keyPoints, const QARBox<double>& box, int axis,
+                    const PRJGridConstraintP* constraint, GridSpace* space);
+// Reactivates the key points at the box bounds of every live space but the
+// first.
+void reactivateSpaceKeyPoints(PRJKeyPointList& keyPoints, const std::deque<GridSpace*>& spaces);
+// The key points of the marked child objects of every live space.
+void visitLiveSpaces(PRJKeyPointList& keyPoints, const std::deque<GridSpace*>& spaces, const QARDoubleBox& limit);
 // The six bounds of an object's box as key points owned by it, clamped to
 // the space's box (the box itself without space); the spacing follows the
 // object's grid constraints along the axes of axisOwner.

@@ -100,3 +100,60 @@ void nestSubspaces(PRJKeyPointList& keyPoints, std::deque<GridSpace*>& spaces) {
         }
     }
 }
+
+void applyGridConstraints(PRJKeyPointList& keyPoints, const QARBox<double>& box, const PRJGridConstraintP* cx,
+                          const PRJGridConstraintP* cy, const PRJGridConstraintP* cz, GridSpace* space,
+                          const QARBox<double>* reference) {
+    const PRJGridConstraintP* constraints[3] = {cx, cy, cz};
+    const bool replaced = space && space->decompositionStatus() == 14;
+    for (int axis = 1; axis <= 3; ++axis) {
+        const PRJGridConstraintP* c = constraints[axis - 1];
+        if (!c) continue;
+        const float spacing = effectiveSpacing(space, axis, c);
+        const auto low = static_cast<float>(box.getMinAlong(axis));
+        const float high = low + static_cast<float>(box.getMaxAlong(axis) - box.getMinAlong(axis));
+        const auto extent = static_cast<float>(box.getMaxAlong(axis) - box.getMinAlong(axis));
+        PRJGridList& list = keyPoints.list(axis);
+        int kind = 0, n = 0;
+        float size = 0.0f;
+        if (c->getMinimumNumber(&kind, &n)) {
+            if (reference) {
+                const auto refExtent = static_cast<float>(reference->getMaxAlong(axis) - reference->getMinAlong(axis));
+                scaleCellCount(n, extent, refExtent);
+            }
+            // No count to ensure: a count below one asks for nothing.
+            if (n < 1) continue;
+            if (replaced)
+                list.limitCellSize(low, high, extent / static_cast<float>(n), spacing);
+            else
+                list.ensureCellCount(low, high, static_cast<unsigned>(n), spacing);
+        } else if (c->getMaximumSize(&kind, &size)) {
+            list.limitCellSize(low, high, size, spacing);
+        }
+    }
+}
+
+void applyAlongAxis(PRJKeyPointList& keyPoints, const QARBox<double>& box, int axis,
+                    const PRJGridConstraintP* constraint, GridSpace* space) {
+    if (axis < 1 || axis > 3) return;
+    const PRJGridConstraintP* c[3] = {nullptr, nullptr, nullptr};
+    c[axis - 1] = constraint;
+    const QARDoubleBox copy(box);
+    applyGridConstraints(keyPoints, copy, c[0], c[1], c[2], space, nullptr);
+}
+
+void reactivateSpaceKeyPoints(PRJKeyPointList& keyPoints, const std::deque<GridSpace*>& spaces) {
+    for (std::size_t i = 1; i < spaces.size(); ++i) {
+        const GridSpace* g = spaces[i];
+        if (!g || !g->isLive()) continue;
+        for (int axis = 1; axis <= 3; ++axis) {
+            keyPoints.list(axis).reactivateKeyPoint(static_cast<float>(g->box().getMinAlong(axis)), true);
+            keyPoints.list(axis).reactivateKeyPoint(static_cast<float>(g->box().getMaxAlong(axis)), true);
+        }
+    }
+}
+
+void visitLiveSpaces(PRJKeyPointList& keyPoints, const std::deque<GridSpace*>& spaces, const QARDoubleBox& limit) {
+    for (GridSpace* g : spaces)
+        if (g && g->isLive()) g->visitChildBoxes(keyPoints, limit);
+}

@@ -15,7 +15,9 @@
 #include "grid/PRJKeyPointList.h"
 #include "io/Messenger.h"
 #include "model/assemblies/PRJAssembly.h"
+#include "model/attributes/PRJGridConstraintP.h"
 #include "model/objects/PRJSolidCuboid.h"
+#include "model/setup/RecordInitialisers.h"
 #include "tests/properties/RecordingHandler.h"
 
 namespace {
@@ -418,6 +420,41 @@ TEST(Version, RequestAndOverrides) {
     unsetenv("V10_GRIDDING");
     unsetenv("V11_GRIDDING");
     setGriddingVersion(false);
+}
+
+}  // namespace
+
+namespace {
+
+std::unique_ptr<PRJGridConstraintP> minimumCells(int n) {
+    PRJGridConstraintP::Record record;
+    initGridConstraintRecord(record, nullptr, nullptr);
+    record.setInt32(PRJGridConstraintP::meshModeOffset, 1);
+    record.setInt32(PRJGridConstraintP::minimumNumberOffset, n);
+    return std::make_unique<PRJGridConstraintP>(record);
+}
+
+int entriesWithin(const PRJGridList& list, float lo, float hi) {
+    int n = 0;
+    for (std::uint32_t i = 0; i < list.numEntries(); ++i)
+        if (list.positionAt(i) >= lo && list.positionAt(i) <= hi) ++n;
+    return n;
+}
+
+TEST(KeyPointConstraints, CountsScaleDownToTheReferenceBox) {
+    const auto ten = minimumCells(10);
+    const float x[] = {0, 1, 10}, yz[] = {0, 10};
+    PRJKeyPointList scaled(x, 3, yz, 2, yz, 2, false), plain(x, 3, yz, 2, yz, 2, false);
+    const QARDoubleBox object(0, 1, 0, 10, 0, 10);
+    const QARDoubleBox reference(0, 4, 0, 10, 0, 10);
+    applyGridConstraints(scaled, object, ten.get(), nullptr, nullptr, nullptr, &reference);
+    applyAlongAxis(plain, object, 1, ten.get(), nullptr);
+    EXPECT_EQ(entriesWithin(scaled.list(1), 0, 1), 4);
+    EXPECT_EQ(entriesWithin(plain.list(1), 0, 1), 11);
+    // Axis 0 asks for nothing.
+    PRJKeyPointList untouched(x, 3, yz, 2, yz, 2, false);
+    applyAlongAxis(untouched, object, 0, ten.get(), nullptr);
+    EXPECT_EQ(untouched.list(1).numEntries(), 3u);
 }
 
 }  // namespace
