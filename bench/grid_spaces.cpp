@@ -74,8 +74,8 @@ void placeObjects(benchmark::State& state) {
         state.PauseTiming();
         Tree tree(clusters, static_cast<int>(state.range(1)));
         state.ResumeTiming();
-        for (std::size_t i = 0; i < tree.objects.size(); ++i)
-            tree.root->placeChild(tree.objects[i].get(), tree.boxes[i], tree.root.get());
+        for (auto& o : tree.objects) tree.root->addChildObject(o.get(), 3);
+        tree.root->redistributeChildren(tree.root->box());
         state.PauseTiming();
         tree.root.reset();
         state.ResumeTiming();

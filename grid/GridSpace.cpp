@@ -1,6 +1,8 @@
 #include "grid/GridSpace.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <ostream>
 
 #include "grid/GridOverlap.h"
@@ -205,13 +207,72 @@ void GridSpace::registerChild(PRJTransfObj* object, GridSpace* parent) {
     object->setParentGridSpace(parent);
 }
 
-void GridSpace::placeChild(PRJTransfObj* object, const QARBox<double>& box, GridSpace* parent) {
-    for (GridSpace* s : subspaces_) {
-        if (!s) continue;
-        if (classifyAgainstBox(s, box) == gridoverlap::boxContains) {
-            s->placeChild(object, box, s->isLive() ? s : parent);
-            return;
+struct GridSpace::PlacementIndex {
+    // Positions in subspaces_, ordered by low x bound; the low bounds; the
+    // largest high x bound up to each place of that order.
+    std::vector<int> order;
+    std::vector<float> low;
+    std::vector<float> reach;
+};
+
+GridSpace* GridSpace::firstContainer(const QARBox<double>& box) const {
+    for (GridSpace* s : subspaces_)
+        if (s && classifyAgainstBox(s, box) == gridoverlap::boxContains) return s;
+    return nullptr;
+}
+
+GridSpace* GridSpace::indexedContainer(const QARBox<double>& box) {
+    if (!placementIndex_) {
+        placementIndex_ = std::make_unique<PlacementIndex>();
+        PlacementIndex& index = *placementIndex_;
+        for (std::size_t i = 0; i < subspaces_.size(); ++i)
+            if (subspaces_[i]) index.order.push_back(static_cast<int>(i));
+        std::sort(index.order.begin(), index.order.end(), [&](int a, int b) {
+            return subspaces_[static_cast<std::size_t>(a)]->singleBox[0] <
+                   subspaces_[static_cast<std::size_t>(b)]->singleBox[0];
+        });
+        float reach = -std::numeric_limits<float>::infinity();
+        for (int i : index.order) {
+            const float* b = subspaces_[static_cast<std::size_t>(i)]->singleBox;
+            index.low.push_back(b[0]);
+            // A bound that is no number never contains: it stays out of the
+            // running maximum.
+            if (b[1] > reach) reach = b[1];
+            index.reach.push_back(reach);
         }
+    }
+    const PlacementIndex& index = *placementIndex_;
+    float q[6];
+    singleBounds(box, q);
+    // Generous margins: the exact relation decides, these only narrow the
+    // candidates, and nearly equal bounds lie well within them.
+    const float lowLimit = q[0] + 0x1p-20f * (std::fabs(q[0]) + 1.0f);
+    const float highLimit = q[1] - 0x1p-20f * (std::fabs(q[1]) + 1.0f);
+    const auto end = std::upper_bound(index.low.begin(), index.low.end(), lowLimit);
+    int best = -1;
+    for (auto k = static_cast<std::ptrdiff_t>(end - index.low.begin()); k-- > 0;) {
+        if (!(index.reach[static_cast<std::size_t>(k)] >= highLimit)) break;
+        const int i = index.order[static_cast<std::size_t>(k)];
+        if ((best < 0 || i < best) &&
+            classifyAgainstBox(subspaces_[static_cast<std::size_t>(i)], box) == gridoverlap::boxContains)
+            best = i;
+    }
+    return best < 0 ? nullptr : subspaces_[static_cast<std::size_t>(best)];
+}
+
+void GridSpace::setPlacementPass(bool on) {
+    placementPass_ = on;
+    placementIndex_.reset();
+    for (GridSpace* s : subspaces_)
+        if (s) s->setPlacementPass(on);
+}
+
+void GridSpace::placeChild(PRJTransfObj* object, const QARBox<double>& box, GridSpace* parent) {
+    // Few subspaces are walked as they stand.
+    GridSpace* s = placementPass_ && subspaces_.size() > 8 ? indexedContainer(box) : firstContainer(box);
+    if (s) {
+        s->placeChild(object, box, s->isLive() ? s : parent);
+        return;
     }
     registerChild(object, parent);
 }
@@ -221,6 +282,7 @@ void GridSpace::refineChildPlacement(PRJTransfObj*, const QARBox<double>&) {}
 int GridSpace::redistributeChildren(const QARBox<double>& region) {
     std::vector<PRJTransfObj*> copy;
     copy.swap(childObjects_);
+    setPlacementPass(true);
     for (PRJTransfObj* o : copy) {
         if (!o) continue;
         const QARDoubleBox inflated = o->getHaloBox();
@@ -236,6 +298,7 @@ int GridSpace::redistributeChildren(const QARBox<double>& region) {
             registerChild(o, this);
         }
     }
+    setPlacementPass(false);
     for (PRJTransfObj* o : copy)
         if (o && o->getObjectType() == heatSinkType)
             if (auto* part = dynamic_cast<GOGenericObject*>(o)) part->expandForGridding();

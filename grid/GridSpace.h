@@ -3,6 +3,7 @@
 
 #include <deque>
 #include <list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -201,6 +202,18 @@ private:
     std::vector<GridSpace*> pendingSpaces_;
     // Points the space made for itself (net copies); deleted with it.
     std::vector<PRJBasePoint*> ownPoints_;
+
+    // While the children are handed down, each space keeps its subspaces
+    // ordered by their low x bound, so that the containing subspace is
+    // found without a scan over all siblings; the first container in
+    // vector order still wins. Neither the subspaces nor their boxes change
+    // during that pass.
+    struct PlacementIndex;
+    std::unique_ptr<PlacementIndex> placementIndex_;
+    bool placementPass_ = false;
+    GridSpace* firstContainer(const QARBox<double>& box) const;
+    GridSpace* indexedContainer(const QARBox<double>& box);
+    void setPlacementPass(bool on);
 };
 
 // The three line sets, x, y, z, each followed by an empty line.

@@ -2,7 +2,10 @@
 
 #include <cstdlib>
 #include <deque>
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "grid/GridEnvironment.h"
@@ -455,6 +458,62 @@ TEST(KeyPointConstraints, CountsScaleDownToTheReferenceBox) {
     PRJKeyPointList untouched(x, 3, yz, 2, yz, 2, false);
     applyAlongAxis(untouched, object, 0, ten.get(), nullptr);
     EXPECT_EQ(untouched.list(1).numEntries(), 3u);
+}
+
+}  // namespace
+
+namespace {
+
+// The walk of the placement as the gridder defines it: the first subspace
+// in vector order that contains the box takes the object.
+void referencePlacement(GridSpace* t, const QARDoubleBox& b, GridSpace* parent, GridSpace*& owner,
+                        GridSpace*& holder) {
+    for (std::size_t i = 0; i < t->subspaceCount(); ++i) {
+        GridSpace* s = t->subspaceAt(static_cast<int>(i));
+        if (s && GridSpace::classifyAgainstBox(s, b) == 2) {
+            referencePlacement(s, b, s->isLive() ? s : parent, owner, holder);
+            return;
+        }
+    }
+    owner = t;
+    holder = parent;
+}
+
+TEST(Placement, IndexedHandingDownMatchesTheWalkOnRandomTrees) {
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    for (int trial = 0; trial < 20; ++trial) {
+        std::vector<std::unique_ptr<PRJSolidCuboid>> objects;
+        std::vector<QARDoubleBox> boxes;
+        for (int i = 0; i < 200; ++i) {
+            const double x = unit(random) * 95, y = unit(random) * 9, z = unit(random) * 9;
+            const double w = unit(random) < 0.2 ? 6 : 0.5;
+            objects.push_back(std::make_unique<PRJSolidCuboid>(qarserial(), CGVector{x, y, z}, CGVector{w, 0.5, 0.5}));
+            boxes.emplace_back(x, x + w, y, y + 0.5, z, z + 0.5);
+        }
+        GridSpace root(box(0, 100, 0, 10, 0, 10), nullptr, 0);
+        // Overlapping and nested siblings, some dissolved, with exact ties.
+        for (int i = 0; i < 40; ++i) {
+            const double x = std::floor(unit(random) * 90), w = 1 + std::floor(unit(random) * 10);
+            GridSpace* s = space(box(x, x + w, 0, 10, 0, 10), unit(random) < 0.2 ? 1 : 0);
+            root.appendSubspace(s);
+            if (unit(random) < 0.5) s->appendSubspace(space(box(x, x + w / 2, 0, 10, 0, 10)));
+        }
+        root.propagateTolerances(0, 0.01f, 0.01f, 0.01f, nullptr);
+        std::vector<GridSpace*> owners(objects.size()), holders(objects.size());
+        for (std::size_t i = 0; i < objects.size(); ++i) {
+            referencePlacement(&root, QARDoubleBox(objects[i]->getHaloBox()), &root, owners[i], holders[i]);
+            root.addChildObject(objects[i].get(), 3);
+        }
+        ASSERT_GT(std::count_if(owners.begin(), owners.end(), [&](GridSpace* g) { return g != &root; }), 50);
+        root.redistributeChildren(root.box());
+        for (std::size_t i = 0; i < objects.size(); ++i) {
+            EXPECT_EQ(objects[i]->getOwningGridSpace(), owners[i]) << "trial " << trial << " object " << i;
+            EXPECT_EQ(objects[i]->getParentGridSpace(), holders[i]) << "trial " << trial << " object " << i;
+        }
+        GridSpace::clearGridSpaceLinks(&root);
+        for (auto& o : objects) GridSpace::clearGridSpaceLinks(o.get());
+    }
 }
 
 }  // namespace
