@@ -382,11 +382,13 @@ TEST(Nesting, FlatSpacesDissolveWithAWarning) {
     nestSubspaces(keys, all);
     EXPECT_EQ(thin->isLive(), 0);
     EXPECT_EQ(fine->isLive(), 1);
-    ASSERT_FALSE(messages.handler.seen.empty());
-    EXPECT_EQ(messages.handler.seen[0].group, 4000);
-    EXPECT_EQ(messages.handler.seen[0].level, 2);
-    EXPECT_EQ(messages.handler.seen[0].number, 5);
-    EXPECT_EQ(messages.handler.seen[0].text.rfind("Due to minimum cell size, a localized grid was snapped to zero volume.Object <", 0), 0u);
+    // Other notes (the product configuration read on first use) may come
+    // before it.
+    const auto warning = std::find_if(messages.handler.seen.begin(), messages.handler.seen.end(),
+                                      [](const Recorded& m) { return m.group == 4000 && m.number == 5; });
+    ASSERT_NE(warning, messages.handler.seen.end());
+    EXPECT_EQ(warning->level, 2);
+    EXPECT_EQ(warning->text.rfind("Due to minimum cell size, a localized grid was snapped to zero volume.Object <", 0), 0u);
     EXPECT_EQ(root.isLive(), 1);
 }
 
