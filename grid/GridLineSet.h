@@ -106,6 +106,29 @@ public:
     void updateFirstCellSize();
     void updateLastCellSize();
 
+    // ---- localisation against a reference set (GridLineSetLocalize.cpp) ----
+    // At least count cells over the range, the new lines picked among the
+    // reference's lines and kept minDistance apart. Throws GridTextFailure
+    // when the lines cannot be placed; the set is then unchanged.
+    void localizeMinNum(const GridLineSet& reference, int count, float minDistance);
+    // Up to n reference lines strictly inside (low, high) into the target,
+    // spread as evenly as the reference allows.
+    static void distributeSingleLines(const GridLineSet& reference, GridLineSet& target, int n, float low,
+                                      float high, float minDistance);
+    // Fills every cell wider than maxSize with reference lines.
+    void applyMaxSize(const GridLineSet& reference, float maxSize, float minDistance);
+    // Fills the cell above the line; 1 when it was processed.
+    int fillGap(const GridLineSet& reference, const_iterator leftLine, float maxSize, float minDistance);
+    // The inner and outer halo lines below the first and above the last
+    // line, where the reference reaches beyond them; false when a halo's
+    // two lines coincide.
+    bool addHalos(const GridLineSet& lowSide, const GridLineSet& highSide, const GridLineSet& reference);
+    // Empties the lines and the gap indexes; the range, the halo points
+    // and the cell sizes stay.
+    void clearLines();
+    // The line keyed exactly at the position, or the end.
+    const_iterator lineAt(float position) const { return lines_.find(position); }
+
 private:
     using Gaps = std::multimap<float, Lines::iterator>;
 
@@ -131,6 +154,8 @@ private:
     std::vector<std::unique_ptr<PRJBasePoint>> ownPoints_;
 
     bool inRange(float p) const;
+    // Enters a halo point under its position, replacing a line there.
+    void enterHalo(std::unique_ptr<PRJBasePoint>& slot, float position, const char* name);
 };
 
 // "- ", the index, a blank and the position, one line per line.

@@ -1,30 +1,71 @@
 #include "grid/GridSpace.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <ostream>
+
+#include "grid/GridOverlap.h"
+#include "grid/PRJBasePoint.h"
+#include "grid/PRJGridList.h"
+#include "grid/PRJKeyPointList.h"
 #include "io/Messenger.h"
+#include "model/attributes/PRJGridConstraintP.h"
+#include "model/entity/ProductFeature.h"
+#include "model/geometry/NearlyEqual.h"
+#include "model/project/Project.h"
+#include "smartparts/GOGenericObject.h"
 
 namespace {
 int axisIndex(int axis) { return axis == 1 ? 0 : axis == 2 ? 1 : 2; }
+
+// The object type of heat sinks, which expand for gridding once placed.
+constexpr int heatSinkType = 23;
 }  // namespace
 
 GridSpace::GridSpace() = default;
 
 GridSpace::GridSpace(const QARBox<double>& box, PRJTransfObj* creatingObject, int state)
     : state_(state), box_(box), creatingObject_(creatingObject) {
-    const CGVector min = box.getMin();
-    const CGVector size = box.getSize();
-    singleBox[0] = static_cast<float>(min.x);
-    singleBox[1] = static_cast<float>(min.x + size.x);
-    singleBox[2] = static_cast<float>(min.y);
-    singleBox[3] = static_cast<float>(min.y + size.y);
-    singleBox[4] = static_cast<float>(min.z);
-    singleBox[5] = static_cast<float>(min.z + size.z);
+    singleBounds(box, singleBox);
 }
 
-GridSpace::~GridSpace() = default;
-
-QARDoubleBox GridSpace::getLocalBox() const {
-    return QARDoubleBox(box_);
+GridSpace::GridSpace(PRJKeyPointList& keyPoints) {
+    double lo[3] = {0, 0, 0}, hi[3] = {0, 0, 0};
+    for (int axis = 1; axis <= 3; ++axis) {
+        const PRJGridList& list = keyPoints.list(axis);
+        const unsigned n = list.numEntries();
+        if (n == 0) continue;
+        const float a = list.positionAt(0), b = list.positionAt(n - 1);
+        lineSets_[axis - 1].setRange(a, b);
+        lineSets_[axis - 1].addGridListPoints(list);
+        lo[axis - 1] = a;
+        hi[axis - 1] = b;
+    }
+    box_ = QARDoubleBox(lo[0], hi[0], lo[1], hi[1], lo[2], hi[2]);
 }
+
+GridSpace::~GridSpace() {
+    for (GridSpace*& s : subspaces_) {
+        delete s;
+        s = nullptr;
+    }
+    for (PRJTransfObj* o : childObjects_) {
+        if (!o) continue;
+        o->setGridLink(nullptr);
+        if (o->getOwnGridSpace() == this) o->setOwnGridSpace(nullptr);
+        if (o->getParentGridSpace() == this) o->setParentGridSpace(nullptr);
+        if (o->getOwningGridSpace() == this) o->setOwningGridSpace(nullptr);
+        o->setGridReset(1);
+    }
+    for (PRJTransfObj* o : ownedObjects_) delete o;
+    ownedObjects_.clear();
+    for (PRJTransfObj* o : ownedExtraObjects_) delete o;
+    ownedExtraObjects_.clear();
+    for (PRJBasePoint* p : ownPoints_) delete p;
+}
+
+QARDoubleBox GridSpace::getLocalBox() const { return QARDoubleBox(box_); }
 
 void GridSpace::message(int group, int level, int number, const char* text) {
     Messenger().message(group, level, number, text);
@@ -44,3 +85,373 @@ int GridSpace::initLineSetRanges() {
 GridLineSet& GridSpace::lineSet(int axis) { return lineSets_[axisIndex(axis)]; }
 
 const GridLineSet& GridSpace::lineSet(int axis) const { return lineSets_[axisIndex(axis)]; }
+
+void GridSpace::lineCounts(int& nx, int& ny, int& nz) const {
+    nx = static_cast<int>(lineSets_[0].numLines());
+    ny = static_cast<int>(lineSets_[1].numLines());
+    nz = static_cast<int>(lineSets_[2].numLines());
+}
+
+int GridSpace::appendSubspace(GridSpace* space) {
+    subspaces_.push_back(space);
+    return 1;
+}
+
+GridSpace* GridSpace::replaceSubspace(int index, GridSpace* space) {
+    if (index < 0 || static_cast<std::size_t>(index) >= subspaces_.size()) return nullptr;
+    GridSpace* old = subspaces_[static_cast<std::size_t>(index)];
+    subspaces_[static_cast<std::size_t>(index)] = space;
+    return old;
+}
+
+GridSpace* GridSpace::subspaceAt(int index) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= subspaces_.size()) return nullptr;
+    return subspaces_[static_cast<std::size_t>(index)];
+}
+
+int GridSpace::hasSubspaces() const {
+    return std::any_of(subspaces_.begin(), subspaces_.end(), [](GridSpace* s) { return s != nullptr; }) ? 1 : 0;
+}
+
+int GridSpace::hasLiveSubspace() const {
+    for (GridSpace* s : subspaces_) {
+        if (!s) continue;
+        if (s->isLive() || s->hasLiveSubspace()) return 1;
+    }
+    return 0;
+}
+
+GridSpace* GridSpace::initSubspaceOrder() {
+    const std::size_t n = subspaces_.size();
+    subspaceOrder_.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        subspaceOrder_[i] = static_cast<int>(i);
+        if (subspaces_[i] && subspaces_[i]->isLive()) subspaces_[i]->initSubspaceOrder();
+    }
+    return this;
+}
+
+float GridSpace::bound(int axisIndex, int side) const {
+    if (axisIndex < 0 || axisIndex > 2) return 0.0f;
+    return singleBox[2 * axisIndex + (side ? 1 : 0)];
+}
+
+int GridSpace::isFlat() const {
+    for (int i = 0; i < 3; ++i)
+        if (nearlyEqual(singleBox[2 * i], singleBox[2 * i + 1])) return 1;
+    return 0;
+}
+
+float GridSpace::getAxisTolerance(int axis) const {
+    return axis >= 1 && axis <= 3 ? axisTolerance_[axis - 1] : 0.0f;
+}
+
+void GridSpace::setAxisTolerance(int axis, float value) {
+    if (axis >= 1 && axis <= 3) axisTolerance_[axis - 1] = value;
+}
+
+void GridSpace::setSecondBox(const QARBox<double>& box) {
+    secondBox_ = QARDoubleBox(box);
+    hasSecondBox_ = 1;
+}
+
+float GridSpace::firstCellSize(int axisIndex) const {
+    return axisIndex >= 0 && axisIndex <= 2 ? lineSets_[axisIndex].firstCellSize() : 0.0f;
+}
+
+float GridSpace::lastCellSize(int axisIndex) const {
+    return axisIndex >= 0 && axisIndex <= 2 ? lineSets_[axisIndex].lastCellSize() : 0.0f;
+}
+
+// ---- overlap ----
+
+int GridSpace::classifyOverlap(const GridSpace* a, const GridSpace* b) {
+    return classifyBoundsOverlap(a->singleBox, b->singleBox, nullptr, false);
+}
+
+int GridSpace::classifyAgainstBox(const GridSpace* a, const QARBox<double>& b, int relations[3]) {
+    const QARDoubleBox own(a->singleBox[0], a->singleBox[1], a->singleBox[2], a->singleBox[3], a->singleBox[4],
+                           a->singleBox[5]);
+    return classifyBoxOverlap(own, b, relations, false);
+}
+
+int GridSpace::touchesAlongAxis(int axisIndex, int side, PRJTransfObj* other) {
+    if (!other) return 0;
+    return boxesTouchAlongAxis(getLocalBox(), axisIndex, side, other->getLocalBox());
+}
+
+int GridSpace::boxTouchesBoundary(const QARBox<double>& b, const QARBox<double>& r, bool ignoreZ) {
+    if (classifyAgainstBox(this, b) != gridoverlap::boxContains) return 0;
+    const double own[6] = {box_.xmin, box_.xmax, box_.ymin, box_.ymax, box_.zmin, box_.zmax};
+    const double bb[6] = {b.xmin, b.xmax, b.ymin, b.ymax, b.zmin, b.zmax};
+    const double rr[6] = {r.xmin, r.xmax, r.ymin, r.ymax, r.zmin, r.zmax};
+    const int count = ignoreZ ? 4 : 6;
+    for (int i = 0; i < count; ++i)
+        if (nearlyEqual(own[i], bb[i]) && !nearlyEqual(own[i], rr[i])) return 1;
+    return 0;
+}
+
+// ---- placement ----
+
+void GridSpace::addChildObject(PRJTransfObj* object, int kind) {
+    childObjects_.push_back(object);
+    if (kind == 1) ownedObjects_.push_back(object);
+    if (kind == 4) ownedExtraObjects_.push_back(object);
+}
+
+void GridSpace::registerChild(PRJTransfObj* object, GridSpace* parent) {
+    if (!object || !parent) return;
+    parent->childObjects_.push_back(object);
+    object->setGridSpaceId(getGridSpaceId());
+    object->setOwningGridSpace(this);
+    object->setParentGridSpace(parent);
+}
+
+struct GridSpace::PlacementIndex {
+    // Positions in subspaces_, ordered by low x bound; the low bounds; the
+    // largest high x bound up to each place of that order.
+    std::vector<int> order;
+    std::vector<float> low;
+    std::vector<float> reach;
+};
+
+GridSpace* GridSpace::firstContainer(const QARBox<double>& box) const {
+    for (GridSpace* s : subspaces_)
+        if (s && classifyAgainstBox(s, box) == gridoverlap::boxContains) return s;
+    return nullptr;
+}
+
+GridSpace* GridSpace::indexedContainer(const QARBox<double>& box) {
+    if (!placementIndex_) {
+        placementIndex_ = std::make_unique<PlacementIndex>();
+        PlacementIndex& index = *placementIndex_;
+        for (std::size_t i = 0; i < subspaces_.size(); ++i)
+            if (subspaces_[i]) index.order.push_back(static_cast<int>(i));
+        std::sort(index.order.begin(), index.order.end(), [&](int a, int b) {
+            return subspaces_[static_cast<std::size_t>(a)]->singleBox[0] <
+                   subspaces_[static_cast<std::size_t>(b)]->singleBox[0];
+        });
+        float reach = -std::numeric_limits<float>::infinity();
+        for (int i : index.order) {
+            const float* b = subspaces_[static_cast<std::size_t>(i)]->singleBox;
+            index.low.push_back(b[0]);
+            // A bound that is no number never contains: it stays out of the
+            // running maximum.
+            if (b[1] > reach) reach = b[1];
+            index.reach.push_back(reach);
+        }
+    }
+    const PlacementIndex& index = *placementIndex_;
+    float q[6];
+    singleBounds(box, q);
+    // Generous margins: the exact relation decides, these only narrow the
+    // candidates, and nearly equal bounds lie well within them.
+    const float lowLimit = q[0] + 0x1p-20f * (std::fabs(q[0]) + 1.0f);
+    const float highLimit = q[1] - 0x1p-20f * (std::fabs(q[1]) + 1.0f);
+    const auto end = std::upper_bound(index.low.begin(), index.low.end(), lowLimit);
+    int best = -1;
+    for (auto k = static_cast<std::ptrdiff_t>(end - index.low.begin()); k-- > 0;) {
+        if (!(index.reach[static_cast<std::size_t>(k)] >= highLimit)) break;
+        const int i = index.order[static_cast<std::size_t>(k)];
+        if ((best < 0 || i < best) &&
+            classifyAgainstBox(subspaces_[static_cast<std::size_t>(i)], box) == gridoverlap::boxContains)
+            best = i;
+    }
+    return best < 0 ? nullptr : subspaces_[static_cast<std::size_t>(best)];
+}
+
+void GridSpace::setPlacementPass(bool on) {
+    placementPass_ = on;
+    placementIndex_.reset();
+    for (GridSpace* s : subspaces_)
+        if (s) s->setPlacementPass(on);
+}
+
+void GridSpace::placeChild(PRJTransfObj* object, const QARBox<double>& box, GridSpace* parent) {
+    // Few subspaces are walked as they stand.
+    GridSpace* s = placementPass_ && subspaces_.size() > 8 ? indexedContainer(box) : firstContainer(box);
+    if (s) {
+        s->placeChild(object, box, s->isLive() ? s : parent);
+        return;
+    }
+    registerChild(object, parent);
+}
+
+void GridSpace::refineChildPlacement(PRJTransfObj*, const QARBox<double>&) {}
+
+int GridSpace::redistributeChildren(const QARBox<double>& region) {
+    std::vector<PRJTransfObj*> copy;
+    copy.swap(childObjects_);
+    setPlacementPass(true);
+    for (PRJTransfObj* o : copy) {
+        if (!o) continue;
+        const QARDoubleBox inflated = o->getHaloBox();
+        if (inflated.valid == 0) {
+            registerChild(o, this);
+            continue;
+        }
+        QARDoubleBox common;
+        if (QARDoubleBox(region).intersection(common, inflated)) {
+            placeChild(o, common, this);
+            refineChildPlacement(o, common);
+        } else {
+            registerChild(o, this);
+        }
+    }
+    setPlacementPass(false);
+    for (PRJTransfObj* o : copy)
+        if (o && o->getObjectType() == heatSinkType)
+            if (auto* part = dynamic_cast<GOGenericObject*>(o)) part->expandForGridding();
+    return 0;
+}
+
+GridSpace* GridSpace::findSubspaceContaining(const QARBox<double>& box) {
+    for (GridSpace* s : subspaces_)
+        if (s && s->isLive() && classifyAgainstBox(s, box) == gridoverlap::boxContains) return s;
+    return nullptr;
+}
+
+void GridSpace::removeChild(PRJTransfObj* object) {
+    const auto it = std::find(childObjects_.begin(), childObjects_.end(), object);
+    if (it != childObjects_.end()) childObjects_.erase(it);
+}
+
+void GridSpace::reregisterChildren() {
+    std::vector<PRJTransfObj*> copy = childObjects_;
+    for (PRJTransfObj* o : copy) {
+        if (!o) continue;
+        GridSpace* owner = o->getOwningGridSpace();
+        if (!owner) continue;
+        if (GridSpace* parent = getParentGridSpace()) owner->registerChild(o, parent);
+    }
+}
+
+// ---- tree maintenance ----
+
+void GridSpace::propagateTolerances(int level, float tx, float ty, float tz, GridSpace* parent) {
+    setAxisTolerance(1, tx);
+    setAxisTolerance(2, ty);
+    setAxisTolerance(3, tz);
+    setGridSpaceId(level);
+    const float own[3] = {tx, ty, tz};
+    const int mask = static_cast<int>(getProductFeatureMasks().analysis);
+    for (GridSpace* s : subspaces_) {
+        if (!s) continue;
+        float child[3] = {own[0], own[1], own[2]};
+        if (PRJTransfObj* creator = s->creatingObject()) {
+            for (int a = 1; a <= 3; ++a) {
+                const PRJGridConstraintP* c = creator->getGridConstraint(creator->getLocalAxis(a), mask);
+                if (c && c->isMinimumSizeOn()) child[a - 1] = std::min(c->getMinimumCellSize(), child[a - 1]);
+            }
+        }
+        GridSpace* handed = isLive() ? this : parent;
+        s->setParentGridSpace(handed);
+        s->setOwningGridSpace(this);
+        s->propagateTolerances(level + 1, child[0], child[1], child[2], handed);
+    }
+}
+
+void GridSpace::syncBoxFromPlacement() {
+    box_ = QARDoubleBox(singleBox[0], singleBox[1], singleBox[2], singleBox[3], singleBox[4], singleBox[5]);
+    for (int i = 0; i < 3; ++i) lineSets_[i].setRange(singleBox[2 * i], singleBox[2 * i + 1]);
+}
+
+void GridSpace::visitChildBoxes(PRJKeyPointList& keyPoints, const QARDoubleBox& limit) {
+    for (PRJTransfObj* c : childObjects_) {
+        if (!c || c->getGridReset() == 0) continue;
+        if (auto* space = dynamic_cast<GridSpace*>(c->getOwnGridSpace()))
+            addObjectKeyPoints(keyPoints, space->getGlobalBox(), space, c->getOwningGridSpace(), c);
+        QARDoubleBox common;
+        limit.intersection(common, c->getGlobalBox());
+        addObjectKeyPoints(keyPoints, common, c, c->getOwningGridSpace(), c);
+    }
+}
+
+void GridSpace::removeDissolvedSubspaces() {
+    for (std::size_t k = 0; k < subspaces_.size(); ++k) {
+        GridSpace* s = subspaces_[k];
+        if (!s) continue;
+        if (s->isLive()) {
+            s->removeDissolvedSubspaces();
+            continue;
+        }
+        s->handOverSubspaces(this);
+        subspaces_[k] = nullptr;
+        ownedObjects_.push_back(s);
+    }
+}
+
+void GridSpace::handOverSubspaces(GridSpace* target) {
+    if (!target) return;
+    std::vector<GridSpace*> moving;
+    moving.swap(subspaces_);
+    for (GridSpace* s : moving)
+        if (s) target->subspaces_.push_back(s);
+}
+
+void GridSpace::decompose(Project*) {
+    subspaces_.erase(std::remove(subspaces_.begin(), subspaces_.end(), nullptr), subspaces_.end());
+}
+
+void GridSpace::collectSpaces(std::deque<GridSpace*>& out) {
+    std::size_t first = out.size();
+    out.push_back(this);
+    while (first < out.size()) {
+        const std::size_t end = out.size();
+        for (std::size_t i = first; i < end; ++i)
+            for (GridSpace* s : out[i]->subspaces_)
+                if (s) out.push_back(s);
+        first = end;
+    }
+}
+
+void GridSpace::clearGridSpaceLinks(PRJTransfObj* object) {
+    if (!object) return;
+    std::vector<PRJTransfObj*> children;
+    object->collectChildren(children);
+    for (PRJTransfObj* c : children) clearGridSpaceLinks(c);
+    object->setGridLink(nullptr);
+    object->setOwnGridSpace(nullptr);
+    object->setParentGridSpace(nullptr);
+    object->setOwningGridSpace(nullptr);
+    object->setGridReset(1);
+}
+
+void GridSpace::releaseGridSpaceConstraints(GridSpace* space, Project* project) {
+    (void)project;
+    if (!space) return;
+    const int mask = static_cast<int>(getProductFeatureMasks().analysis);
+    std::vector<PRJProperty*> list;
+    for (int a = 1; a <= 3; ++a)
+        if (PRJGridConstraintP* c = space->getGridConstraint(a, mask))
+            // One attribute may serve several directions: it is listed,
+            // and so deleted, once.
+            if (std::find(list.begin(), list.end(), c) == list.end()) list.push_back(c);
+    for (int a = 1; a <= 3; ++a) space->detachGridConstraint(a, mask);
+    for (GridSpace* s : space->subspaces_) releaseGridSpaceConstraints(s, project);
+    for (PRJProperty* p : list) delete p;
+}
+
+int GridSpace::insertGridSpace(GridSpace* space, bool) {
+    // The least insertion: the space joins this one's subspaces. The
+    // nesting rules of the insertion come with their own change.
+    if (!space) return 0;
+    return appendSubspace(space);
+}
+
+void GridSpace::insertPending(bool quiet) {
+    for (GridSpace* s : pendingSpaces_) insertGridSpace(s, quiet);
+    pendingSpaces_.clear();
+}
+
+std::string GridSpace::creatorLabel() const {
+    if (!creatingObject_) return std::string();
+    char serial[33] = {0};
+    creatingObject_->serial().toChars(serial);
+    return PRJTransfObj::getHierarchicalName(creatingObject_) + " " + serial;
+}
+
+std::ostream& operator<<(std::ostream& out, const GridSpace& space) {
+    for (int axis = 1; axis <= 3; ++axis) out << space.lineSet(axis) << '\n';
+    return out;
+}

@@ -85,6 +85,9 @@ public:
     virtual void applySerial();
     virtual void applyRadiation();
     virtual void applyThermal();
+    // Expands the part for gridding and moves the new primitives into the
+    // part's grid space.
+    void expandForGridding();
 
     std::uint32_t isValid() const { return valid; }
     void setValid(std::uint32_t v) { valid = v; }

@@ -77,6 +77,10 @@ public:
     void setMaterial(PRJProperty* material) override;
     void onTransformChanged() override;
     bool hasLocalizedGrid() const override;
+    // Children that sit in another grid space than the composite go over to
+    // the composite's owning grid space, under its parent grid space, so
+    // that they carry the composite's grid links.
+    void moveChildrenToGridSpace();
 
     PRJProperty* getMaterial() const;
     // 3 local, 4 inherited, 0 none.

@@ -1022,7 +1022,7 @@ bool PRJTransfObj::isAmongBoxItems(const void* item) const
     return std::find(items.begin(), items.end(), item) != items.end();
 }
 
-void PRJTransfObj::setGridLinks(void* parentSpace, void* owningSpace, int spaceId, PRJTransfObj* space,
+void PRJTransfObj::setGridLinks(GridSpace* parentSpace, GridSpace* owningSpace, int spaceId, PRJTransfObj* space,
                                PRJTransfObj* subSpace)
 {
     parentGridSpace = parentSpace;

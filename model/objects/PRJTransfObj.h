@@ -302,10 +302,26 @@ public:
     void setBoxQuery(BoxQueryInterface* query) { boxQuery = query; }
 
     // Grid-generation links.
-    void setGridLinks(void* parentSpace, void* owningSpace, int spaceId, PRJTransfObj* space, PRJTransfObj* subSpace);
+    void setGridLinks(GridSpace* parentSpace, GridSpace* owningSpace, int spaceId, PRJTransfObj* space,
+                      PRJTransfObj* subSpace);
     void clearGridLinks();
-    void* getOwningGridSpace() const { return owningGridSpace; }
+    GridSpace* getOwningGridSpace() const { return owningGridSpace; }
     int getGridReset() const { return gridReset; }
+    // The links that the grid spaces set one by one while they place,
+    // snap and grid the objects.
+    GridSpace* getParentGridSpace() const { return parentGridSpace; }
+    void setParentGridSpace(GridSpace* space) { parentGridSpace = space; }
+    void setOwningGridSpace(GridSpace* space) { owningGridSpace = space; }
+    int getGridSpaceId() const { return gridSpaceId; }
+    void setGridSpaceId(int level) { gridSpaceId = level; }
+    PRJTransfObj* getOwnGridSpace() const { return gridSpace; }
+    void setOwnGridSpace(PRJTransfObj* space) { gridSpace = space; }
+    PRJTransfObj* getSubGridSpace() const { return subGridSpace; }
+    void setSubGridSpace(PRJTransfObj* space) { subGridSpace = space; }
+    void setGridReset(int value) { gridReset = value; }
+    int getGridVisitState() const { return gridVisitState; }
+    void setGridVisitState(int value) { gridVisitState = value; }
+    const float* getSingleBox() const { return singleBox; }
     void setGridSpaceSingleBoxFlags(const int flags[6]);
     // The grid that holds the object, and the smart part whose expansion
     // made it; neither is owned.
@@ -376,8 +392,8 @@ protected:
     std::int32_t auxiliaryState = 0;
     std::int32_t rangeIndex = 0;
     BoxQueryInterface* boxQuery = nullptr;
-    void* parentGridSpace = nullptr;
-    void* owningGridSpace = nullptr;
+    GridSpace* parentGridSpace = nullptr;
+    GridSpace* owningGridSpace = nullptr;
     std::int32_t gridSpaceId = 0;
     PRJTransfObj* gridSpace = nullptr;
     PRJTransfObj* subGridSpace = nullptr;
