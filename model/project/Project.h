@@ -35,7 +35,11 @@
 #include "model/setup/PRJTurbulence.h"
 #include "model/setup/PRJdata.h"
 
+class AlignBlock;
 class GOPCB;
+class MirrorBlock;
+class MoveFacesBlock;
+class RotateBlock;
 class KindRecordBlock;
 class PRJAmbientP;
 class PRJComposite;
@@ -289,6 +293,25 @@ public:
     PRJTransfObj* getLastEnclosure() const { return lastEnclosure_; }
     std::int32_t getLevelWord() const { return resultsLevel_; }
     void setLevelWord(std::int32_t value) { resultsLevel_ = value; }
+
+    // ---- interactive placement edits by serial ----
+    // Each finds the object by the identity's serial (status code 2 when
+    // none) and refuses a block holding a value that is no finite number
+    // (false, nothing changed). A panel of an enclosure is neither rotated
+    // nor aligned (false, no status code).
+    // Rotation about the axis through the point, in the parent frame or, for
+    // a nonzero global, in global coordinates; status code 28 for axis 0, 39
+    // when a hole or component may not turn about the axis.
+    bool rotateObject(const ReferenceIdentity& identity, const RotateBlock& block, int global);
+    // Mirror in the global plane through the point; status code 29 for axis 0.
+    bool mirrorObject(const ReferenceIdentity& identity, const MirrorBlock& block);
+    // False without a status code when the object cannot move.
+    bool translateObject(const ReferenceIdentity& identity, const double offset[3]);
+    // Status code 13 when the object cannot be resized; a face axis outside
+    // 1 to 3 is refused.
+    bool resizeObjectFaces(const ReferenceIdentity& identity, const MoveFacesBlock& block);
+    // An axis outside 1 to 3 is refused.
+    bool alignObject(const ReferenceIdentity& identity, const AlignBlock& block);
 
     // ---- look-up by serial ----
     // The entity bearing the serial (exchange order). Where-codes: 0 the
@@ -575,6 +598,8 @@ private:
     void noteWireNumbers(const PRJTransfObj* object, int sign) const;
     // The bookkeeping of every placement edit.
     void notePlacementEdit(const PRJTransfObj* object);
+    // The bookkeeping of the interactive placement edits.
+    void noteInteractiveEdit(const PRJTransfObj* object, bool lowerForEveryType);
     PRJTransfObj* findForRecord(const ReferenceIdentity& identity, const PRJTransfObjRecord* record);
     void indexTree(PRJTransfObj* object) const;
     void rebuildSerialIndex() const;
