@@ -47,6 +47,9 @@ class PRJGeometricModel;
 class PRJGridConstraintP;
 class PRJTransfObjRecord;
 class PRJMaterialP;
+class PRJMonitorPoint;
+class PRJMonitorPointRecord;
+class PRJRegionCuboid;
 class PRJNotes;
 class PRJProperty;
 class PRJThermalP;
@@ -312,6 +315,48 @@ public:
     bool resizeObjectFaces(const ReferenceIdentity& identity, const MoveFacesBlock& block);
     // An axis outside 1 to 3 is refused.
     bool alignObject(const ReferenceIdentity& identity, const AlignBlock& block);
+
+    // ---- queries and edits of one object by serial ----
+    // Each answers 0, null or none when the serial (exchange order) names no
+    // object of the type served; no status code is set.
+    static constexpr std::uint32_t noIndex = 0xFFFFFFFFu;
+    std::int32_t getMonitorPointOption(const qarserial& serial, std::int32_t& option) const;
+    // Options 0 to 2 only; anything else is refused before the look-up.
+    std::int32_t setMonitorPointOption(const qarserial& serial, const std::int32_t& option);
+    // The record's two settings and flag.
+    std::int32_t setMonitorPointData(const qarserial& serial, const PRJMonitorPointRecord& record);
+    PRJMonitorPoint* findMonitorPoint(const qarserial& serial) const;
+    PRJRegionCuboid* findRegion(const qarserial& serial) const;
+    // A copy of the smart part with fresh serials that the caller owns.
+    PRJTransfObj* cloneSmartPart(const qarserial& serial) const;
+    // The object-type code (0 when not found); with a buffer, the object's
+    // name cut to capacity - 1 characters and always terminated.
+    std::int32_t getObjectType(const qarserial& serial, char* name = nullptr, std::size_t capacity = 0) const;
+    // Store the de-activation status 0 or 1, with the bookkeeping; a smart
+    // part holding the object rebuilds its primitives.
+    std::int32_t activateObject(const qarserial& serial);
+    std::int32_t deactivateObject(const qarserial& serial);
+    // The waiting notes of the serial become the project's own notes.
+    void adoptNotes(const qarserial& serial);
+    // The serial of the project's own notes, or the null serial.
+    qarserial& getNotesSerial(qarserial& out) const;
+    // Position in the list of the attribute-type code of the attribute with
+    // the identity's serial, or noIndex.
+    std::uint32_t indexOfAttribute(const ReferenceIdentity& identity, std::int32_t type) const;
+    std::uint32_t getAttachedAttributeIndex(const qarserial& object, std::int32_t type, std::int32_t face,
+                                            std::int32_t axis) const;
+    // 1 and the identity of the attached attribute, else 0 with a cleared
+    // identity; for the per-face kinds a partial attachment counts only with
+    // flag 1.
+    std::int32_t getAttachedAttributeIdentity(ReferenceIdentity& out, const PRJTransfObj* object, std::int32_t type,
+                                              std::int32_t face, std::int32_t axis, std::int32_t flag) const;
+    // Position of the object's group in the project's list of that kind.
+    std::uint32_t getBlockCorrectionIndex(const qarserial& object) const;
+    std::uint32_t getColdAisleIndex(const qarserial& object) const;
+    std::uint32_t getColdAisleSubIndex(const qarserial& object) const;
+    std::uint32_t getHotAisleIndex(const qarserial& object) const;
+    std::uint32_t getHotAisleSubIndex(const qarserial& object) const;
+    std::uint32_t getCRACGroupIndex(const qarserial& object) const;
 
     // ---- look-up by serial ----
     // The entity bearing the serial (exchange order). Where-codes: 0 the
@@ -600,6 +645,10 @@ private:
     void notePlacementEdit(const PRJTransfObj* object);
     // The bookkeeping of the interactive placement edits.
     void noteInteractiveEdit(const PRJTransfObj* object, bool lowerForEveryType);
+    PRJTransfObj* findObjectOfType(const qarserial& serial, int type) const;
+    std::int32_t storeActivation(const qarserial& serial, std::int32_t status);
+    PRJProperty* attachedAttribute(const PRJTransfObj* object, std::int32_t type, std::int32_t face,
+                                   std::int32_t axis, bool partialCounts) const;
     PRJTransfObj* findForRecord(const ReferenceIdentity& identity, const PRJTransfObjRecord* record);
     void indexTree(PRJTransfObj* object) const;
     void rebuildSerialIndex() const;
