@@ -325,6 +325,9 @@ public:
     std::int32_t setMonitorPointOption(const qarserial& serial, const std::int32_t& option);
     // The record's two settings and flag.
     std::int32_t setMonitorPointData(const qarserial& serial, const PRJMonitorPointRecord& record);
+    // The side option of a source cuboid.
+    std::int32_t getSourceOption(const qarserial& serial, std::int32_t& option) const;
+    std::int32_t setSourceOption(const qarserial& serial, const std::int32_t& option);
     PRJMonitorPoint* findMonitorPoint(const qarserial& serial) const;
     PRJRegionCuboid* findRegion(const qarserial& serial) const;
     // A copy of the smart part with fresh serials that the caller owns.

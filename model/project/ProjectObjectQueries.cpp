@@ -8,6 +8,7 @@
 #include "model/entity/ProductFeature.h"
 #include "model/objects/PRJMonitorPoint.h"
 #include "model/objects/PRJRegionCuboid.h"
+#include "model/objects/PRJSourceCuboid.h"
 #include "model/objects/PRJTransfObj.h"
 #include "model/project/ProjectAttributeLists.h"
 #include "model/project/Project.h"
@@ -15,6 +16,7 @@
 
 namespace {
 
+constexpr int sourceCuboidType = 4;
 constexpr int monitorPointType = 13;
 constexpr int regionRectangleType = 16;
 constexpr int regionType = 17;
@@ -82,6 +84,21 @@ std::int32_t Project::setMonitorPointData(const qarserial& serial, const PRJMoni
     if (!point) return 0;
     editFlag_ = 1;
     point->setFromRecord(record);
+    return 1;
+}
+
+std::int32_t Project::getSourceOption(const qarserial& serial, std::int32_t& option) const {
+    const auto* source = dynamic_cast<const PRJSourceCuboid*>(findObjectOfType(serial, sourceCuboidType));
+    if (!source) return 0;
+    option = source->getSide();
+    return 1;
+}
+
+std::int32_t Project::setSourceOption(const qarserial& serial, const std::int32_t& option) {
+    auto* source = dynamic_cast<PRJSourceCuboid*>(findObjectOfType(serial, sourceCuboidType));
+    if (!source) return 0;
+    editFlag_ = 1;
+    source->setSide(option);
     return 1;
 }
 

@@ -38,6 +38,20 @@ TEST_F(Queries, TheMonitorPointOptionIsReadAndSetOnlyOnMonitorPointsAndOnlyWithi
     EXPECT_EQ(project.findRegion(exchangeSerialOf(*block)), nullptr);
 }
 
+TEST_F(Queries, TheSourceOptionBelongsToSourceCuboidsOnly) {
+    PRJTransfObj* source = make(4, "Heater");
+    PRJTransfObj* probe = make(13, "Probe");
+    ASSERT_NE(source, nullptr);
+    ASSERT_EQ(source->getObjectType(), 4);
+    std::int32_t option = 1;
+    EXPECT_EQ(project.setSourceOption(exchangeSerialOf(*source), option), 1);
+    std::int32_t read = -1;
+    EXPECT_EQ(project.getSourceOption(exchangeSerialOf(*source), read), 1);
+    EXPECT_EQ(read, 1);
+    EXPECT_EQ(project.setSourceOption(exchangeSerialOf(*probe), option), 0);
+    EXPECT_EQ(project.getSourceOption(exchangeSerialOf(*probe), read), 0);
+}
+
 TEST_F(Queries, MonitorPointDataTakesTheTwoSettingsAndTheFlag) {
     auto* probe = dynamic_cast<PRJMonitorPoint*>(make(13, "Probe"));
     ASSERT_NE(probe, nullptr);
