@@ -37,6 +37,7 @@
 
 class AlignBlock;
 class GOPCB;
+struct AssemblyConversion;
 class MirrorBlock;
 class MoveFacesBlock;
 class RotateBlock;
@@ -315,6 +316,36 @@ public:
     bool resizeObjectFaces(const ReferenceIdentity& identity, const MoveFacesBlock& block);
     // An axis outside 1 to 3 is refused.
     bool alignObject(const ReferenceIdentity& identity, const AlignBlock& block);
+
+    // ---- detaching, ungrouping and placing ----
+    // Takes the object out of the tree without destroying it; the caller
+    // owns it, and it stays findable by serial until destroyDetachedObject.
+    // Null for the tree's own root (status code 10) or no such object. The
+    // last hole taken out of a block with holes turns the block back into a
+    // solid cuboid (root tree only).
+    PRJTransfObj* detachFromRootAssembly(const qarserial& serial);
+    PRJTransfObj* detachFromSystemAssembly(const qarserial& serial);
+    // Forgets the detached object's serials and destroys it; 0 with status
+    // code 2 for null.
+    std::int32_t destroyDetachedObject(PRJTransfObj* object);
+    // Replaces the smart part by the plain assembly of its primitives at its
+    // position in its parent assembly; the record describes the assembly.
+    // 0 with status code 12 (not a smart part), 11 (parent not an assembly,
+    // or nothing built) or 5 (the part could not be removed).
+    std::int32_t ungroupSmartPart(const qarserial& serial, PRJTransfObjRecord& record, AssemblyConversion& result,
+                                  std::vector<PRJProperty*>* adopted);
+    // Placement 0 moves the origin, any other the box minimum; in the
+    // parent frame unless the global-coordinates mode is on.
+    void placeObject(PRJTransfObj* object, double x, double y, double z, int placement);
+    void sizeObject(PRJTransfObj* object, double x, double y, double z);
+    // Plane record: a point (three doubles) and an axis code (32 bits).
+    using PlaneRecord = RecordBuffer<28>;
+    // 0 with status code 29 for axis 0; another code outside 1 to 3 leaves
+    // the object as it is.
+    std::int32_t reflectObject(PRJTransfObj* object, const PlaneRecord& plane);
+    // Applies the record to the object already bearing its serial; status
+    // code 6 and 1 then, else 0.
+    std::int32_t updateExistingFromRecord(const PRJTransfObjRecord& record);
 
     // ---- queries and edits of one object by serial ----
     // Each answers 0, null or none when the serial (exchange order) names no
@@ -648,6 +679,7 @@ private:
     void notePlacementEdit(const PRJTransfObj* object);
     // The bookkeeping of the interactive placement edits.
     void noteInteractiveEdit(const PRJTransfObj* object, bool lowerForEveryType);
+    PRJTransfObj* keepDetached(PRJTransfObj* object);
     PRJTransfObj* findObjectOfType(const qarserial& serial, int type) const;
     std::int32_t storeActivation(const qarserial& serial, std::int32_t status);
     PRJProperty* attachedAttribute(const PRJTransfObj* object, std::int32_t type, std::int32_t face,
@@ -739,6 +771,8 @@ private:
     std::string netText_;
     std::vector<std::string> problems_;
     PRJTransfObj* lastEnclosure_ = nullptr;
+    // Objects taken out of the trees and not yet destroyed: still indexed.
+    std::vector<PRJTransfObj*> detachedObjects_;
     // Numbers of the model's numbered wire points, with how many bear each.
     mutable std::map<std::int32_t, std::int32_t> wireNumbers_;
 };
