@@ -48,6 +48,7 @@ class PRJGeometricModel;
 class PRJGridConstraintP;
 class PRJTransfObjRecord;
 class PRJMaterialP;
+class PRJHoleRecord;
 class PRJMonitorPoint;
 class PRJMonitorPointRecord;
 class PRJRegionCuboid;
@@ -346,6 +347,35 @@ public:
     // Applies the record to the object already bearing its serial; status
     // code 6 and 1 then, else 0.
     std::int32_t updateExistingFromRecord(const PRJTransfObjRecord& record);
+
+    // ---- holes, members and face states by serial ----
+    // A hole from its kind record (material and resistance by the serials
+    // the record names) on the side panel 0 to 5 of the enclosure (any other
+    // side is 0). 0 with status code 6 when the duplicate check is on and
+    // the record's serial is in use, 2 without such an enclosure.
+    std::int32_t addEnclosureHole(const qarserial& enclosure, std::int32_t side, const PRJHoleRecord& record);
+    // A hole in a block with holes; a solid cuboid is first turned into one
+    // (status code 38, success), taking a nonzero direction as the axis the
+    // holes run along. 0 with status code 24 for any other object.
+    std::int32_t addBlockHole(const qarserial& block, const PRJHoleRecord& record, std::int32_t direction);
+    // Holes only (status code 2 for anything else).
+    std::int32_t setHoleRecord(const qarserial& hole, const PRJHoleRecord& record);
+    std::int32_t setEnclosureHoleRecord(const qarserial& hole, std::int32_t side, const PRJHoleRecord& record);
+    std::int32_t getHoleRecord(const qarserial& hole, PRJHoleRecord& record);
+    std::int32_t getEnclosureHoleRecord(const qarserial& hole, std::int32_t side, PRJHoleRecord& record);
+    // Takes the member out of the smart part, forgets its serials and
+    // destroys it; a block correction left unused goes too.
+    std::int32_t deleteMember(const qarserial& part, const qarserial& member);
+    // Face-state record: identity of a domain or cut-out, face code at 52
+    // (1 to 6 one face, 0 all faces and the common state, another code the
+    // common state only), state 0 to 2 at 56 (status code 30 otherwise).
+    using FaceStateRecord = RecordBuffer<60>;
+    std::int32_t setFaceState(const FaceStateRecord& record);
+    std::int32_t getFaceState(FaceStateRecord& record);
+    // Counts; 0 for an object of another kind.
+    std::int32_t getEnclosureSideHoleCount(const qarserial& enclosure, std::int32_t side);
+    std::int32_t getBlockHoleCount(const qarserial& block);
+    std::int32_t getMemberCount(const qarserial& part);
 
     // ---- queries and edits of one object by serial ----
     // Each answers 0, null or none when the serial (exchange order) names no
@@ -680,6 +710,8 @@ private:
     // The bookkeeping of the interactive placement edits.
     void noteInteractiveEdit(const PRJTransfObj* object, bool lowerForEveryType);
     PRJTransfObj* keepDetached(PRJTransfObj* object);
+    bool holeSerialInUse(const PRJHoleRecord& record);
+    PRJProperty* recordAttribute(const unsigned char* record, std::size_t offset, std::int32_t kind) const;
     PRJTransfObj* findObjectOfType(const qarserial& serial, int type) const;
     std::int32_t storeActivation(const qarserial& serial, std::int32_t status);
     PRJProperty* attachedAttribute(const PRJTransfObj* object, std::int32_t type, std::int32_t face,
