@@ -48,6 +48,9 @@ class PRJGeometricModel;
 class PRJGridConstraintP;
 class PRJTransfObjRecord;
 class PRJMaterialP;
+class PRJHeatPipeRecord;
+class NetworkAssemblyRecord;
+class NetworkLinkExchangeRecord;
 class PRJHoleRecord;
 class PRJMonitorPoint;
 class PRJMonitorPointRecord;
@@ -376,6 +379,21 @@ public:
     std::int32_t getEnclosureSideHoleCount(const qarserial& enclosure, std::int32_t side);
     std::int32_t getBlockHoleCount(const qarserial& block);
     std::int32_t getMemberCount(const qarserial& part);
+
+    // ---- heat pipes and network assemblies by serial ----
+    // Status code 2 when the serial names no object of the type.
+    std::int32_t getHeatPipeRecord(const qarserial& serial, PRJHeatPipeRecord& record);
+    // The edit flag is raised only when the name or a figure changes.
+    std::int32_t setHeatPipeRecord(const qarserial& serial, const PRJHeatPipeRecord& record);
+    // The serial comes with its four words in reverse order. Setting takes
+    // the name and the first option word.
+    std::int32_t setNetworkAssemblyRecord(const qarserial& reversedSerial, const NetworkAssemblyRecord& record);
+    std::int32_t getNetworkAssemblyRecord(const qarserial& reversedSerial, NetworkAssemblyRecord& record);
+    // A link between the two nodes the record names, with its value; the
+    // assembly's answer.
+    std::int32_t addNetworkLink(const qarserial& serial, const NetworkLinkExchangeRecord* record);
+    // 1 when the serial names a network assembly, whose links are then gone.
+    std::int32_t clearNetworkLinks(const qarserial& serial);
 
     // ---- queries and edits of one object by serial ----
     // Each answers 0, null or none when the serial (exchange order) names no
