@@ -395,6 +395,19 @@ public:
     // 1 when the serial names a network assembly, whose links are then gone.
     std::int32_t clearNetworkLinks(const qarserial& serial);
 
+    // ---- domain extent and support ----
+    // The domain that encloses the model with a margin of 0.3 times the
+    // model's largest extent, keeping each domain face whose state is fixed
+    // (1 or 2); the domain's own extent for an empty model. Nothing changes.
+    void suggestDomainExtent(double origin[3], double size[3]);
+    // The object the named object sits in, with the face it lies on; 1 when
+    // there is one.
+    std::int32_t findSupportOfObject(const qarserial& serial, ReferenceIdentity& identity, std::int32_t& face,
+                                     double tolerance);
+    // The overall object, else the cut-out, on whose face the object lies.
+    std::int32_t findSupportOfGivenObject(PRJTransfObj* object, ReferenceIdentity& identity, std::int32_t& face,
+                                          double tolerance);
+
     // ---- queries and edits of one object by serial ----
     // Each answers 0, null or none when the serial (exchange order) names no
     // object of the type served; no status code is set.
