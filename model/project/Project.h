@@ -16,6 +16,7 @@
 #include "model/project/PRJGroup.h"
 #include "model/project/PRJInitVarList.h"
 #include "model/project/DisplayUnitRecord.h"
+#include "model/project/MemberWalk.h"
 #include "model/project/NotesBySerial.h"
 #include "model/project/ObjectIndex.h"
 #include "model/project/PRJTransientSaveTimeList.h"
@@ -408,6 +409,19 @@ public:
     std::int32_t findSupportOfGivenObject(PRJTransfObj* object, ReferenceIdentity& identity, std::int32_t& face,
                                           double tolerance);
 
+    // ---- member walks ----
+    // Serial (bytes 0 to 15) and terminated name (from 16) of a member.
+    using MemberNameRecord = RecordBuffer<52>;
+    // Next flag 0 starts at the first member (of the side panel 0 to 5 of
+    // the enclosure, any other side meaning 0); each further call gives the
+    // following one. The result is cleared when there is none, when the
+    // object or the member went or changed since, or the serial names
+    // nothing. Each walk keeps its place in this project.
+    MemberNameRecord& nextEnclosureSideHole(MemberNameRecord& out, const qarserial& enclosure, std::int32_t side,
+                                            std::int32_t next);
+    MemberNameRecord& nextMemberName(MemberNameRecord& out, const qarserial& part, std::int32_t next);
+    ReferenceIdentity& nextMemberIdentity(ReferenceIdentity& out, const qarserial& part, std::int32_t next);
+
     // ---- queries and edits of one object by serial ----
     // Each answers 0, null or none when the serial (exchange order) names no
     // object of the type served; no status code is set.
@@ -742,6 +756,9 @@ private:
     void noteInteractiveEdit(const PRJTransfObj* object, bool lowerForEveryType);
     PRJTransfObj* keepDetached(PRJTransfObj* object);
     bool holeSerialInUse(const PRJHoleRecord& record);
+    void startWalk(MemberWalk& walk, const qarserial& owner, const PRJTransfObj* object,
+                   const PRJTransfObj* list);
+    const PRJTransfObj* stepWalk(MemberWalk& walk) const;
     PRJProperty* recordAttribute(const unsigned char* record, std::size_t offset, std::int32_t kind) const;
     PRJTransfObj* findObjectOfType(const qarserial& serial, int type) const;
     std::int32_t storeActivation(const qarserial& serial, std::int32_t status);
@@ -834,6 +851,11 @@ private:
     std::string netText_;
     std::vector<std::string> problems_;
     PRJTransfObj* lastEnclosure_ = nullptr;
+    // The three member walks: enclosure-side holes, member names, member
+    // identities.
+    MemberWalk sideHoleWalk_;
+    MemberWalk memberNameWalk_;
+    MemberWalk memberIdentityWalk_;
     // Objects taken out of the trees and not yet destroyed: still indexed.
     std::vector<PRJTransfObj*> detachedObjects_;
     // Numbers of the model's numbered wire points, with how many bear each.
