@@ -12,9 +12,11 @@
 #include "model/project/Project.h"
 #include "model/project/ProjectAttributeLists.h"
 #include "model/project/ProjectObserver.h"
+#include "model/project/SmartPartMembers.h"
 #include "smartparts/GOBlockWithHoles.h"
 #include "smartparts/GOEnclosure.h"
 #include "smartparts/GOGenericObject.h"
+#include "smartparts/SmartAssembly.h"
 
 namespace {
 
@@ -41,9 +43,9 @@ bool isSmartPartType(int type) { return (type >= 20 && type <= 49) || (type >= 7
 // Sides outside 0 to 5 mean the first side.
 int sideIndex(std::int32_t side) { return side >= 0 && side < GOEnclosure::panelCount ? side : 0; }
 
-std::size_t memberCount(const GOGenericObject& part) {
+std::size_t memberCount(const PRJTransfObj& part) {
     std::vector<PRJTransfObj*> members;
-    part.getMembers(members);
+    smartPartMembers(&part, members);
     return members.size();
 }
 
@@ -165,7 +167,7 @@ std::int32_t Project::deleteMember(const qarserial& partSerial, const qarserial&
         return 0;
     }
     std::vector<PRJTransfObj*> members;
-    part->getMembers(members);
+    smartPartMembers(part, members);
     for (PRJTransfObj* member : members) {
         if (!member->hasSerial(memberSerial)) continue;
         if (member->getBlockCorrection()) member->detachBlockCorrection();
@@ -173,7 +175,9 @@ std::int32_t Project::deleteMember(const qarserial& partSerial, const qarserial&
     }
     editFlag_ = 1;
     setChangeFlagA(1);
-    PRJTransfObj* taken = part->removeMember(memberSerial);
+    // A smart assembly's members are its children.
+    PRJTransfObj* taken = dynamic_cast<SmartAssembly*>(part) ? part->removeChild(memberSerial)
+                                                              : part->removeMember(memberSerial);
     if (!taken) {
         statusCode_ = notFound;
         return 0;
@@ -247,6 +251,5 @@ std::int32_t Project::getMemberCount(const qarserial& serial) {
         statusCode_ = notFound;
         return 0;
     }
-    auto* part = isSmartPartType(object->getObjectType()) ? dynamic_cast<GOGenericObject*>(object) : nullptr;
-    return part ? static_cast<std::int32_t>(memberCount(*part)) : 0;
+    return isSmartPartType(object->getObjectType()) ? static_cast<std::int32_t>(memberCount(*object)) : 0;
 }

@@ -5,6 +5,7 @@
 
 #include "model/objects/PRJTransfObj.h"
 #include "model/project/Project.h"
+#include "model/project/SmartPartMembers.h"
 #include "smartparts/GOBlockWithHoles.h"
 #include "smartparts/GOEnclosure.h"
 #include "smartparts/GOGenericObject.h"
@@ -26,12 +27,11 @@ void fillNameRecord(Record& out, const PRJTransfObj& member) {
 void Project::startWalk(MemberWalk& walk, const qarserial& owner, const PRJTransfObj* object,
                         const PRJTransfObj* list) {
     walk.reset();
-    const auto* part = dynamic_cast<const GOGenericObject*>(list);
-    if (!object || !part) return;
+    if (!object || !list) return;
     walk.owner = owner;
     walk.ownerObject = object;
     std::vector<PRJTransfObj*> members;
-    part->getMembers(members);
+    smartPartMembers(list, members);
     walk.members.reserve(members.size());
     qarserial serial;
     for (const PRJTransfObj* member : members) walk.members.emplace_back(member, member->getSerial(serial));
