@@ -12,13 +12,22 @@ public:
     static constexpr int typeCode = 40;
 
     GOComponent(const PRJTransfObjRecord& geometry, const KindRecord& record, PRJMaterialP* package);
-    GOComponent(const GOComponent& other) = default;
+    // A copy starts again from no rotation of its own.
+    GOComponent(const GOComponent& other) : GORecordPartOf(other) {}
     ~GOComponent() override = default;
 
     bool setFromRecord(const KindRecord& record, PRJMaterialP* package);
     PRJMaterialP* getPackage() const;
 
+    // The angle the component has been turned by about the board's normal,
+    // kept below a full turn (a negative sum stays negative).
+    void addRotationAngle(double degrees);
+    double getRotationAngle() const { return rotationAngle_; }
+
     static const RecordPartRow row;
+
+private:
+    double rotationAngle_ = 0.0;
 };
 
 #endif

@@ -1,5 +1,6 @@
 #include "smartparts/GOGenericObject.h"
 
+#include "model/assemblies/PRJAssembly.h"
 #include "model/entity/QARVisitor.h"
 
 #include <iterator>
@@ -48,7 +49,23 @@ void GOGenericObject::accept(QARVisitor& visitor) {
 
 int GOGenericObject::getObjectType() const { return genericObjectType; }
 
-void GOGenericObject::buildAssembly(AssemblyConversion& result) { result = AssemblyConversion(); }
+// A plain assembly in the part's place, named as the part, holding copies of
+// the primitives the part builds. The copies keep the attributes the
+// primitives hold, which are the part's own and so already the project's:
+// none is handed over as new.
+void GOGenericObject::buildAssembly(AssemblyConversion& result) {
+    result = AssemblyConversion();
+    expand();
+    std::vector<PRJTransfObj*> primitives;
+    getChildren(primitives);
+    if (primitives.empty()) return;
+    auto* assembly = new PRJAssembly();
+    assembly->setName(getName());
+    assembly->transform(getRelativeTransform());
+    for (const PRJTransfObj* primitive : primitives)
+        if (PRJTransfObj* copy = primitive->clone()) assembly->addChild(copy);
+    result.assembly = assembly;
+}
 
 int GOGenericObject::checkHook() { return 0; }
 

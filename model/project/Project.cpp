@@ -284,6 +284,8 @@ void Project::rebuildSerialIndex() const {
     wireNumbers_.clear();
     lastFound_ = nullptr;
     if (geometricModel_ && geometricModel_->getRootAssembly()) indexTree(geometricModel_->getRootAssembly());
+    for (PRJTransfObj* detached : detachedObjects_)
+        forEachInObjectTree(detached, [this](PRJTransfObj* o) { indexEntity(o); });
     for (std::int32_t kind : ProjectAttributeLists::kinds)
         if (const ProjectAttributeLists::List* list = attributeLists_->list(kind))
             for (const auto& attribute : *list) indexEntity(attribute.get());

@@ -16,6 +16,7 @@
 #include "model/project/PRJGroup.h"
 #include "model/project/PRJInitVarList.h"
 #include "model/project/DisplayUnitRecord.h"
+#include "model/project/MemberWalk.h"
 #include "model/project/NotesBySerial.h"
 #include "model/project/ObjectIndex.h"
 #include "model/project/PRJTransientSaveTimeList.h"
@@ -37,7 +38,12 @@
 #include "model/setup/PRJTurbulence.h"
 #include "model/setup/PRJdata.h"
 
+class AlignBlock;
 class GOPCB;
+struct AssemblyConversion;
+class MirrorBlock;
+class MoveFacesBlock;
+class RotateBlock;
 class KindRecordBlock;
 class PRJAmbientP;
 class PRJComposite;
@@ -45,6 +51,13 @@ class PRJGeometricModel;
 class PRJGridConstraintP;
 class PRJTransfObjRecord;
 class PRJMaterialP;
+class PRJHeatPipeRecord;
+class NetworkAssemblyRecord;
+class NetworkLinkExchangeRecord;
+class PRJHoleRecord;
+class PRJMonitorPoint;
+class PRJMonitorPointRecord;
+class PRJRegionCuboid;
 class PRJNotes;
 class PRJProperty;
 class PRJThermalP;
@@ -293,6 +306,170 @@ public:
     PRJTransfObj* getLastEnclosure() const { return lastEnclosure_; }
     std::int32_t getLevelWord() const { return resultsLevel_; }
     void setLevelWord(std::int32_t value) { resultsLevel_ = value; }
+
+    // ---- interactive placement edits by serial ----
+    // Each finds the object by the identity's serial (status code 2 when
+    // none) and refuses a block holding a value that is no finite number
+    // (false, nothing changed). A panel of an enclosure is neither rotated
+    // nor aligned (false, no status code).
+    // Rotation about the axis through the point, in the parent frame or, for
+    // a nonzero global, in global coordinates; status code 28 for axis 0, 39
+    // when a hole or component may not turn about the axis.
+    bool rotateObject(const ReferenceIdentity& identity, const RotateBlock& block, int global);
+    // Mirror in the global plane through the point; status code 29 for axis 0.
+    bool mirrorObject(const ReferenceIdentity& identity, const MirrorBlock& block);
+    // False without a status code when the object cannot move.
+    bool translateObject(const ReferenceIdentity& identity, const double offset[3]);
+    // Status code 13 when the object cannot be resized; a face axis outside
+    // 1 to 3 is refused.
+    bool resizeObjectFaces(const ReferenceIdentity& identity, const MoveFacesBlock& block);
+    // An axis outside 1 to 3 is refused.
+    bool alignObject(const ReferenceIdentity& identity, const AlignBlock& block);
+
+    // ---- detaching, ungrouping and placing ----
+    // Takes the object out of the tree without destroying it; the caller
+    // owns it, and it stays findable by serial until destroyDetachedObject.
+    // Null for the tree's own root (status code 10) or no such object. The
+    // last hole taken out of a block with holes turns the block back into a
+    // solid cuboid (root tree only).
+    PRJTransfObj* detachFromRootAssembly(const qarserial& serial);
+    PRJTransfObj* detachFromSystemAssembly(const qarserial& serial);
+    // Forgets the detached object's serials and destroys it; 0 with status
+    // code 2 for null.
+    std::int32_t destroyDetachedObject(PRJTransfObj* object);
+    // Replaces the smart part by the plain assembly of its primitives at its
+    // position in its parent assembly; the record describes the assembly.
+    // 0 with status code 12 (not a smart part), 11 (parent not an assembly,
+    // or nothing built) or 5 (the part could not be removed).
+    std::int32_t ungroupSmartPart(const qarserial& serial, PRJTransfObjRecord& record, AssemblyConversion& result,
+                                  std::vector<PRJProperty*>* adopted);
+    // Placement 0 moves the origin, any other the box minimum; in the
+    // parent frame unless the global-coordinates mode is on.
+    void placeObject(PRJTransfObj* object, double x, double y, double z, int placement);
+    void sizeObject(PRJTransfObj* object, double x, double y, double z);
+    // Plane record: a point (three doubles) and an axis code (32 bits).
+    using PlaneRecord = RecordBuffer<28>;
+    // 0 with status code 29 for axis 0; another code outside 1 to 3 leaves
+    // the object as it is.
+    std::int32_t reflectObject(PRJTransfObj* object, const PlaneRecord& plane);
+    // Applies the record to the object already bearing its serial; status
+    // code 6 and 1 then, else 0.
+    std::int32_t updateExistingFromRecord(const PRJTransfObjRecord& record);
+
+    // ---- holes, members and face states by serial ----
+    // A hole from its kind record (material and resistance by the serials
+    // the record names) on the side panel 0 to 5 of the enclosure (any other
+    // side is 0). 0 with status code 6 when the duplicate check is on and
+    // the record's serial is in use, 2 without such an enclosure.
+    std::int32_t addEnclosureHole(const qarserial& enclosure, std::int32_t side, const PRJHoleRecord& record);
+    // A hole in a block with holes; a solid cuboid is first turned into one
+    // (status code 38, success), taking a nonzero direction as the axis the
+    // holes run along. 0 with status code 24 for any other object.
+    std::int32_t addBlockHole(const qarserial& block, const PRJHoleRecord& record, std::int32_t direction);
+    // Holes only (status code 2 for anything else).
+    std::int32_t setHoleRecord(const qarserial& hole, const PRJHoleRecord& record);
+    std::int32_t setEnclosureHoleRecord(const qarserial& hole, std::int32_t side, const PRJHoleRecord& record);
+    std::int32_t getHoleRecord(const qarserial& hole, PRJHoleRecord& record);
+    std::int32_t getEnclosureHoleRecord(const qarserial& hole, std::int32_t side, PRJHoleRecord& record);
+    // Takes the member out of the smart part, forgets its serials and
+    // destroys it; a block correction left unused goes too.
+    std::int32_t deleteMember(const qarserial& part, const qarserial& member);
+    // Face-state record: identity of a domain or cut-out, face code at 52
+    // (1 to 6 one face, 0 all faces and the common state, another code the
+    // common state only), state 0 to 2 at 56 (status code 30 otherwise).
+    using FaceStateRecord = RecordBuffer<60>;
+    std::int32_t setFaceState(const FaceStateRecord& record);
+    std::int32_t getFaceState(FaceStateRecord& record);
+    // Counts; 0 for an object of another kind.
+    std::int32_t getEnclosureSideHoleCount(const qarserial& enclosure, std::int32_t side);
+    std::int32_t getBlockHoleCount(const qarserial& block);
+    std::int32_t getMemberCount(const qarserial& part);
+
+    // ---- heat pipes and network assemblies by serial ----
+    // Status code 2 when the serial names no object of the type.
+    std::int32_t getHeatPipeRecord(const qarserial& serial, PRJHeatPipeRecord& record);
+    // The edit flag is raised only when the name or a figure changes.
+    std::int32_t setHeatPipeRecord(const qarserial& serial, const PRJHeatPipeRecord& record);
+    // The serial comes with its four words in reverse order. Setting takes
+    // the name and the first option word.
+    std::int32_t setNetworkAssemblyRecord(const qarserial& reversedSerial, const NetworkAssemblyRecord& record);
+    std::int32_t getNetworkAssemblyRecord(const qarserial& reversedSerial, NetworkAssemblyRecord& record);
+    // A link between the two nodes the record names, with its value; the
+    // assembly's answer.
+    std::int32_t addNetworkLink(const qarserial& serial, const NetworkLinkExchangeRecord* record);
+    // 1 when the serial names a network assembly, whose links are then gone.
+    std::int32_t clearNetworkLinks(const qarserial& serial);
+
+    // ---- domain extent and support ----
+    // The domain that encloses the model with a margin of 0.3 times the
+    // model's largest extent, keeping each domain face whose state is fixed
+    // (1 or 2); the domain's own extent for an empty model. Nothing changes.
+    void suggestDomainExtent(double origin[3], double size[3]);
+    // The object the named object sits in, with the face it lies on; 1 when
+    // there is one.
+    std::int32_t findSupportOfObject(const qarserial& serial, ReferenceIdentity& identity, std::int32_t& face,
+                                     double tolerance);
+    // The overall object, else the cut-out, on whose face the object lies.
+    std::int32_t findSupportOfGivenObject(PRJTransfObj* object, ReferenceIdentity& identity, std::int32_t& face,
+                                          double tolerance);
+
+    // ---- member walks ----
+    // Serial (bytes 0 to 15) and terminated name (from 16) of a member.
+    using MemberNameRecord = RecordBuffer<52>;
+    // Next flag 0 starts at the first member (of the side panel 0 to 5 of
+    // the enclosure, any other side meaning 0); each further call gives the
+    // following one. The result is cleared when there is none, when the
+    // object or the member went or changed since, or the serial names
+    // nothing. Each walk keeps its place in this project.
+    MemberNameRecord& nextEnclosureSideHole(MemberNameRecord& out, const qarserial& enclosure, std::int32_t side,
+                                            std::int32_t next);
+    MemberNameRecord& nextMemberName(MemberNameRecord& out, const qarserial& part, std::int32_t next);
+    ReferenceIdentity& nextMemberIdentity(ReferenceIdentity& out, const qarserial& part, std::int32_t next);
+
+    // ---- queries and edits of one object by serial ----
+    // Each answers 0, null or none when the serial (exchange order) names no
+    // object of the type served; no status code is set.
+    static constexpr std::uint32_t noIndex = 0xFFFFFFFFu;
+    std::int32_t getMonitorPointOption(const qarserial& serial, std::int32_t& option) const;
+    // Options 0 to 2 only; anything else is refused before the look-up.
+    std::int32_t setMonitorPointOption(const qarserial& serial, const std::int32_t& option);
+    // The record's two settings and flag.
+    std::int32_t setMonitorPointData(const qarserial& serial, const PRJMonitorPointRecord& record);
+    // The side option of a source cuboid.
+    std::int32_t getSourceOption(const qarserial& serial, std::int32_t& option) const;
+    std::int32_t setSourceOption(const qarserial& serial, const std::int32_t& option);
+    PRJMonitorPoint* findMonitorPoint(const qarserial& serial) const;
+    PRJRegionCuboid* findRegion(const qarserial& serial) const;
+    // A copy of the smart part with fresh serials that the caller owns.
+    PRJTransfObj* cloneSmartPart(const qarserial& serial) const;
+    // The object-type code (0 when not found); with a buffer, the object's
+    // name cut to capacity - 1 characters and always terminated.
+    std::int32_t getObjectType(const qarserial& serial, char* name = nullptr, std::size_t capacity = 0) const;
+    // Store the de-activation status 0 or 1, with the bookkeeping; a smart
+    // part holding the object rebuilds its primitives.
+    std::int32_t activateObject(const qarserial& serial);
+    std::int32_t deactivateObject(const qarserial& serial);
+    // The waiting notes of the serial become the project's own notes.
+    void adoptNotes(const qarserial& serial);
+    // The serial of the project's own notes, or the null serial.
+    qarserial& getNotesSerial(qarserial& out) const;
+    // Position in the list of the attribute-type code of the attribute with
+    // the identity's serial, or noIndex.
+    std::uint32_t indexOfAttribute(const ReferenceIdentity& identity, std::int32_t type) const;
+    std::uint32_t getAttachedAttributeIndex(const qarserial& object, std::int32_t type, std::int32_t face,
+                                            std::int32_t axis) const;
+    // 1 and the identity of the attached attribute, else 0 with a cleared
+    // identity; for the per-face kinds a partial attachment counts only with
+    // flag 1.
+    std::int32_t getAttachedAttributeIdentity(ReferenceIdentity& out, const PRJTransfObj* object, std::int32_t type,
+                                              std::int32_t face, std::int32_t axis, std::int32_t flag) const;
+    // Position of the object's group in the project's list of that kind.
+    std::uint32_t getBlockCorrectionIndex(const qarserial& object) const;
+    std::uint32_t getColdAisleIndex(const qarserial& object) const;
+    std::uint32_t getColdAisleSubIndex(const qarserial& object) const;
+    std::uint32_t getHotAisleIndex(const qarserial& object) const;
+    std::uint32_t getHotAisleSubIndex(const qarserial& object) const;
+    std::uint32_t getCRACGroupIndex(const qarserial& object) const;
 
     // ---- look-up by serial ----
     // The entity bearing the serial (exchange order). Where-codes: 0 the
@@ -727,6 +904,18 @@ private:
     void noteWireNumbers(const PRJTransfObj* object, int sign) const;
     // The bookkeeping of every placement edit.
     void notePlacementEdit(const PRJTransfObj* object);
+    // The bookkeeping of the interactive placement edits.
+    void noteInteractiveEdit(const PRJTransfObj* object, bool lowerForEveryType);
+    PRJTransfObj* keepDetached(PRJTransfObj* object);
+    bool holeSerialInUse(const PRJHoleRecord& record);
+    void startWalk(MemberWalk& walk, const qarserial& owner, const PRJTransfObj* object,
+                   const PRJTransfObj* list);
+    const PRJTransfObj* stepWalk(MemberWalk& walk) const;
+    PRJProperty* recordAttribute(const unsigned char* record, std::size_t offset, std::int32_t kind) const;
+    PRJTransfObj* findObjectOfType(const qarserial& serial, int type) const;
+    std::int32_t storeActivation(const qarserial& serial, std::int32_t status);
+    PRJProperty* attachedAttribute(const PRJTransfObj* object, std::int32_t type, std::int32_t face,
+                                   std::int32_t axis, bool partialCounts) const;
     PRJTransfObj* findForRecord(const ReferenceIdentity& identity, const PRJTransfObjRecord* record);
     void indexTree(PRJTransfObj* object) const;
     void rebuildSerialIndex() const;
@@ -817,6 +1006,13 @@ private:
     std::string netText_;
     std::vector<std::string> problems_;
     PRJTransfObj* lastEnclosure_ = nullptr;
+    // The three member walks: enclosure-side holes, member names, member
+    // identities.
+    MemberWalk sideHoleWalk_;
+    MemberWalk memberNameWalk_;
+    MemberWalk memberIdentityWalk_;
+    // Objects taken out of the trees and not yet destroyed: still indexed.
+    std::vector<PRJTransfObj*> detachedObjects_;
     // Numbers of the model's numbered wire points, with how many bear each.
     mutable std::map<std::int32_t, std::int32_t> wireNumbers_;
 };
