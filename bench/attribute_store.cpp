@@ -39,7 +39,7 @@ void LookUpBySerial(benchmark::State& state) {
     Project p(ReferenceIdentity{});
     std::vector<qarserial> serials;
     fill(p, static_cast<int>(state.range(0)), &serials);
-    p.indexObjectTree();
+    p.findBySerial(serials.front());  // the first look-up builds the index
     std::size_t i = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(p.findBySerial(serials[i]));

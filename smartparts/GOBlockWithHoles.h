@@ -5,6 +5,10 @@
 #include "model/setup/RecordBuffer.h"
 #include "smartparts/GOGenericObject.h"
 
+class PRJHole;
+class PRJHoleRecord;
+class PRJSolidCuboid;
+
 // The plain exchange record of a block with holes: its identity, its size
 // and position in its own frame, and how it collapses.
 class GOBlockWithHolesRecord : public RecordBuffer<116> {
@@ -31,6 +35,12 @@ public:
     static constexpr int typeCode = 27;
 
     GOBlockWithHoles();
+    // Placed by the geometry record; size, position and collapse from the
+    // kind record (a record the block refuses leaves the defaults).
+    GOBlockWithHoles(const PRJTransfObjRecord& geometry, const GOBlockWithHolesRecord& record);
+    // The cuboid turned into a block: its identity, placement, collapse,
+    // attributes, grid constraints, block correction and notes.
+    explicit GOBlockWithHoles(const PRJSolidCuboid& cuboid);
     GOBlockWithHoles(const GOBlockWithHoles& other);
     ~GOBlockWithHoles() override;
 
@@ -41,6 +51,8 @@ public:
     // The block spans its position to position plus size in its own frame.
     QARDoubleBox getLocalBox() const override;
     bool canCollapse() const override { return true; }
+    // Only holes.
+    bool acceptsChildType(int type) const override;
     void setCollapse(int collapsedTo, int direction) override;
     void clearCollapse() override;
     int getCollapsedTo() const override { return collapsedTo; }
@@ -62,6 +74,13 @@ public:
     void setBlockPosition(const CGVector& position);
     CGVector getBlockSize() const { return blockSize; }
     void getRecord(GOBlockWithHolesRecord& record) const;
+    // Size, position and collapse from the record, the identity excepted;
+    // a size or position that is no finite number, or a negative size, is
+    // refused (false) and nothing changes.
+    bool setFromRecord(const GOBlockWithHolesRecord& record);
+    // A new hole from its kind record with its filling (either may be null)
+    // as the last member; null when the record is refused.
+    PRJHole* addHole(const PRJHoleRecord& record, PRJProperty* material, PRJProperty* resistance);
 
 private:
     void refitHoles();

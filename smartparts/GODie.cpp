@@ -1,6 +1,8 @@
 #include "smartparts/GODie.h"
 
 #include "datasets/die/DieDataSet.h"
+#include "model/attributes/PRJMaterialP.h"
+#include "model/objects/IdentityBytes.h"
 #include "model/geometry/NearlyEqual.h"
 
 #include <algorithm>
@@ -94,4 +96,23 @@ void GODie::refillSheetSources(qardata::DieDataSet* sheet)
         sheet->numberInY0Direction.initialise(totalCoverageRows);
         sheet->setTotalCoverageValues(totalCoverageValues, totalCoverageColumns, totalCoverageRows);
     }
+}
+
+bool GODie::setFromRecord(const KindRecord& record, PRJMaterialP* material)
+{
+    kindRecord_ = record;
+    if (material)
+        GOGenericObject::attachAttribute(material, 0);
+    else
+        GOGenericObject::detachAttribute(2, 0);
+    setExpanded(0);
+    return true;
+}
+
+KindRecord& GODie::getRecord(KindRecord& record) const
+{
+    record = kindRecord_;
+    identitybytes::write(record.data(), this);
+    identitybytes::write(record.data() + materialOffset, getMaterial());
+    return record;
 }

@@ -2,10 +2,12 @@
 #define QARCORE_SMARTPARTS_GODIE_H
 
 #include "datasets/die/DieDiscreteSourceRecord.h"
-#include "smartparts/GOGenericObject.h"
+#include "smartparts/GORecordPart.h"
 
 #include <cstdint>
 #include <vector>
+
+class PRJMaterialP;
 
 namespace qardata {
 class DieDataSet;
@@ -23,6 +25,8 @@ public:
     static constexpr double endTolerance = 1.0 / (1 << 22);
 
     GODie() = default;
+    // Placed by the geometry record; the data follows with setFromRecord.
+    explicit GODie(const PRJTransfObjRecord& geometry) : GOGenericObject(geometry) {}
     // The die's data and the members; no primitives.
     GODie(const GODie& other) = default;
     ~GODie() override = default;
@@ -40,6 +44,13 @@ public:
     // Loads the units, counts and source tables into the sheet again.
     virtual void refillSheetSources(qardata::DieDataSet* sheet);
 
+    // The kind record as the host exchanges it: the die keeps it whole (its
+    // identity excepted) and takes the material, whose identity the record
+    // carries at byte 112, as the die's own (null: none).
+    static constexpr std::size_t materialOffset = 112;
+    bool setFromRecord(const KindRecord& record, PRJMaterialP* material);
+    KindRecord& getRecord(KindRecord& record) const;
+
     // The die's data.
     std::uint32_t lengthUnitIndex = 0;
     std::uint32_t powerUnitIndex = 0;
@@ -56,6 +67,9 @@ public:
     std::vector<qardata::DieDiscreteSourceRecord> discreteSources;
     // Row after row.
     std::vector<double> totalCoverageValues;
+
+private:
+    KindRecord kindRecord_;
 };
 
 #endif

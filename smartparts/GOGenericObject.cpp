@@ -1,5 +1,7 @@
 #include "smartparts/GOGenericObject.h"
 
+#include "model/entity/QARVisitor.h"
+
 #include <iterator>
 #include <string>
 
@@ -32,6 +34,16 @@ GOGenericObject::~GOGenericObject() {
     for (PRJTransfObj* member : members)
         delete member;
     members.clear();
+}
+
+void GOGenericObject::accept(QARVisitor& visitor) {
+    visitor.enterSmartPart(this);
+    const int mode = visitor.getTraversalMode();
+    if (mode == 2 || mode == 3)
+        visitor.visit(this);
+    else if (expand() == 1)
+        PRJComposite::accept(visitor);
+    visitor.leaveSmartPart(this);
 }
 
 int GOGenericObject::getObjectType() const { return genericObjectType; }
@@ -133,4 +145,32 @@ void GOGenericObject::setExpanded(std::uint32_t value) {
 
 void GOGenericObject::getMembers(std::vector<PRJTransfObj*>& out) const {
     out.insert(out.end(), members.begin(), members.end());
+}
+
+PRJTransfObj* GOGenericObject::removeMember(const qarserial& serial) {
+    for (auto it = members.begin(); it != members.end(); ++it) {
+        PRJTransfObj* member = *it;
+        if (!member->hasSerial(serial))
+            continue;
+        members.erase(it);
+        member->setParent(nullptr);
+        member->setPositionInParent(0);
+        renumberMembers();
+        expanded = 0;
+        return member;
+    }
+    return nullptr;
+}
+
+void GOGenericObject::attachBlockCorrection(Interface::IEntity* group) {
+    if (group)
+        attachmentTable().attach(group, "blockcorrection", "object");
+    else
+        detachBlockCorrection();
+}
+
+void GOGenericObject::detachBlockCorrection() { attachmentTable().detach("blockcorrection", "object"); }
+
+PRJEntity* GOGenericObject::getBlockCorrection() const {
+    return dynamic_cast<PRJEntity*>(attachmentTable().find("blockcorrection", "object"));
 }

@@ -44,6 +44,11 @@ public:
     // Primitives first, then the members.
     ~GOGenericObject() override;
 
+    // Brackets the part with the visitor's smart-part enter and leave. In
+    // traversal modes 2 and 3 the visitor sees the part whole; otherwise the
+    // part expands and, when its primitives are current, hands the visitor
+    // to them as a composite.
+    void accept(QARVisitor& visitor) override;
     int getObjectType() const override;
 
     // The part as a plain assembly of copies of its primitives.
@@ -87,6 +92,15 @@ public:
     void setExpanded(std::uint32_t value);
     // Appends the members in list order, without descending.
     void getMembers(std::vector<PRJTransfObj*>& out) const;
+    // Every smart part takes a block correction, held as its attachment of
+    // kind "blockcorrection" at the level "object".
+    bool canLinkBlockCorrection() const override { return true; }
+    void attachBlockCorrection(Interface::IEntity* group) override;
+    void detachBlockCorrection() override;
+    PRJEntity* getBlockCorrection() const override;
+    // Unlinks the member bearing the serial (exchange order) and hands it
+    // to the caller, its parent cleared; null when no member bears it.
+    PRJTransfObj* removeMember(const qarserial& serial);
 
 private:
     void declareKinds();

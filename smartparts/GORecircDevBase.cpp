@@ -33,6 +33,8 @@ int GORecircDevBase::expand()
 {
     if (!isValid())
         return 0;
+    if (isExpanded())
+        return 1;
     clearPrimitives();
     PRJRecircDev* body = createPrimitive();
     if (!body)

@@ -175,7 +175,13 @@ bool PRJComposite::addChild(PRJTransfObj* child) {
     child->setParent(this);
     children_.push_back(child);
     noteTreeChange();
-    adopt(child);
+    // Appended: the siblings keep their positions, so a long child list is
+    // not renumbered for every new child.
+    child->setParentTransform(getCumulativeTransform());
+    child->onTransformChanged();
+    child->setMaterial(getMaterial());
+    child->propagateMaterial();
+    child->setPositionInParent(static_cast<int>(children_.size()));
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "model/objects/PRJCutOut.h"
 #include "model/objects/PRJOverAll.h"
 #include "model/objects/PRJSolidCuboid.h"
+#include "model/objects/PRJSolidPrism.h"
 #include "model/objects/PRJTransfObj.h"
 
 #include <array>
@@ -75,6 +76,8 @@ bool SurfObjCheckVisitor::liesOnFace(PRJTransfObj* object) const
 }
 
 void SurfObjCheckVisitor::visit(PRJSolidCuboid* object) { visit(static_cast<PRJTransfObj*>(object)); }
+
+void SurfObjCheckVisitor::visit(PRJSolidPrism* object) { visit(static_cast<PRJTransfObj*>(object)); }
 
 void SurfObjCheckVisitor::visit(PRJCutOut* object)
 {

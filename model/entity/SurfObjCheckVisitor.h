@@ -15,7 +15,7 @@
 // a visitor serves one walk. They point into the model and stay valid while
 // the model is unchanged.
 //
-// Only objects visited as plain placeable objects or solid cuboids are
+// Only objects visited as plain placeable objects, solid cuboids or prisms are
 // tested for enclosure; objects whose accept calls a visit of their own
 // class (sources, holes, networks, assemblies) are not.
 class SurfObjCheckVisitor : public QARVisitor {
@@ -27,8 +27,9 @@ public:
     void visit(PRJOverAll* object) override;
     void visit(PRJCutOut* object) override;
     void visit(PRJTransfObj* object) override;
-    // A solid block is tested like any placeable object.
+    // Solid blocks and prisms are tested like any placeable object.
     void visit(PRJSolidCuboid* object) override;
+    void visit(PRJSolidPrism* object) override;
     // De-activated children and members stay out of the check.
     int getTraversalMode() override { return 1; }
 

@@ -6,6 +6,7 @@
 #include "model/objects/AttributeLink.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 AttributeLink<PRJFanP> fanLink(const PRJFanPrimRectangle& rectangle) { return {rectangle, "fan"}; }
@@ -44,7 +45,11 @@ PRJTransfObj* PRJFanPrimRectangle::clone() const
 
 QARDoubleBox PRJFanPrimRectangle::getGlobalBox() const
 {
-    if (getRotationAxis() == 0 || nearlyEqual(getRotationAngle(), 0.0))
+    // An axis that is none of x, y and z, or an angle that is not a number,
+    // tilts nothing: the rotation transform is then no turn either.
+    const int axis = getRotationAxis();
+    const double angle = getRotationAngle();
+    if (axis < 1 || axis > 3 || !std::isfinite(angle) || nearlyEqual(angle, 0.0))
         return PRJRectangle::getGlobalBox();
     const CGVector s = getRelativeTransform().getAxisScales();
     double lo[3] = {0.0, 0.0, 0.0};

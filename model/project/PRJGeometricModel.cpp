@@ -1,7 +1,10 @@
 #include "model/project/PRJGeometricModel.h"
 
 #include "model/assemblies/PRJAssembly.h"
+#include "model/entity/ProductFeature.h"
 #include "model/entity/QARVisitor.h"
+#include "model/objects/IdentityBytes.h"
+#include "model/objects/PRJTransfObjRecord.h"
 #include "model/objects/PRJOverAll.h"
 #include "model/project/SearchCriteria.h"
 
@@ -19,7 +22,7 @@ PRJGeometricModel::PRJGeometricModel(std::uint32_t flags) {
     system_->setName("System");
     root_ = std::make_unique<PRJAssembly>();
     root_->setName("Root Assembly");
-    getDomain(1);
+    getDomain(0);
 }
 
 PRJGeometricModel::~PRJGeometricModel() {
@@ -36,21 +39,80 @@ void PRJGeometricModel::accept(QARVisitor& visitor) {
     visitor.endVisit(this);
 }
 
-PRJTransfObj* PRJGeometricModel::findDomain(std::int32_t mask) const {
+namespace {
+
+bool matchesMask(const PRJTransfObj* child, std::uint32_t mask) {
+    if (child->getObjectType() != domainType) return false;
+    const auto status = static_cast<std::uint32_t>(child->getStatus());
+    return mask != 0 ? (status & mask) == mask : hasProductFeatures(status);
+}
+
+}  // namespace
+
+// A product without an analysis word still has a domain some analysis
+// finds: mask 0 then stands for the thermal one.
+std::uint32_t PRJGeometricModel::effectiveMask(std::uint32_t mask) {
+    return mask == 0 && getProductFeatureMasks().analysis == 0 ? ProductFeature::Thermal : mask;
+}
+
+PRJOverAll* PRJGeometricModel::findDomain(std::uint32_t mask) const {
     if (!system_) return nullptr;
+    mask = effectiveMask(mask);
     for (auto it = system_->beginChildren(); it != system_->endChildren(); ++it)
-        if ((*it)->getObjectType() == domainType && (*it)->getStatus() == mask) return *it;
+        if (matchesMask(*it, mask))
+            if (auto* domain = dynamic_cast<PRJOverAll*>(*it)) return domain;
     return nullptr;
 }
 
-PRJTransfObj* PRJGeometricModel::getDomain(std::int32_t mask) {
+PRJOverAll* PRJGeometricModel::getDomain(std::uint32_t mask) {
     if (!system_) return nullptr;
-    if (PRJTransfObj* found = findDomain(mask)) return found;
-    auto domain = std::make_unique<PRJOverAll>(mask);
+    if (PRJOverAll* found = findDomain(mask)) return found;
+    mask = effectiveMask(mask);
+    const std::uint32_t made = mask != 0 ? mask : getProductFeatureMasks().analysis;
+    auto domain = std::make_unique<PRJOverAll>(static_cast<int>(made));
     domain->setName("Domain");
     if (!system_->addChild(domain.get())) return nullptr;
     return domain.release();
 }
+
+void PRJGeometricModel::replaceDomain(PRJTransfObjRecord& record) {
+    if (!system_) return;
+    auto domain = std::make_unique<PRJOverAll>(record);
+    const std::int32_t given = record.getInt32(PRJTransfObjRecord::Status);
+    domain->setStatus(given != 0 ? given : static_cast<std::int32_t>(effectiveMask(getProductFeatureMasks().analysis)));
+    identitybytes::write(record.data() + PRJTransfObjRecord::Identity, domain.get());
+    record.setInt32(PRJTransfObjRecord::Status, domain->getStatus());
+    for (auto it = system_->beginChildren(); it != system_->endChildren(); ++it) {
+        if ((*it)->getObjectType() != domainType || (*it)->getStatus() != domain->getStatus()) continue;
+        qarserial serial;
+        (*it)->getSerial(serial);
+        delete system_->removeChild(serial);
+        break;
+    }
+    if (system_->addChild(domain.get())) domain.release();
+}
+
+void PRJGeometricModel::replaceAssembly(std::unique_ptr<PRJAssembly>& slot, const PRJTransfObjRecord& record) {
+    auto made = std::make_unique<PRJAssembly>(record);
+    std::unique_ptr<PRJAssembly> old = std::move(slot);
+    if (old) {
+        std::vector<PRJTransfObj*> children;
+        old->getChildren(children);
+        for (PRJTransfObj* child : children) {
+            qarserial serial;
+            child->getSerial(serial);
+            PRJTransfObj* moved = old->removeChild(serial);
+            // A child the new assembly refuses stays with the old one and
+            // goes with it, rather than belonging to nothing.
+            if (moved && !made->addChild(moved)) old->addChild(moved);
+        }
+    }
+    slot = std::move(made);
+}
+
+void PRJGeometricModel::replaceSystemAssembly(const PRJTransfObjRecord& record) { replaceAssembly(system_, record); }
+
+void PRJGeometricModel::setRootAssembly(const PRJTransfObjRecord& record) { replaceAssembly(root_, record); }
 
 bool PRJGeometricModel::treesChangedSinceMark() const {
     return (root_ && root_->getTreeChangeCount() != rootMark_) ||

@@ -6,10 +6,12 @@
 #include <memory>
 
 #include "model/entity/PRJEntity.h"
+#include "model/objects/PRJOverAll.h"
 
 class PRJAssembly;
 class PRJComposite;
 class PRJTransfObj;
+class PRJTransfObjRecord;
 
 // The geometry of a project: the root assembly that holds the user's model
 // and the system assembly that holds the solution domain of each analysis.
@@ -36,11 +38,23 @@ public:
     PRJAssembly* getRootAssembly() const { return root_.get(); }
     PRJAssembly* getSystemAssembly() const { return system_.get(); }
 
-    // The domain of the product-feature mask among the system assembly's
-    // children, made when missing; null without a system assembly.
-    PRJTransfObj* getDomain(std::int32_t mask);
+    // The first domain among the system assembly's children whose status
+    // holds every bit of the mask (for mask 0: whose status the running
+    // product has), made as "Domain" when there is none (mask 0 makes the
+    // running product's analysis domain); null without a system assembly.
+    PRJOverAll* getDomain(std::uint32_t mask);
     // The same without making one.
-    PRJTransfObj* findDomain(std::int32_t mask) const;
+    PRJOverAll* findDomain(std::uint32_t mask) const;
+    // A new domain from the record (identity and mask written back into it)
+    // takes the place of the domain with exactly its mask and goes last.
+    // Without a system assembly nothing happens.
+    void replaceDomain(PRJTransfObjRecord& record);
+    // The model holds no reserved object: always null.
+    PRJTransfObj* getReservedObject() const { return nullptr; }
+    // A new assembly from the record becomes the system (root) assembly; the
+    // children of the one before move into it, in order, and it goes.
+    void replaceSystemAssembly(const PRJTransfObjRecord& record);
+    void setRootAssembly(const PRJTransfObjRecord& record);
 
     // Whether a child list of either tree changed since the last mark; an
     // index over the trees is to be rebuilt when it says so.
@@ -65,6 +79,9 @@ public:
                             const int& collapseFilter);
 
 private:
+    static void replaceAssembly(std::unique_ptr<PRJAssembly>& slot, const PRJTransfObjRecord& record);
+    static std::uint32_t effectiveMask(std::uint32_t mask);
+
     std::unique_ptr<PRJAssembly> system_;
     std::unique_ptr<PRJAssembly> root_;
     std::uint64_t rootMark_ = 0;

@@ -16,6 +16,7 @@
 #include "model/objects/DataChangeRecord.h"
 #include "model/objects/PRJOverAll.h"
 #include "model/project/DefaultMaterials.h"
+#include "model/project/ObjectTreeWalk.h"
 #include "model/project/PRJGeometricModel.h"
 #include "model/project/ProjectAttributeLists.h"
 #include "model/project/ProjectObserver.h"
@@ -140,7 +141,7 @@ Project::Project(Kind kind, const ReferenceIdentity* identity, std::uint32_t mod
     }
     PropertyHandler::fill(*attributeLists_, handlers_);
     applyDefaultRecords();
-    indexObjectTree();
+    refreshObjectIndex();
     if (kind == Kind::Default || kind == Kind::Flags) createDefaultThermalAttributes();
     initVars_.setOwner(this);
     if (record) readTexts(*record);
@@ -266,18 +267,20 @@ void Project::indexEntity(PRJEntity* entity) const {
 }
 
 void Project::indexTree(PRJTransfObj* object) const {
-    indexEntity(object);
-    if (auto* composite = dynamic_cast<PRJComposite*>(object))
-        for (auto it = composite->beginChildren(); it != composite->endChildren(); ++it) indexTree(*it);
+    forEachInObjectTree(object, [this](PRJTransfObj* o) {
+        indexEntity(o);
+        noteWireNumbers(o, 1);
+    });
 }
 
 void Project::unindexTree(PRJTransfObj* object) {
-    serialIndex_.erase(object->serial(), object);
-    if (auto* composite = dynamic_cast<PRJComposite*>(object))
-        for (auto it = composite->beginChildren(); it != composite->endChildren(); ++it) unindexTree(*it);
+    forEachInObjectTree(object, [this](PRJTransfObj* o) {
+        if (serialIndex_.find(o->serial()) == o) noteWireNumbers(o, -1);
+        serialIndex_.erase(o->serial(), o);
+    });
 }
 
-void Project::indexObjectTree() { rebuildSerialIndex(); }
+void Project::refreshObjectIndex() const { rebuildSerialIndex(); }
 
 // A tree changed around the project (an object added to or taken from a
 // composite directly) would leave the serial index answering with objects
@@ -289,6 +292,7 @@ void Project::refreshSerialIndex() const {
 
 void Project::rebuildSerialIndex() const {
     serialIndex_.clear();
+    wireNumbers_.clear();
     lastFound_ = nullptr;
     if (geometricModel_ && geometricModel_->getRootAssembly()) indexTree(geometricModel_->getRootAssembly());
     for (std::int32_t kind : ProjectAttributeLists::kinds)
@@ -347,31 +351,6 @@ std::int32_t Project::insertObject(PRJComposite* container, PRJTransfObj* object
     // The index now holds the one change made since it was last current.
     if (geometricModel_) geometricModel_->markTrees();
     if (changeObserver_) changeObserver_->objectAdded(object);
-    return 1;
-}
-
-std::int32_t Project::deleteObject(const qarserial& serial) {
-    PRJAssembly* root = geometricModel_ ? geometricModel_->getRootAssembly() : nullptr;
-    if (!root || serial.isNull() || root->hasSerial(serial)) {
-        statusCode_ = entityNotFound;
-        return 0;
-    }
-    refreshSerialIndex();
-    PRJTransfObj* object = root->removeChild(serial);
-    if (!object) {
-        statusCode_ = entityNotFound;
-        return 0;
-    }
-    editFlag_ = 1;
-    unindexTree(object);
-    if (geometricModel_) geometricModel_->markTrees();
-    if (lastFound_ == object || lastCreated_ == object) lastFound_ = lastCreated_ = nullptr;
-    if (changeObserver_) changeObserver_->objectRemoved(object);
-    delete object;
-    // Groups whose last member went with the object go too.
-    purgeUnusedBlockCorrections();
-    purgeUnusedAislesAndCRACGroups();
-    purgeUnusedAisleSubs();
     return 1;
 }
 

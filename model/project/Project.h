@@ -1,6 +1,7 @@
 #ifndef QARCORE_MODEL_PROJECT_PROJECT_H
 #define QARCORE_MODEL_PROJECT_PROJECT_H
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <deque>
@@ -34,8 +35,13 @@
 #include "model/setup/PRJTurbulence.h"
 #include "model/setup/PRJdata.h"
 
+class GOPCB;
+class KindRecordBlock;
+class PRJAmbientP;
 class PRJComposite;
 class PRJGeometricModel;
+class PRJGridConstraintP;
+class PRJTransfObjRecord;
 class PRJMaterialP;
 class PRJNotes;
 class PRJProperty;
@@ -193,11 +199,96 @@ public:
     // root assembly is refused. 0 with status code 2
     // when nothing can be deleted.
     std::int32_t deleteObject(const qarserial& serial);
-    // Rebuilds the serial index from the trees, the attribute lists and the
-    // groups. Every look-up and insertion already does this by itself when
-    // a child list changed since the last build; calling it is never needed
-    // for correctness.
-    void indexObjectTree();
+    // Registers the object and everything below it in the serial index (an
+    // entry already there stays), or takes them out again.
+    void indexObjectTree(PRJTransfObj* object);
+    void unindexObjectTree(PRJTransfObj* object);
+
+    // ---- the object tree from exchange records ----
+    // A serial of a record redirected to another entity's identity.
+    using SerialMap = std::map<qarserial, ReferenceIdentity>;
+    // Builds an assembly, heat pipe, network node or network assembly from
+    // the record under the parent of the identity and writes the new serial
+    // and name back. False with status code 2 (no parent), 6 (the record's
+    // serial exists: that object took the record instead) or 7 (a parent
+    // that holds no containers, or a record failing its check).
+    bool addContainerFromRecord(const ReferenceIdentity& parent, PRJTransfObjRecord& record);
+    // The same under a container given directly; no observer call.
+    PRJTransfObj* addContainerToParent(PRJTransfObj* parent, PRJTransfObjRecord& record);
+    // A deep copy of the source (fresh serials) as the last child of the
+    // target assembly; out is the copy's serial, or the null serial with
+    // status code 2.
+    qarserial& copyObjectInto(qarserial& out, const ReferenceIdentity& source, const ReferenceIdentity& target);
+
+    // The object's geometry record; positions are global in the
+    // global-coordinates mode.
+    PRJTransfObjRecord& fillGeometryRecord(PRJTransfObjRecord& record, const PRJTransfObj* object) const;
+    bool getGeometryRecord(const ReferenceIdentity& identity, PRJTransfObjRecord& record);
+    // Mode 0 places by position and size, any other mode by the record's
+    // transform. False with status code 2 (no object) or 7 (a record
+    // failing its check).
+    bool applyGeometryRecord(const ReferenceIdentity& identity, const PRJTransfObjRecord& record, int mode);
+    void setObjectTransform(PRJTransfObj* object, const PRJTransfObjRecord& record);
+    // Placement 0 moves the origin, any other the box minimum.
+    bool setObjectPosition(const ReferenceIdentity& identity, const PRJTransfObjRecord& record, int placement);
+    bool setObjectSize(const ReferenceIdentity& identity, const PRJTransfObjRecord& record);
+    bool renameObject(const ReferenceIdentity& identity);
+    // Link the object to the group of the identity (by serial for an empty
+    // name, else by name, made when missing); no group unlinks it. False
+    // with status code 2 (no object) or 27 (the object takes no such group).
+    bool linkBlockCorrection(const ReferenceIdentity& object, const ReferenceIdentity& group);
+    bool linkColdAisle(const ReferenceIdentity& object, const ReferenceIdentity& group);
+    bool linkColdAisleSub(const ReferenceIdentity& object, const ReferenceIdentity& group);
+    bool linkHotAisle(const ReferenceIdentity& object, const ReferenceIdentity& group);
+    bool linkHotAisleSub(const ReferenceIdentity& object, const ReferenceIdentity& group);
+    bool linkCRACGroup(const ReferenceIdentity& object, const ReferenceIdentity& group);
+
+    // Moves the object into the container at the 1-based position (appended
+    // beyond the end). False with status code 9 (position 0), 7 (no
+    // container, or the container lies in the object's own subtree) or 2
+    // (the object is not in the container's tree); a missing container sets
+    // no code.
+    bool moveObject(const ReferenceIdentity& object, const ReferenceIdentity& container, int position, bool notify);
+    bool moveObject(const ReferenceIdentity& object, const ReferenceIdentity& container, int position);
+    // Replaces the object by one of the new type at its place: a solid
+    // cuboid and a block with holes turn into each other keeping identity
+    // and placement; any other pair is rebuilt from the geometry record.
+    void convertObject(PRJTransfObj* object, unsigned newType);
+
+    // Hangs the attribute of the type on the object, at the face or on
+    // every face by the object's kind, and per axis for grid constraints
+    // (axis 0: all three). 1 attached, 0 with status code 15 when refused.
+    std::int32_t attachAttribute(PRJTransfObj* object, PRJProperty* attribute, std::int32_t type, std::int32_t face,
+                                 std::int32_t axis);
+    void attachGridConstraint(PRJTransfObj* object, PRJGridConstraintP* constraint, std::int32_t axis);
+    // 0 for the kinds that take an attribute as a whole, 1 for the others.
+    std::int32_t attachesPerFace(const PRJTransfObj* object) const;
+
+    // Builds the object of the record's type code under the parent of the
+    // serial, with the attributes and groups the records name, and writes
+    // its identity back. 1 created (status 38 when a hole turned its cuboid
+    // into a block with holes), 0 refused with the status code.
+    std::int32_t createObjectFromRecord(PRJTransfObj*& out, const qarserial& serial, const qarserial& parent,
+                                        PRJTransfObjRecord& record, KindRecordBlock* block,
+                                        const SerialMap* map = nullptr);
+    PRJMaterialP* findMaterialMapped(const qarserial& serial, const SerialMap* map) const;
+    PRJAmbientP* findAmbientMapped(const qarserial& serial, const SerialMap* map) const;
+    // The cold and hot aisles, their sub-groups and the CRAC group of the
+    // record (the first two only for the second form).
+    void linkRecircGroupsFromRecord(const PRJTransfObjRecord& record, PRJTransfObj* object);
+    void linkColdAislesFromRecord(const PRJTransfObjRecord& record, PRJTransfObj* object);
+    // The group the components of the board share.
+    PRJBlockCorrection* getComponentBlockCorrection(GOPCB* board, const qarserial* serial);
+    // The largest number among the model's numbered wire points; 0 when none.
+    std::int32_t getLargestWireNumber() const;
+
+    // The text every PCB net receives at construction.
+    void setNetText(std::string text) { netText_ = std::move(text); }
+    const std::string& getNetText() const { return netText_; }
+    std::vector<std::string>& getProblemList() { return problems_; }
+    PRJTransfObj* getLastEnclosure() const { return lastEnclosure_; }
+    std::int32_t getLevelWord() const { return resultsLevel_; }
+    void setLevelWord(std::int32_t value) { resultsLevel_ = value; }
 
     // ---- look-up by serial ----
     // The entity bearing the serial (exchange order). Where-codes: 0 the
@@ -310,6 +401,9 @@ public:
     // Clears the output first. Initial sub-domains (type 11) live in the
     // system assembly, everything else in the root assembly.
     void collectObjectsOfType(std::deque<PRJTransfObj*>& out, int type) const;
+    // The largest number among the numbered wire points below the root
+    // assembly, smart parts' members included; 0 when none is numbered.
+    std::int32_t getHighestWirePointNumber() const;
     // Clears the output, then appends the objects that pass the search
     // criteria (PRJGeometricModel::findObjects) below the container bearing
     // the serial (exchange order), or below the root assembly without one.
@@ -461,6 +555,27 @@ private:
     PRJEntity* findOwner(const qarserial& serial) const;
     PRJEntity* findIndexed(const qarserial& serial) const;
     void indexEntity(PRJEntity* entity) const;
+    // Rebuilds the serial index from the trees, the attribute lists and the
+    // groups. Every look-up and insertion already does this by itself when
+    // a child list changed since the last build.
+    void refreshObjectIndex() const;
+    // The entity of the model bearing the serial, through the index and the
+    // small system tree only (never a walk of the root tree).
+    PRJEntity* findIndexedEntity(const qarserial& serial) const;
+    void lowerLevelWord(std::int32_t limit) { resultsLevel_ = std::min(resultsLevel_, limit); }
+    // Takes the object out of its parent, whatever list holds it.
+    PRJTransfObj* detachFromParent(PRJTransfObj* object);
+    // Re-places a new object so that the placement its record gave counts
+    // as global.
+    void placeRecordGlobally(PRJTransfObj* object, PRJTransfObj* parent);
+    bool removeForConversion(const qarserial& serial);
+    bool linkGroupOfKind(int kind, const ReferenceIdentity& object, const ReferenceIdentity& group);
+    void applyGroupsOfRecord(const PRJTransfObjRecord& record, PRJTransfObj* object, const int* kinds,
+                             std::size_t count);
+    void noteWireNumbers(const PRJTransfObj* object, int sign) const;
+    // The bookkeeping of every placement edit.
+    void notePlacementEdit(const PRJTransfObj* object);
+    PRJTransfObj* findForRecord(const ReferenceIdentity& identity, const PRJTransfObjRecord* record);
     void indexTree(PRJTransfObj* object) const;
     void rebuildSerialIndex() const;
     void refreshSerialIndex() const;
@@ -543,6 +658,12 @@ private:
     ProjectObserver* changeObserver_ = nullptr;
     std::int32_t overlapLimit_ = defaultOverlapLimit;
     bool auxiliaryFlag_ = false;
+    // The object tree from exchange records.
+    std::string netText_;
+    std::vector<std::string> problems_;
+    PRJTransfObj* lastEnclosure_ = nullptr;
+    // Numbers of the model's numbered wire points, with how many bear each.
+    mutable std::map<std::int32_t, std::int32_t> wireNumbers_;
 };
 
 namespace qarcore::testing {

@@ -99,7 +99,7 @@ TEST_F(ModelFixture, GroupsStayFindableWhenTheIndexIsRebuilt) {
     ReferenceIdentity identity = makeIdentity("Aisle 1");
     PRJColdAisle* aisle = project.addColdAisle(identity);
     ASSERT_NE(aisle, nullptr);
-    project.indexObjectTree();
+    project.indexObjectTree(project.getPRJGeometricModel()->getRootAssembly());
     int where = -1;
     EXPECT_EQ(project.findBySerial(exchangeSerialOf(*aisle), &where), aisle);
     EXPECT_EQ(where, 1);

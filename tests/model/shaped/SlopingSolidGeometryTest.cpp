@@ -5,6 +5,7 @@
 #include "model/objects/PRJSolidPrism.h"
 #include "model/objects/PRJSolidTet.h"
 #include "model/objects/PRJTransfObjRecord.h"
+#include "tests/model/shaped/ShapedFixtures.h"
 #include "tests/model/solids/SolidFixtures.h"
 
 #include <cmath>
@@ -21,16 +22,6 @@ namespace {
 
 const qarserial noSerial(0, 0, 0, 0);
 
-// A geometry record of an unplaced unit object of the given type word.
-PRJTransfObjRecord unitRecord(int typeWord)
-{
-    PRJTransfObjRecord record;
-    record.setInt32(PRJTransfObjRecord::ObjectType, typeWord);
-    for (int i = 0; i < 3; ++i)
-        record.setDouble(PRJTransfObjRecord::Matrix + 8 * (4 * i), 1.0);
-    record.setDouble(PRJTransfObjRecord::Scale, 1.0);
-    return record;
-}
 
 TEST(TetGeometryTest, SolidTetrahedronNormalPlaneAndArea)
 {

@@ -1,0 +1,120 @@
+// Hanging attributes on model objects, with the project's change
+// bookkeeping by attribute type.
+#include "model/attributes/PRJGridConstraintP.h"
+#include "model/attributes/PRJMaterialP.h"
+#include "model/attributes/PRJProperty.h"
+#include "model/objects/PRJSourceCuboid.h"
+#include "model/project/Project.h"
+#include "smartparts/GONetwork.h"
+
+namespace {
+
+constexpr std::int32_t refusedAttachment = 15;
+
+constexpr std::int32_t materialType = 2;
+constexpr std::int32_t surfaceType = 3;
+constexpr std::int32_t thermalType = 5;
+constexpr std::int32_t sourceType = 6;
+constexpr std::int32_t radiationType = 8;
+constexpr std::int32_t ambientType = 9;
+constexpr std::int32_t gridConstraintType = 11;
+
+constexpr int pcbNetType = 70;
+constexpr int coolerType = 76;
+
+bool takesAsAWhole(int type) { return type == 22 || type == 23 || type == 24 || type == 26 || type == 27; }
+
+} // namespace
+
+std::int32_t Project::attachesPerFace(const PRJTransfObj* object) const {
+    return object && takesAsAWhole(object->getObjectType()) ? 0 : 1;
+}
+
+void Project::attachGridConstraint(PRJTransfObj* object, PRJGridConstraintP* constraint, std::int32_t axis) {
+    if (!object || !constraint) return;
+    const std::int32_t level = constraint->getStatus();
+    if (object->getGridConstraint(axis, level)) object->detachGridConstraint(axis, level);
+    object->attachGridConstraint(constraint, axis);
+}
+
+std::int32_t Project::attachAttribute(PRJTransfObj* object, PRJProperty* attribute, std::int32_t type,
+                                      std::int32_t face, std::int32_t axis) {
+    editFlag_ = 1;
+    if (!object || !attribute) {
+        statusCode_ = refusedAttachment;
+        return 0;
+    }
+    if (type == gridConstraintType) {
+        setChangeFlagA(1);
+        auto* constraint = dynamic_cast<PRJGridConstraintP*>(attribute);
+        if (axis != 0)
+            attachGridConstraint(object, constraint, axis);
+        else
+            for (std::int32_t a = 1; a <= 3; ++a) attachGridConstraint(object, constraint, a);
+        return 1;
+    }
+    if (type == materialType)
+        if (auto* network = dynamic_cast<GONetwork*>(object)) {
+            // The network takes the material as its fill with its own data
+            // block; the attachment is then the network's, and it is
+            // reported as done.
+            KindRecord record;
+            network->getRecord(record);
+            if (!network->setFillMaterial(record, dynamic_cast<PRJMaterialP*>(attribute))) {
+                statusCode_ = refusedAttachment;
+                return 0;
+            }
+            if (object->isDeactivated() != 1) {
+                lowerLevelWord(1);
+                setChangeFlagB(1);
+            }
+            return 1;
+        }
+
+    bool attached = false;
+    const int objectType = object->getObjectType();
+    if (face != 0) {
+        if (object->getAttribute(type, face)) object->detachAttribute(type, face);
+        attached = object->attachAttribute(attribute, face);
+    } else if (takesAsAWhole(objectType) || (type == surfaceType && objectType == pcbNetType)) {
+        attached = object->attachAttribute(attribute, 0);
+    } else if (objectType == coolerType) {
+        const bool five = object->attachAttribute(attribute, 5);
+        const bool six = object->attachAttribute(attribute, 6);
+        attached = five || six;
+    } else {
+        for (int f = 1; f <= 7; ++f)
+            if (object->attachAttribute(attribute, f)) attached = true;
+    }
+    if (!attached) {
+        statusCode_ = refusedAttachment;
+        return 0;
+    }
+    const bool active = object->isDeactivated() != 1;
+    switch (type) {
+        case materialType:
+            if (active) {
+                lowerLevelWord(1);
+                setChangeFlagB(1);
+            }
+            break;
+        case surfaceType:
+            if (active) lowerLevelWord(1);
+            break;
+        case thermalType:
+            if (active) lowerLevelWord(0);
+            setChangeFlagA(1);
+            break;
+        case sourceType:
+            setChangeFlagA(1);
+            if (object->getCollapsedTo() != 0 && (face == 1 || face == 2))
+                if (auto* cuboid = dynamic_cast<PRJSourceCuboid*>(object)) cuboid->setSide(face == 1 ? 1 : 0);
+            break;
+        case radiationType:
+        case ambientType:
+            if (active) lowerLevelWord(0);
+            break;
+        default: break;
+    }
+    return 1;
+}
