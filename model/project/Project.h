@@ -173,9 +173,27 @@ public:
     // bears its serial).
     PRJMaterialP* findOrCreateMaterial(unsigned char* materialRecord, std::size_t materialLength,
                                        unsigned char* finishRecord, std::size_t finishLength);
-    // Detaches the attribute of the kind from the object of the identity.
-    std::int32_t detachAttribute(const ReferenceIdentity& object, std::int32_t kind, std::int32_t level,
-                                 std::int32_t face);
+    // ---- attributes by identity ----
+    // Attaches the attribute (found by serial in the project's lists, else by
+    // name, else among the smart assemblies above the object) to the object.
+    // A fluid on the domain becomes the domain fluid. 1 attached; 0 with
+    // status code 2 (no object or attribute, after 19 when the serial found
+    // none) or 15 (refused).
+    std::int32_t attachAttributeByIdentity(const ReferenceIdentity& object, const ReferenceIdentity& attribute,
+                                           std::int32_t code, std::int32_t face, std::int32_t axis);
+    // Detaches the attribute of the code from the object at the face (face
+    // 0: every face by the object's kind) or, for grid constraints, at the
+    // axis (0: all three). 0 without status for a missing object; 0 with
+    // status code 31 when no face let go.
+    std::int32_t detachAttribute(const ReferenceIdentity& object, std::int32_t code, std::int32_t face,
+                                 std::int32_t axis);
+    // The attribute of the code held by the first smart assembly at or above
+    // the object that has it by serial or, failing that, by name.
+    PRJProperty* findAttributeInAssemblies(const ReferenceIdentity& identity, PRJTransfObj* object,
+                                           std::int32_t code);
+    // Appends the serials of the objects below the root assembly, smart
+    // parts' members included, that use the grid constraint on any axis.
+    void collectObjectsUsingGridConstraint(const qarserial& serial, std::vector<qarserial>& out) const;
 
     // ---- default materials and thermal attributes ----
     PRJMaterialP* findOrCreateDefaultMaterial(std::string name, std::int32_t objectType, std::int32_t selector,
