@@ -39,6 +39,8 @@ class GOPCB;
 class KindRecordBlock;
 class PRJAmbientP;
 class PRJComposite;
+class PRJCRACUnitP;
+class PRJSourceP;
 class PRJGeometricModel;
 class PRJGridConstraintP;
 class PRJTransfObjRecord;
@@ -194,6 +196,64 @@ public:
     // Appends the serials of the objects below the root assembly, smart
     // parts' members included, that use the grid constraint on any axis.
     void collectObjectsUsingGridConstraint(const qarserial& serial, std::vector<qarserial>& out) const;
+
+    // ---- curve points of attributes ----
+    // Points are (abscissa, ordinate); a replace removes the points at the
+    // abscissa and inserts the new one. A point that is no finite number
+    // changes nothing and gives 0. The heat-transfer, resistance and
+    // transient curves find their owner by serial in the list of its
+    // attribute-type code (status code 19 when none); the others set no
+    // status code. Reads give (0, 0) outside the curve.
+    std::int32_t insertHtcCurvePoint(const ReferenceIdentity& owner, float x, float y);
+    std::int32_t replaceHtcCurvePoint(const ReferenceIdentity& owner, float x, float y);
+    std::int32_t removeHtcCurvePoint(const ReferenceIdentity& owner, float x);
+    std::int32_t getHtcCurvePointCount(const ReferenceIdentity& owner);
+    std::int32_t getHtcCurvePoint(const ReferenceIdentity& owner, std::int32_t index, float& x, float& y);
+    std::int32_t insertResistanceCurvePoint(const ReferenceIdentity& owner, float x, float y);
+    std::int32_t replaceResistanceCurvePoint(const ReferenceIdentity& owner, float x, float y);
+    std::int32_t removeResistanceCurvePoint(const ReferenceIdentity& owner, float x);
+    std::int32_t getResistanceCurvePointCount(const ReferenceIdentity& owner);
+    std::int32_t getResistanceCurvePoint(const ReferenceIdentity& owner, std::int32_t index, float& x, float& y);
+    // The transient's time profile, and its rising and falling temperature
+    // curves.
+    std::int32_t insertTransientPoint(const ReferenceIdentity& owner, float x, float y);
+    std::int32_t replaceTransientPoint(const ReferenceIdentity& owner, float x, float y);
+    std::int32_t removeTransientPoint(const ReferenceIdentity& owner, float x);
+    std::int32_t getTransientPointCount(const ReferenceIdentity& owner);
+    std::int32_t getTransientPoint(const ReferenceIdentity& owner, std::int32_t index, float& x, float& y);
+    std::int32_t insertTemperaturePoint(const ReferenceIdentity& owner, float x, float y);
+    std::int32_t replaceTemperaturePoint(const ReferenceIdentity& owner, float x, float y);
+    std::int32_t removeTemperaturePoint(const ReferenceIdentity& owner, float x);
+    std::int32_t insertSecondTemperaturePoint(const ReferenceIdentity& owner, float x, float y);
+    std::int32_t removeSecondTemperaturePoint(const ReferenceIdentity& owner, float x);
+    // A source attribute bearing the serial in any list; an attribute of
+    // another kind is no owner. The insert keeps a point already at the
+    // abscissa.
+    std::int32_t insertSourceCurvePoint(const ReferenceIdentity& owner, float x, float y);
+    std::int32_t replaceSourceCurvePoint(const ReferenceIdentity& owner, float x, float y);
+    std::int32_t removeSourceCurvePoint(const ReferenceIdentity& owner, float x);
+    // The capacity curve of the cooling unit bearing the serial; removal
+    // leaves the attribute-change flag alone.
+    std::int32_t insertCapacityCurvePoint(const ReferenceIdentity& unit, float x, float y);
+    std::int32_t replaceCapacityCurvePoint(const ReferenceIdentity& unit, float x, float y);
+    std::int32_t removeCapacityCurvePoint(const ReferenceIdentity& unit, float x);
+    std::int32_t getCapacityCurvePointCount(const ReferenceIdentity& unit) const;
+    std::int32_t getCapacityCurvePoint(const ReferenceIdentity& unit, std::int32_t index, float& x, float& y) const;
+    // The fan curve of a fan's attribute, or of a recirculating device's
+    // attribute; removal leaves the attribute-change flag alone.
+    std::int32_t insertDeviceCurvePoint(const ReferenceIdentity& device, float x, float y);
+    std::int32_t replaceDeviceCurvePoint(const ReferenceIdentity& device, float x, float y);
+    std::int32_t removeDeviceCurvePoint(const ReferenceIdentity& device, float x);
+    std::int32_t getDeviceCurvePointCount(const ReferenceIdentity& device) const;
+    std::int32_t getDeviceCurvePoint(const ReferenceIdentity& device, std::int32_t index, float& x, float& y) const;
+    // The whole fan curve of a fan. The command form: the fan's identity,
+    // a 32-bit count at byte 52, then that many points of two floats from
+    // byte 56; a count the command's length cannot hold is refused.
+    static constexpr std::size_t fanCurveCountOffset = 52;
+    static constexpr std::size_t fanCurvePointsOffset = 56;
+    std::int32_t clearFanCurve(const ReferenceIdentity& fan);
+    std::int32_t setFanCurve(const ReferenceIdentity& fan, const std::vector<std::pair<float, float>>& points);
+    std::int32_t setFanCurve(const unsigned char* command, std::size_t length);
 
     // ---- default materials and thermal attributes ----
     PRJMaterialP* findOrCreateDefaultMaterial(std::string name, std::int32_t objectType, std::int32_t selector,
@@ -604,6 +664,16 @@ private:
     PRJProperty* firstIdentical(const PRJProperty& candidate, std::int32_t kind, bool byName) const;
     std::int32_t addBySerial(std::int32_t kind, unsigned char* record, PRJProperty** out, const qarserial& parent);
     PropertyHandler* handlerOf(std::int32_t kind) const;
+    // Curve owners of the curve-point edits.
+    template <class A>
+    A* curveOwner(const ReferenceIdentity& identity, std::int32_t code);
+    PRJSourceP* sourceCurveOwner(const ReferenceIdentity& identity) const;
+    PRJCRACUnitP* capacityCurveOwner(const ReferenceIdentity& identity) const;
+    // Sets the attribute-change flag for a done edit; the result unchanged.
+    std::int32_t flagged(std::int32_t result) {
+        if (result) editFlag_ = 1;
+        return result;
+    }
     template <class T>
     friend struct GroupKind;
 
