@@ -138,6 +138,12 @@ public:
     // (found set to it, status code 35), else 1.
     std::int32_t findIdenticalAttribute(const PRJProperty& candidate, PRJProperty*& found);
     bool hasGridConstraintNamed(const char* name) const;
+    // A name no grid constraint of the project bears: the prefix, "_" and
+    // the first free letter code (exact comparison, letter case counts).
+    std::string suggestGridConstraintName(const std::string& prefix) const;
+    // n in base 26 with the digits a to z, most significant first: 0 "a",
+    // 25 "z", 26 "ba", 676 "baa". A negative n is read as 0.
+    static std::string letterCode(std::int32_t n);
 
     // Records by serial (exchange order): set applies name and values to the
     // attribute of the kind with the serial (status 2 when none, 3 for a

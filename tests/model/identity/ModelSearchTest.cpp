@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "model/attributes/PRJGridConstraintP.h"
 #include "model/entity/ProductFeature.h"
+#include "model/project/ProjectAttributeLists.h"
 #include "model/objects/PRJSolidCuboid.h"
 #include "model/project/SearchCriteria.h"
 #include "smartparts/SmartAssembly.h"
@@ -146,6 +151,36 @@ TEST(SearchCriteria, TableOfCases) {
                   c.expected)
             << c.name << " / " << c.pattern;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LetterCode, BaseTwentySixWithoutLeadingA) {
+    const std::pair<std::int32_t, const char*> cases[] = {{0, "a"},   {25, "z"},  {26, "ba"},  {27, "bb"},
+                                                          {52, "ca"}, {675, "zz"}, {676, "baa"}};
+    for (const auto& c : cases) EXPECT_EQ(Project::letterCode(c.first), c.second) << c.first;
+}
+
+struct Names : TreeFixture {
+    void constraint(const std::string& name) {
+        auto made = std::make_unique<PRJGridConstraintP>();
+        made->setName(name.c_str());
+        project.getAttributeLists()->add(std::move(made));
+    }
+};
+
+TEST_F(Names, SuggestsTheFirstFreeLetterCode) {
+    EXPECT_EQ(project.suggestGridConstraintName("Fin"), "Fin_a");
+    constraint("Fin_a");
+    constraint("Fin_c");
+    EXPECT_EQ(project.suggestGridConstraintName("Fin"), "Fin_b");
+    // Letter case counts.
+    constraint("p_a");
+    EXPECT_EQ(project.suggestGridConstraintName("P"), "P_a");
+    for (char c = 'a'; c <= 'z'; ++c) constraint(std::string("P_") + c);
+    EXPECT_EQ(project.suggestGridConstraintName("P"), "P_ba");
 }
 
 }  // namespace
