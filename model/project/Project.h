@@ -40,6 +40,8 @@ class KindRecordBlock;
 class PRJAmbientP;
 class PRJComposite;
 class PRJCRACUnitP;
+class PRJFanP;
+class PRJRecircDevBaseP;
 class PRJSourceP;
 class PRJGeometricModel;
 class PRJGridConstraintP;
@@ -260,6 +262,24 @@ public:
     std::int32_t clearFanCurve(const ReferenceIdentity& fan);
     std::int32_t setFanCurve(const ReferenceIdentity& fan, const std::vector<std::pair<float, float>>& points);
     std::int32_t setFanCurve(const unsigned char* command, std::size_t length);
+
+    // ---- values of fans, recirculating devices and cooling units ----
+    // Another kind of object gives status code 2 and the empty result; a
+    // missing object gives the empty result alone (the device attribute's
+    // look-up sets status code 2 for it too).
+    PRJFanP* getFanAttribute(const ReferenceIdentity& fan);
+    PRJRecircDevBaseP* getRecircDeviceAttribute(const ReferenceIdentity& device);
+    // The operating pressure of a fan's attribute or of a recirculating
+    // device's attribute.
+    float getDevicePressure(const ReferenceIdentity& object);
+    // On a fan, or on an extract opening of a recirculating device: a value
+    // nearly equal to the current one changes nothing and sets no flag (1
+    // all the same); a value that is no finite number is refused (0).
+    std::int32_t setDevicePressure(const ReferenceIdentity& object, float value);
+    // The cooling unit's kept value (record byte 116) read as a float; set
+    // through one of the unit's parts, whose parent is the unit.
+    float getCoolingUnitValue(const ReferenceIdentity& unit);
+    std::int32_t setCoolingUnitValue(const ReferenceIdentity& part, float value);
 
     // ---- default materials and thermal attributes ----
     PRJMaterialP* findOrCreateDefaultMaterial(std::string name, std::int32_t objectType, std::int32_t selector,
