@@ -39,6 +39,7 @@ class GOPCB;
 class KindRecordBlock;
 class PRJAmbientP;
 class PRJComposite;
+class PRJZRNet;
 class PRJCRACUnitP;
 class PRJFanP;
 class PRJRecircDevBaseP;
@@ -280,6 +281,13 @@ public:
     // through one of the unit's parts, whose parent is the unit.
     float getCoolingUnitValue(const ReferenceIdentity& unit);
     std::int32_t setCoolingUnitValue(const ReferenceIdentity& part, float value);
+
+    // ---- default grid constraints of a power-map net ----
+    // Gives the net object "<net>_xy" (half the smaller cell size) on x and
+    // y and "<net>_z" (half the thinnest layer) on z, each added unless a
+    // constraint of that name and values exists; a direction that has a
+    // constraint keeps it.
+    void createNetGridConstraints(PRJZRNet* object);
 
     // ---- default materials and thermal attributes ----
     PRJMaterialP* findOrCreateDefaultMaterial(std::string name, std::int32_t objectType, std::int32_t selector,
@@ -690,6 +698,7 @@ private:
     PRJProperty* firstIdentical(const PRJProperty& candidate, std::int32_t kind, bool byName) const;
     std::int32_t addBySerial(std::int32_t kind, unsigned char* record, PRJProperty** out, const qarserial& parent);
     PropertyHandler* handlerOf(std::int32_t kind) const;
+    PRJProperty* addNetGridConstraint(RecordBuffer<156>& record);
     // Curve owners of the curve-point edits.
     template <class A>
     A* curveOwner(const ReferenceIdentity& identity, std::int32_t code);

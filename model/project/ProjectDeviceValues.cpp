@@ -25,6 +25,15 @@ bool setIfDifferent(float value, Get get, Set set) {
     return true;
 }
 
+// The operating pressure of a fan's or a device's attribute; true when it
+// changed. No attribute changes nothing.
+template <class A>
+bool setOperatingPressure(A* attribute, float value) {
+    return attribute && setIfDifferent(
+                            value, [attribute] { return attribute->getOperatingPressure(); },
+                            [attribute](float v) { attribute->setOperatingPressure(v); });
+}
+
 }  // namespace
 
 PRJFanP* Project::getFanAttribute(const ReferenceIdentity& identity) {
@@ -66,23 +75,13 @@ std::int32_t Project::setDevicePressure(const ReferenceIdentity& identity, float
     const int type = object->getObjectType();
     if (type == fanType) {
         auto* fan = dynamic_cast<GOFan*>(object);
-        PRJFanP* attribute = fan ? fan->getFanAttribute() : nullptr;
-        if (attribute &&
-            setIfDifferent(
-                value, [attribute] { return attribute->getOperatingPressure(); },
-                [attribute](float v) { attribute->setOperatingPressure(v); }))
-            editFlag_ = 1;
+        if (fan && setOperatingPressure(fan->getFanAttribute(), value)) editFlag_ = 1;
         return 1;
     }
     if (type == extractType) {
         auto* device = dynamic_cast<GORecircDevBase*>(object->getParent());
         if (!device) return 0;
-        PRJRecircDevBaseP* attribute = device->getDeviceAttribute();
-        if (attribute &&
-            setIfDifferent(
-                value, [attribute] { return attribute->getOperatingPressure(); },
-                [attribute](float v) { attribute->setOperatingPressure(v); }))
-            editFlag_ = 1;
+        if (setOperatingPressure(device->getDeviceAttribute(), value)) editFlag_ = 1;
         return 1;
     }
     statusCode_ = wrongObject;
