@@ -39,6 +39,7 @@ class GOPCB;
 class KindRecordBlock;
 class PRJAmbientP;
 class PRJComposite;
+class PRJTransientP;
 class PRJZRNet;
 class PRJCRACUnitP;
 class PRJFanP;
@@ -288,6 +289,15 @@ public:
     // constraint of that name and values exists; a direction that has a
     // constraint keeps it.
     void createNetGridConstraints(PRJZRNet* object);
+
+    // ---- transient set-up ----
+    // Appends, in this order, the transients of the thermal attributes in
+    // use, of the used sources of the active source cuboids, of the ambient
+    // attributes in use, and the global settings' two when set. An
+    // attribute used in several places is appended each time.
+    void collectTransientAttributes(std::vector<PRJTransientP*>& out) const;
+    // Clears the output, then the save times in list order; their number.
+    std::int32_t getSaveTimes(std::vector<float>& out) const;
 
     // ---- default materials and thermal attributes ----
     PRJMaterialP* findOrCreateDefaultMaterial(std::string name, std::int32_t objectType, std::int32_t selector,
