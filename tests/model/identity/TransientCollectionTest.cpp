@@ -5,7 +5,10 @@
 
 #include "model/attributes/PRJThermalP.h"
 #include "model/attributes/PRJTransientP.h"
+#include "model/attributes/PRJFanP.h"
 #include "model/project/ProjectAttributeLists.h"
+#include "model/project/TransientListItem.h"
+#include "smartparts/GOFan.h"
 #include "tests/model/objecttree/ObjectTreeSupport.h"
 
 namespace {
@@ -42,6 +45,20 @@ TEST_F(Transients, OnlyAttributesInUseContributeEachTime) {
     EXPECT_EQ(out, (std::vector<PRJTransientP*>{pulse, pulse}));
     project.detachAttribute(identityOf(*a), 5, 0, 0);
     project.detachAttribute(identityOf(*b), 5, 0, 0);
+}
+
+TEST_F(Transients, TheListItemTakesAFansTransient) {
+    PRJTransientP* spin = transient();
+    KindRecordBlock block = kindBlock(GOFan::typeCode);
+    auto* fan = dynamic_cast<GOFan*>(make(GOFan::typeCode, "Fan", nullptr, &block));
+    ASSERT_NE(fan, nullptr);
+    PRJFanP::Record record;
+    fan->setFanAttribute(new PRJFanP(record, spin));
+    TransientListItem item(nullptr, project.getPRJGeometricModel());
+    std::vector<PRJTransientP*> out;
+    item.collect(out);
+    EXPECT_EQ(out, (std::vector<PRJTransientP*>{spin}));
+    fan->setFanAttribute(nullptr);
 }
 
 TEST_F(Transients, NoSaveTimesGiveAnEmptyList) {
