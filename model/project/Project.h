@@ -39,6 +39,7 @@ class GOPCB;
 class KindRecordBlock;
 class PRJAmbientP;
 class PRJComposite;
+class GODie;
 class PRJTransientP;
 class PRJZRNet;
 class PRJCRACUnitP;
@@ -298,6 +299,23 @@ public:
     void collectTransientAttributes(std::vector<PRJTransientP*>& out) const;
     // Clears the output, then the save times in list order; their number.
     std::int32_t getSaveTimes(std::vector<float>& out) const;
+
+    // ---- power sources of dies ----
+    // The commands carry the die's identity and from byte 56 an 80-byte
+    // source (four doubles of the rectangle, its power, a 40-byte name);
+    // shorter commands and objects that are no die give 0, nothing changed.
+    static constexpr std::size_t dieCommandSize = 56 + 80;
+    std::int32_t addDiePowerSource(const unsigned char* command, std::size_t length);
+    // Appends the source's power to the die's plain power values.
+    std::int32_t addDiePowerValue(const unsigned char* command, std::size_t length);
+    // A rectangle of four zeros adds a plain power value, any other a source.
+    std::int32_t addDiePower(const unsigned char* command, std::size_t length);
+    // Empties both lists, after telling the observer.
+    std::int32_t clearDiePowerSources(const ReferenceIdentity& die);
+    // When the die's record word at byte 92 is 1: with word 100 at 0 the
+    // sources take the powers in order (only from a list of their number),
+    // with word 100 at 1 the plain values become the list.
+    std::int32_t setDiePowers(const ReferenceIdentity& die, const std::vector<double>& powers);
 
     // ---- default materials and thermal attributes ----
     PRJMaterialP* findOrCreateDefaultMaterial(std::string name, std::int32_t objectType, std::int32_t selector,
@@ -708,6 +726,7 @@ private:
     PRJProperty* firstIdentical(const PRJProperty& candidate, std::int32_t kind, bool byName) const;
     std::int32_t addBySerial(std::int32_t kind, unsigned char* record, PRJProperty** out, const qarserial& parent);
     PropertyHandler* handlerOf(std::int32_t kind) const;
+    GODie* dieOf(const ReferenceIdentity& identity) const;
     PRJProperty* addNetGridConstraint(RecordBuffer<156>& record);
     // Curve owners of the curve-point edits.
     template <class A>
