@@ -1,8 +1,11 @@
 #ifndef QARCORE_SMARTPARTS_GOFAN_H
 #define QARCORE_SMARTPARTS_GOFAN_H
 
+#include <memory>
+
 #include "smartparts/GORecordPart.h"
 
+class PRJFanP;
 class PRJMaterialP;
 class PRJTransientP;
 
@@ -16,8 +19,9 @@ public:
     // Any attribute may be null.
     GOFan(const PRJTransfObjRecord& geometry, const KindRecord& record, PRJTransientP* transient,
           PRJMaterialP* housing, PRJMaterialP* hub);
-    GOFan(const GOFan& other) = default;
-    ~GOFan() override = default;
+    // The copy has a copy of the fan attribute.
+    GOFan(const GOFan& other);
+    ~GOFan() override;
 
     bool setFromRecord(const KindRecord& record, PRJTransientP* transient, PRJMaterialP* housing, PRJMaterialP* hub);
     // Without a transient: the fan keeps none.
@@ -25,8 +29,16 @@ public:
     PRJMaterialP* getHousing() const;
     PRJMaterialP* getHub() const;
     PRJTransientP* getTransient() const;
+    // The fan's own attribute with its fan curve; null when it has none.
+    // The fan owns it.
+    PRJFanP* getFanAttribute() const { return fan_.get(); }
+    // Takes the attribute over (null removes the held one).
+    void setFanAttribute(PRJFanP* attribute);
 
     static const RecordPartRow row;
+
+private:
+    std::unique_ptr<PRJFanP> fan_;
 };
 
 #endif

@@ -1,5 +1,7 @@
 #include "smartparts/GORecircDevBase.h"
 
+#include "model/attributes/PRJRecircDevBaseP.h"
+
 #include "model/entity/QARVisitor.h"
 #include "model/objects/PRJMonitorPoint.h"
 #include "model/objects/PRJRecircDev.h"
@@ -8,7 +10,14 @@
 #include <cstdio>
 #include <vector>
 
+GORecircDevBase::GORecircDevBase(const GORecircDevBase& other)
+    : GOGenericObject(other), thermostatLocation(other.thermostatLocation) {
+    if (other.device_) device_.reset(static_cast<PRJRecircDevBaseP*>(other.device_->clone()));
+}
+
 GORecircDevBase::~GORecircDevBase() = default;
+
+void GORecircDevBase::setDeviceAttribute(PRJRecircDevBaseP* attribute) { device_.reset(attribute); }
 
 void GORecircDevBase::acceptMembers(QARVisitor& visitor)
 {

@@ -1,10 +1,12 @@
 #ifndef QARCORE_SMARTPARTS_GORECIRCDEVBASE_H
 #define QARCORE_SMARTPARTS_GORECIRCDEVBASE_H
 
+#include "model/attributes/PRJRecircDevBaseP.h"
 #include "model/geometry/CGVector.h"
 #include "smartparts/GOGenericObject.h"
 
 #include <deque>
+#include <memory>
 
 class PRJRecircDev;
 class PRJRectangle;
@@ -23,7 +25,8 @@ public:
     GORecircDevBase() = default;
     explicit GORecircDevBase(const qarserial& storedSerial) : GOGenericObject(storedSerial) {}
     explicit GORecircDevBase(const PRJTransfObjRecord& record) : GOGenericObject(record) {}
-    GORecircDevBase(const GORecircDevBase& other) = default;
+    // The copy has a copy of the device attribute.
+    GORecircDevBase(const GORecircDevBase& other);
     ~GORecircDevBase() override;
 
     // Its own visit, then the members (when the visitor wants them; in
@@ -46,6 +49,13 @@ public:
     std::uint32_t countSupplies() const { return countMembersOfType(supplyPartType); }
     std::uint32_t countExtracts() const { return countMembersOfType(extractPartType); }
 
+    // The device's own attribute (the fan curve and the flow and, on a
+    // cooling unit, its cooling values); null when it has none. The part
+    // owns it.
+    PRJRecircDevBaseP* getDeviceAttribute() const { return device_.get(); }
+    // Takes the attribute over (null removes the held one).
+    void setDeviceAttribute(PRJRecircDevBaseP* attribute);
+
     // Where the thermostat sits, in the part's own frame.
     CGVector thermostatLocation;
 
@@ -55,6 +65,8 @@ protected:
 
 private:
     std::uint32_t countMembersOfType(int type) const;
+
+    std::unique_ptr<PRJRecircDevBaseP> device_;
 };
 
 #endif

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "model/attributes/DeviceSheetLinks.h"
 #include "model/attributes/PRJRecircDevBaseP.h"
@@ -87,6 +88,14 @@ public:
     void findCurvePoint(float& temperature, float& capacity, float atTemperature) const;
     std::size_t getCurvePointCount() const { return capacityCurve.size(); }
     const std::vector<PRJCapacityCurvePoint>& getCapacityCurve() const { return capacityCurve.points(); }
+    // The first kept word (record byte 116) read and written as a float by
+    // bit copy; the word is still never converted.
+    float getKeptValue() const {
+        float value = 0.0f;
+        std::memcpy(&value, &keptWords[0], sizeof value);
+        return value;
+    }
+    void setKeptValue(float value) { std::memcpy(&keptWords[0], &value, sizeof value); }
     // The curve step of setData on its own.
     void applyCapacityCurve(qardata::CapacityCurveDataSet& edited, qardata::CapacityCurveDataSet& previous);
 

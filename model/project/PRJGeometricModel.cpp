@@ -127,45 +127,9 @@ void PRJGeometricModel::markTrees() {
 std::int32_t PRJGeometricModel::hasRegionFluid() const {
     if (!root_) return 0;
     std::deque<PRJTransfObj*> regions;
-    collectObjectsOfType(regions, root_.get(), regionType, true);
+    collectObjectsOfType(regions, root_.get(), regionType, 0);
     for (const PRJTransfObj* region : regions)
         if (region->getCollapsedTo() == 0 && region->getAttribute(fluidKind, 0)) return 1;
     return 0;
 }
 
-void PRJGeometricModel::collectObjectsOfType(std::deque<PRJTransfObj*>& out, const PRJComposite* container, int type,
-                                             bool recursive) {
-    if (!container) return;
-    for (auto it = container->beginChildren(); it != container->endChildren(); ++it) {
-        PRJTransfObj* child = *it;
-        if (child->getObjectType() == type) out.push_back(child);
-        if (recursive)
-            if (const auto* composite = dynamic_cast<const PRJComposite*>(child))
-                collectObjectsOfType(out, composite, type, true);
-    }
-}
-
-namespace {
-
-// The containers a search by name descends into. Smart parts keep their
-// members apart from the child list and are searched through it once they
-// have one.
-bool isSearchedContainer(int type) { return type == 5 || type == 54 || type == 53 || type == 52 || type == 70; }
-
-}  // namespace
-
-void PRJGeometricModel::findObjects(std::deque<PRJTransfObj*>& out, const PRJComposite* container,
-                                    const char* pattern, int typeFilter, bool substring, bool ignoreCase,
-                                    const int& localizedGridFilter, const int& collapseFilter) {
-    if (!container) return;
-    for (auto it = container->beginChildren(); it != container->endChildren(); ++it) {
-        PRJTransfObj* child = *it;
-        if (matchesSearchCriteria(child, pattern, typeFilter, substring, ignoreCase, localizedGridFilter,
-                                  collapseFilter))
-            out.push_back(child);
-        if (!isSearchedContainer(child->getObjectType())) continue;
-        if (const auto* composite = dynamic_cast<const PRJComposite*>(child))
-            findObjects(out, composite, pattern, typeFilter, substring, ignoreCase, localizedGridFilter,
-                        collapseFilter);
-    }
-}

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <vector>
 
 #include "model/entity/PRJEntity.h"
 #include "model/objects/PRJOverAll.h"
@@ -65,18 +66,61 @@ public:
     // fluid of its own.
     std::int32_t hasRegionFluid() const;
 
-    // Appends the objects of the type code below the container (itself not
-    // included), descending into containers when recursive.
-    static void collectObjectsOfType(std::deque<PRJTransfObj*>& out, const PRJComposite* container, int type,
-                                     bool recursive);
+    // ---- searches below a container (the container itself not included);
+    // each appends in depth-first child order and removes nothing ----
+
+    // A test that a search by predicate asks of each object.
+    class ObjectPredicate {
+    public:
+        virtual bool operator()(const PRJTransfObj* object) const = 0;
+        virtual ~ObjectPredicate() = default;
+    };
+
+    // The objects of the type, and the smart assemblies whose record names
+    // it, walking the plain child lists into assemblies, network assemblies
+    // and nodes, heat pipes, PCB nets and smart assemblies. With a limit
+    // other than 0 the search stops as soon as the output list (earlier
+    // entries included) holds exactly that many.
+    static void collectObjectsOfType(std::deque<PRJTransfObj*>& out, const PRJComposite* container,
+                                     std::uint32_t type, std::uint32_t limit);
+    // Through the expanding child iteration, then a smart part's members;
+    // de-activated objects optionally skipped, and the product filter (the
+    // status word must be available in the running product) applied only
+    // to the container's own children.
+    static void collectObjectsOfTypeFiltered(std::deque<PRJTransfObj*>& out, const PRJComposite* container,
+                                             std::uint32_t type, std::uint32_t limit, bool skipDeactivated,
+                                             bool productFilter);
+    // Through the expanding child iteration; a de-activated or ignored
+    // object (status word 16) is neither taken nor searched.
+    static void collectActiveObjectsOfType(std::deque<PRJTransfObj*>& out, const PRJComposite* container,
+                                           std::uint32_t type);
+    static void collectActiveObjectsMatching(const PRJComposite* container, const ObjectPredicate& predicate,
+                                             std::vector<PRJTransfObj*>& out);
+    // The first object so named; a container bearing the name wins over
+    // its children. Null when none.
+    static PRJTransfObj* findObjectByName(const PRJComposite* container, const char* name);
 
     // Appends, in child order, every object below the container that passes
     // the search criteria (see matchesSearchCriteria), descending into the
-    // assemblies, network assemblies and nodes, heat pipes and PCB nets; a
-    // matching container comes before what matches inside it.
+    // assemblies, network assemblies and nodes, heat pipes and PCB nets, and
+    // into smart parts' members; a matching container comes before what
+    // matches inside it.
     static void findObjects(std::deque<PRJTransfObj*>& out, const PRJComposite* container, const char* pattern,
                             int typeFilter, bool substring, bool ignoreCase, const int& localizedGridFilter,
                             const int& collapseFilter);
+    // The same over a smart part's members (an enclosure's panels).
+    static void findObjectsInSmartPart(std::deque<PRJTransfObj*>& out, const PRJComposite* part, const char* pattern,
+                                       int typeFilter, bool substring, bool ignoreCase,
+                                       const int& localizedGridFilter, const int& collapseFilter);
+
+    // The active monitor points and regions of the root tree.
+    void collectActiveMonitorPoints(std::deque<PRJTransfObj*>& out) const;
+    void collectActiveRegions(std::deque<PRJTransfObj*>& out) const;
+    bool hasActiveRegions() const;
+    std::int32_t hasUncollapsedActiveRegion() const;
+    // 0 without a root assembly; 1 when an active region that is not
+    // collapsed has a fluid.
+    std::int32_t hasUncollapsedFluidRegion() const;
 
 private:
     static void replaceAssembly(std::unique_ptr<PRJAssembly>& slot, const PRJTransfObjRecord& record);

@@ -229,25 +229,6 @@ std::int32_t Project::turnCoordTypeOff() {
     return 1;
 }
 
-std::int32_t Project::detachAttribute(const ReferenceIdentity& identity, std::int32_t kind, std::int32_t,
-                                      std::int32_t face) {
-    auto* object = dynamic_cast<PRJTransfObj*>(findOwner(identity.serial));
-    if (!object) {
-        statusCode_ = entityNotFound;
-        return 0;
-    }
-    editFlag_ = 1;
-    if (!object->getAttribute(kind, face) || !object->detachAttribute(kind, face)) {
-        statusCode_ = nothingDetached;
-        return 0;
-    }
-    if (changeObserver_) {
-        qardata::DataChangeRecord change;
-        changeObserver_->objectAttributesChanged(object, change);
-    }
-    return 1;
-}
-
 // ---------------------------------------------------------------------------
 // Objects of the model and the serial index
 

@@ -47,6 +47,13 @@ class RotateBlock;
 class KindRecordBlock;
 class PRJAmbientP;
 class PRJComposite;
+class GODie;
+class PRJTransientP;
+class PRJZRNet;
+class PRJCRACUnitP;
+class PRJFanP;
+class PRJRecircDevBaseP;
+class PRJSourceP;
 class PRJGeometricModel;
 class PRJGridConstraintP;
 class PRJTransfObjRecord;
@@ -151,6 +158,12 @@ public:
     // (found set to it, status code 35), else 1.
     std::int32_t findIdenticalAttribute(const PRJProperty& candidate, PRJProperty*& found);
     bool hasGridConstraintNamed(const char* name) const;
+    // A name no grid constraint of the project bears: the prefix, "_" and
+    // the first free letter code (exact comparison, letter case counts).
+    std::string suggestGridConstraintName(const std::string& prefix) const;
+    // n in base 26 with the digits a to z, most significant first: 0 "a",
+    // 25 "z", 26 "ba", 676 "baa". A negative n is read as 0.
+    static std::string letterCode(std::int32_t n);
 
     // Records by serial (exchange order): set applies name and values to the
     // attribute of the kind with the serial (status 2 when none, 3 for a
@@ -188,9 +201,136 @@ public:
     // bears its serial).
     PRJMaterialP* findOrCreateMaterial(unsigned char* materialRecord, std::size_t materialLength,
                                        unsigned char* finishRecord, std::size_t finishLength);
-    // Detaches the attribute of the kind from the object of the identity.
-    std::int32_t detachAttribute(const ReferenceIdentity& object, std::int32_t kind, std::int32_t level,
-                                 std::int32_t face);
+    // ---- attributes by identity ----
+    // Attaches the attribute (found by serial in the project's lists, else by
+    // name, else among the smart assemblies above the object) to the object.
+    // A fluid on the domain becomes the domain fluid. 1 attached; 0 with
+    // status code 2 (no object or attribute, after 19 when the serial found
+    // none) or 15 (refused).
+    std::int32_t attachAttributeByIdentity(const ReferenceIdentity& object, const ReferenceIdentity& attribute,
+                                           std::int32_t code, std::int32_t face, std::int32_t axis);
+    // Detaches the attribute of the code from the object at the face (face
+    // 0: every face by the object's kind) or, for grid constraints, at the
+    // axis (0: all three). 0 without status for a missing object; 0 with
+    // status code 31 when no face let go.
+    std::int32_t detachAttribute(const ReferenceIdentity& object, std::int32_t code, std::int32_t face,
+                                 std::int32_t axis);
+    // The attribute of the code held by the first smart assembly at or above
+    // the object that has it by serial or, failing that, by name.
+    PRJProperty* findAttributeInAssemblies(const ReferenceIdentity& identity, PRJTransfObj* object,
+                                           std::int32_t code);
+    // Appends the serials of the objects below the root assembly, smart
+    // parts' members included, that use the grid constraint on any axis.
+    void collectObjectsUsingGridConstraint(const qarserial& serial, std::vector<qarserial>& out) const;
+
+    // ---- curve points of attributes ----
+    // Points are (abscissa, ordinate); a replace removes the points at the
+    // abscissa and inserts the new one. A point that is no finite number
+    // changes nothing and gives 0. The heat-transfer, resistance and
+    // transient curves find their owner by serial in the list of its
+    // attribute-type code (status code 19 when none); the others set no
+    // status code. Reads give (0, 0) outside the curve.
+    std::int32_t insertHtcCurvePoint(const ReferenceIdentity& owner, float x, float y);
+    std::int32_t replaceHtcCurvePoint(const ReferenceIdentity& owner, float x, float y);
+    std::int32_t removeHtcCurvePoint(const ReferenceIdentity& owner, float x);
+    std::int32_t getHtcCurvePointCount(const ReferenceIdentity& owner);
+    std::int32_t getHtcCurvePoint(const ReferenceIdentity& owner, std::int32_t index, float& x, float& y);
+    std::int32_t insertResistanceCurvePoint(const ReferenceIdentity& owner, float x, float y);
+    std::int32_t replaceResistanceCurvePoint(const ReferenceIdentity& owner, float x, float y);
+    std::int32_t removeResistanceCurvePoint(const ReferenceIdentity& owner, float x);
+    std::int32_t getResistanceCurvePointCount(const ReferenceIdentity& owner);
+    std::int32_t getResistanceCurvePoint(const ReferenceIdentity& owner, std::int32_t index, float& x, float& y);
+    // The transient's time profile, and its rising and falling temperature
+    // curves.
+    std::int32_t insertTransientPoint(const ReferenceIdentity& owner, float x, float y);
+    std::int32_t replaceTransientPoint(const ReferenceIdentity& owner, float x, float y);
+    std::int32_t removeTransientPoint(const ReferenceIdentity& owner, float x);
+    std::int32_t getTransientPointCount(const ReferenceIdentity& owner);
+    std::int32_t getTransientPoint(const ReferenceIdentity& owner, std::int32_t index, float& x, float& y);
+    std::int32_t insertTemperaturePoint(const ReferenceIdentity& owner, float x, float y);
+    std::int32_t replaceTemperaturePoint(const ReferenceIdentity& owner, float x, float y);
+    std::int32_t removeTemperaturePoint(const ReferenceIdentity& owner, float x);
+    std::int32_t insertSecondTemperaturePoint(const ReferenceIdentity& owner, float x, float y);
+    std::int32_t removeSecondTemperaturePoint(const ReferenceIdentity& owner, float x);
+    // A source attribute bearing the serial in any list; an attribute of
+    // another kind is no owner. The insert keeps a point already at the
+    // abscissa.
+    std::int32_t insertSourceCurvePoint(const ReferenceIdentity& owner, float x, float y);
+    std::int32_t replaceSourceCurvePoint(const ReferenceIdentity& owner, float x, float y);
+    std::int32_t removeSourceCurvePoint(const ReferenceIdentity& owner, float x);
+    // The capacity curve of the cooling unit bearing the serial; removal
+    // leaves the attribute-change flag alone.
+    std::int32_t insertCapacityCurvePoint(const ReferenceIdentity& unit, float x, float y);
+    std::int32_t replaceCapacityCurvePoint(const ReferenceIdentity& unit, float x, float y);
+    std::int32_t removeCapacityCurvePoint(const ReferenceIdentity& unit, float x);
+    std::int32_t getCapacityCurvePointCount(const ReferenceIdentity& unit) const;
+    std::int32_t getCapacityCurvePoint(const ReferenceIdentity& unit, std::int32_t index, float& x, float& y) const;
+    // The fan curve of a fan's attribute, or of a recirculating device's
+    // attribute; removal leaves the attribute-change flag alone.
+    std::int32_t insertDeviceCurvePoint(const ReferenceIdentity& device, float x, float y);
+    std::int32_t replaceDeviceCurvePoint(const ReferenceIdentity& device, float x, float y);
+    std::int32_t removeDeviceCurvePoint(const ReferenceIdentity& device, float x);
+    std::int32_t getDeviceCurvePointCount(const ReferenceIdentity& device) const;
+    std::int32_t getDeviceCurvePoint(const ReferenceIdentity& device, std::int32_t index, float& x, float& y) const;
+    // The whole fan curve of a fan. The command form: the fan's identity,
+    // a 32-bit count at byte 52, then that many points of two floats from
+    // byte 56; a count the command's length cannot hold is refused.
+    static constexpr std::size_t fanCurveCountOffset = 52;
+    static constexpr std::size_t fanCurvePointsOffset = 56;
+    std::int32_t clearFanCurve(const ReferenceIdentity& fan);
+    std::int32_t setFanCurve(const ReferenceIdentity& fan, const std::vector<std::pair<float, float>>& points);
+    std::int32_t setFanCurve(const unsigned char* command, std::size_t length);
+
+    // ---- values of fans, recirculating devices and cooling units ----
+    // Another kind of object gives status code 2 and the empty result; a
+    // missing object gives the empty result alone (the device attribute's
+    // look-up sets status code 2 for it too).
+    PRJFanP* getFanAttribute(const ReferenceIdentity& fan);
+    PRJRecircDevBaseP* getRecircDeviceAttribute(const ReferenceIdentity& device);
+    // The operating pressure of a fan's attribute or of a recirculating
+    // device's attribute.
+    float getDevicePressure(const ReferenceIdentity& object);
+    // On a fan, or on an extract opening of a recirculating device: a value
+    // nearly equal to the current one changes nothing and sets no flag (1
+    // all the same); a value that is no finite number is refused (0).
+    std::int32_t setDevicePressure(const ReferenceIdentity& object, float value);
+    // The cooling unit's kept value (record byte 116) read as a float; set
+    // through one of the unit's parts, whose parent is the unit.
+    float getCoolingUnitValue(const ReferenceIdentity& unit);
+    std::int32_t setCoolingUnitValue(const ReferenceIdentity& part, float value);
+
+    // ---- default grid constraints of a power-map net ----
+    // Gives the net object "<net>_xy" (half the smaller cell size) on x and
+    // y and "<net>_z" (half the thinnest layer) on z, each added unless a
+    // constraint of that name and values exists; a direction that has a
+    // constraint keeps it.
+    void createNetGridConstraints(PRJZRNet* object);
+
+    // ---- transient set-up ----
+    // Appends, in this order, the transients of the thermal attributes in
+    // use, of the used sources of the active source cuboids, of the ambient
+    // attributes in use, and the global settings' two when set. An
+    // attribute used in several places is appended each time.
+    void collectTransientAttributes(std::vector<PRJTransientP*>& out) const;
+    // Clears the output, then the save times in list order; their number.
+    std::int32_t getSaveTimes(std::vector<float>& out) const;
+
+    // ---- power sources of dies ----
+    // The commands carry the die's identity and from byte 56 an 80-byte
+    // source (four doubles of the rectangle, its power, a 40-byte name);
+    // shorter commands and objects that are no die give 0, nothing changed.
+    static constexpr std::size_t dieCommandSize = 56 + 80;
+    std::int32_t addDiePowerSource(const unsigned char* command, std::size_t length);
+    // Appends the source's power to the die's plain power values.
+    std::int32_t addDiePowerValue(const unsigned char* command, std::size_t length);
+    // A rectangle of four zeros adds a plain power value, any other a source.
+    std::int32_t addDiePower(const unsigned char* command, std::size_t length);
+    // Empties both lists, after telling the observer.
+    std::int32_t clearDiePowerSources(const ReferenceIdentity& die);
+    // When the die's record word at byte 92 is 1: with word 100 at 0 the
+    // sources take the powers in order (only from a list of their number),
+    // with word 100 at 1 the plain values become the list.
+    std::int32_t setDiePowers(const ReferenceIdentity& die, const std::vector<double>& powers);
 
     // ---- default materials and thermal attributes ----
     PRJMaterialP* findOrCreateDefaultMaterial(std::string name, std::int32_t objectType, std::int32_t selector,
@@ -927,6 +1067,18 @@ private:
     PRJProperty* firstIdentical(const PRJProperty& candidate, std::int32_t kind, bool byName) const;
     std::int32_t addBySerial(std::int32_t kind, unsigned char* record, PRJProperty** out, const qarserial& parent);
     PropertyHandler* handlerOf(std::int32_t kind) const;
+    GODie* dieOf(const ReferenceIdentity& identity) const;
+    PRJProperty* addNetGridConstraint(RecordBuffer<156>& record);
+    // Curve owners of the curve-point edits.
+    template <class A>
+    A* curveOwner(const ReferenceIdentity& identity, std::int32_t code);
+    PRJSourceP* sourceCurveOwner(const ReferenceIdentity& identity) const;
+    PRJCRACUnitP* capacityCurveOwner(const ReferenceIdentity& identity) const;
+    // Sets the attribute-change flag for a done edit; the result unchanged.
+    std::int32_t flagged(std::int32_t result) {
+        if (result) editFlag_ = 1;
+        return result;
+    }
     template <class T>
     friend struct GroupKind;
     friend struct NumberedOperations;

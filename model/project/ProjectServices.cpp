@@ -94,7 +94,7 @@ void Project::collectObjectsOfType(std::deque<PRJTransfObj*>& out, int type) con
     const PRJComposite* start = type == initialSubDomainType
                                     ? static_cast<const PRJComposite*>(geometricModel_->getSystemAssembly())
                                     : static_cast<const PRJComposite*>(geometricModel_->getRootAssembly());
-    PRJGeometricModel::collectObjectsOfType(out, start, type, true);
+    PRJGeometricModel::collectObjectsOfType(out, start, static_cast<std::uint32_t>(type), 0);
 }
 
 std::int32_t Project::collectObjects(std::deque<PRJTransfObj*>& out, const char* pattern,

@@ -9,6 +9,8 @@
 #include "model/objects/PRJTransfObj.h"
 #include "model/project/PRJGeometricModel.h"
 #include "model/setup/PRJGlobalSettings.h"
+#include "smartparts/GOFan.h"
+#include "model/attributes/PRJFanP.h"
 
 #include <algorithm>
 
@@ -61,6 +63,7 @@ void TransientListItem::addFromObject(const PRJTransfObj* object) {
     addThermal(object);
     addSource(object);
     addAmbient(object);
+    addFan(object);
 }
 
 void TransientListItem::addThermal(const PRJTransfObj* object) {
@@ -82,6 +85,12 @@ void TransientListItem::addAmbient(const PRJTransfObj* object) {
     for (int face = 0; face < kAmbientFaces; ++face)
         if (auto* ambient = dynamic_cast<PRJAmbientP*>(object->getAttribute(kAmbient, face)))
             ambient->collectTransients(transients);
+}
+
+void TransientListItem::addFan(const PRJTransfObj* object) {
+    const auto* fan = dynamic_cast<const GOFan*>(object);
+    if (!fan || !fan->getFanAttribute()) return;
+    if (PRJTransientP* transient = fan->getFanAttribute()->getTransient()) transients.push_back(transient);
 }
 
 void TransientListItem::addGlobalSettings() {

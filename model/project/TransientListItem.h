@@ -10,8 +10,8 @@ class PRJTransfObj;
 class PRJTransientP;
 
 // Gathers the transient attributes a project uses: the global settings'
-// two, and those on the thermal, source and ambient attributes of every
-// active object of the model. An attribute used in several places is
+// two, and those on the thermal, source, ambient and fan attributes of
+// every active object of the model. An attribute used in several places is
 // collected each time; the caller removes repetitions.
 class TransientListItem {
 public:
@@ -28,6 +28,8 @@ public:
     void addThermal(const PRJTransfObj* object);
     void addSource(const PRJTransfObj* object);
     void addAmbient(const PRJTransfObj* object);
+    // The transient of a fan's own fan attribute.
+    void addFan(const PRJTransfObj* object);
     void addGlobalSettings();
     // Keeps only the transients whose listing word is 0 or 2, in order.
     void removeUnlisted();
