@@ -12,7 +12,6 @@
 namespace {
 
 constexpr std::size_t payloadOffset = 56;
-constexpr std::size_t sourceRecordSize = 80;
 constexpr std::size_t powerOffset = 32;
 constexpr std::size_t nameOffset = 40;
 constexpr std::size_t powerListWord = 92;
