@@ -46,11 +46,11 @@ public:
     void getSolverGridSnapLocations(const GuiSnapSpec& spec, std::set<double>& locations) const;
     // The in-plane axis the movement mainly follows, its sense and the
     // other in-plane axis; a movement with no in-plane part leaves the
-    // specification as it was.
+    // snap settings as they were.
     void getGuiSnapSpec(const float movement[3], GuiSnapSpec& spec) const;
     // The offset along the move axis that puts the nearer face of the box
     // onto the regular snap grid of the given spacing; 0 for a spacing that
-    // is not a positive number or a specification without a move axis.
+    // is not a positive number or snap settings without a move axis.
     double snapToSnapGrid(const QARDoubleBox& box, const GuiSnapSpec& spec, double spacing) const;
 
     GuiPlaneGridHandler* getGridHandler() const { return handler; }

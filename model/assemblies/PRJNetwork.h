@@ -94,7 +94,7 @@ public:
     // Replaces every link between the same two nodes (either direction) by
     // the new one, at the end.
     void addLink(const NetworkLinkSpec& spec);
-    // Every link between the spec's two nodes (either direction).
+    // Every link between the link's two nodes (either direction).
     void removeLink(const NetworkLinkSpec& spec);
     // Every link one of whose ends is the node (compared as links are
     // matched: a junction by its effective id).
