@@ -5,19 +5,13 @@
 #include "model/attributes/PRJProperty.h"
 #include "model/objects/PRJSourceCuboid.h"
 #include "model/project/Project.h"
+#include "model/project/ProjectAttributeKinds.h"
 #include "smartparts/GONetwork.h"
 
 namespace {
 
 constexpr std::int32_t refusedAttachment = 15;
 
-constexpr std::int32_t materialType = 2;
-constexpr std::int32_t surfaceType = 3;
-constexpr std::int32_t thermalType = 5;
-constexpr std::int32_t sourceType = 6;
-constexpr std::int32_t radiationType = 8;
-constexpr std::int32_t ambientType = 9;
-constexpr std::int32_t gridConstraintType = 11;
 
 constexpr int pcbNetType = 70;
 constexpr int coolerType = 76;
@@ -44,7 +38,7 @@ std::int32_t Project::attachAttribute(PRJTransfObj* object, PRJProperty* attribu
         statusCode_ = refusedAttachment;
         return 0;
     }
-    if (type == gridConstraintType) {
+    if (type == projectattributes::gridConstraintKind) {
         setChangeFlagA(1);
         auto* constraint = dynamic_cast<PRJGridConstraintP*>(attribute);
         if (axis != 0)
@@ -53,7 +47,7 @@ std::int32_t Project::attachAttribute(PRJTransfObj* object, PRJProperty* attribu
             for (std::int32_t a = 1; a <= 3; ++a) attachGridConstraint(object, constraint, a);
         return 1;
     }
-    if (type == materialType)
+    if (type == projectattributes::materialKind)
         if (auto* network = dynamic_cast<GONetwork*>(object)) {
             // The network takes the material as its fill with its own data
             // block; the attachment is then the network's, and it is
@@ -76,7 +70,7 @@ std::int32_t Project::attachAttribute(PRJTransfObj* object, PRJProperty* attribu
     if (face != 0) {
         if (object->getAttribute(type, face)) object->detachAttribute(type, face);
         attached = object->attachAttribute(attribute, face);
-    } else if (takesAsAWhole(objectType) || (type == surfaceType && objectType == pcbNetType)) {
+    } else if (takesAsAWhole(objectType) || (type == projectattributes::surfaceKind && objectType == pcbNetType)) {
         attached = object->attachAttribute(attribute, 0);
     } else if (objectType == coolerType) {
         const bool five = object->attachAttribute(attribute, 5);
@@ -92,26 +86,26 @@ std::int32_t Project::attachAttribute(PRJTransfObj* object, PRJProperty* attribu
     }
     const bool active = object->isDeactivated() != 1;
     switch (type) {
-        case materialType:
+        case projectattributes::materialKind:
             if (active) {
                 lowerLevelWord(1);
                 setChangeFlagB(1);
             }
             break;
-        case surfaceType:
+        case projectattributes::surfaceKind:
             if (active) lowerLevelWord(1);
             break;
-        case thermalType:
+        case projectattributes::thermalKind:
             if (active) lowerLevelWord(0);
             setChangeFlagA(1);
             break;
-        case sourceType:
+        case projectattributes::sourceKind:
             setChangeFlagA(1);
             if (object->getCollapsedTo() != 0 && (face == 1 || face == 2))
                 if (auto* cuboid = dynamic_cast<PRJSourceCuboid*>(object)) cuboid->setSide(face == 1 ? 1 : 0);
             break;
-        case radiationType:
-        case ambientType:
+        case projectattributes::radiationKind:
+        case projectattributes::ambientKind:
             if (active) lowerLevelWord(0);
             break;
         default: break;

@@ -25,6 +25,7 @@ enum KindCode : std::int32_t {
     sourceKind = 6,
     transientKind = 7,
     radiationKind = 8,
+    ambientKind = 9,
     gridConstraintKind = 11,
     occupancyKind = 15,
 };

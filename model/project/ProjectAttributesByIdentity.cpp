@@ -15,6 +15,7 @@
 #include "model/project/ProjectAttributeLists.h"
 #include "model/project/ProjectObserver.h"
 #include "model/project/Project.h"
+#include "model/project/ProjectAttributeKinds.h"
 #include "model/project/PropertyHandler.h"
 #include "model/assemblies/PRJAssembly.h"
 #include "smartparts/SmartAssembly.h"
@@ -24,15 +25,6 @@ namespace {
 constexpr std::int32_t objectOrAttributeMissing = 2;
 constexpr std::int32_t attributeNotBySerial = 19;
 constexpr std::int32_t detachmentRefused = 31;
-
-constexpr std::int32_t fluidType = 1;
-constexpr std::int32_t materialType = 2;
-constexpr std::int32_t surfaceType = 3;
-constexpr std::int32_t thermalType = 5;
-constexpr std::int32_t sourceType = 6;
-constexpr std::int32_t radiationType = 8;
-constexpr std::int32_t ambientType = 9;
-constexpr std::int32_t gridConstraintType = 11;
 
 constexpr int assemblyType = 5;
 constexpr int domainType = 10;
@@ -127,12 +119,12 @@ std::int32_t Project::attachAttributeByIdentity(const ReferenceIdentity& objectI
         statusCode_ = objectOrAttributeMissing;
         return 0;
     }
-    if (code == fluidType && object->getObjectType() == domainType) return setDomainFluid(attributeIdentity.serial);
+    if (code == projectattributes::fluidKind && object->getObjectType() == domainType) return setDomainFluid(attributeIdentity.serial);
 
-    const bool materialOnHole = code == materialType && object->getObjectType() == holeType;
+    const bool materialOnHole = code == projectattributes::materialKind && object->getObjectType() == holeType;
     if (changeObserver_ && materialOnHole) changeObserver_->objectChanging(object);
     if (attachAttribute(object, attribute, code, face, axis) != 1) return 0;
-    tellAttributesChanged(changeObserver_, object, code, code == gridConstraintType);
+    tellAttributesChanged(changeObserver_, object, code, code == projectattributes::gridConstraintKind);
     if (changeObserver_ && materialOnHole) changeObserver_->objectChanged(object);
     return 1;
 }
@@ -142,7 +134,7 @@ std::int32_t Project::detachAttribute(const ReferenceIdentity& identity, std::in
     auto* object = dynamic_cast<PRJTransfObj*>(findBySerial(identity.serial));
     if (!object) return 0;
     editFlag_ = 1;
-    if (code == gridConstraintType) {
+    if (code == projectattributes::gridConstraintKind) {
         setChangeFlagA(1);
         const std::int32_t level = analysisLevel();
         if (axis != 0)
@@ -153,7 +145,7 @@ std::int32_t Project::detachAttribute(const ReferenceIdentity& identity, std::in
         return 1;
     }
     const bool active = object->isDeactivated() != 1;
-    if (code == materialType && active) setChangeFlagB(1);
+    if (code == projectattributes::materialKind && active) setChangeFlagB(1);
 
     bool detached = false;
     const int type = object->getObjectType();
@@ -174,17 +166,17 @@ std::int32_t Project::detachAttribute(const ReferenceIdentity& identity, std::in
         return 0;
     }
     switch (code) {
-        case materialType:
-        case surfaceType:
+        case projectattributes::materialKind:
+        case projectattributes::surfaceKind:
             if (active) lowerLevelWord(1);
             break;
-        case thermalType:
+        case projectattributes::thermalKind:
             if (active) lowerLevelWord(0);
             setChangeFlagA(1);
             break;
-        case sourceType: setChangeFlagA(1); break;
-        case radiationType:
-        case ambientType:
+        case projectattributes::sourceKind: setChangeFlagA(1); break;
+        case projectattributes::radiationKind:
+        case projectattributes::ambientKind:
             if (active) lowerLevelWord(0);
             break;
         default: break;
