@@ -10,6 +10,7 @@
 
 #include "grid/GridOverlap.h"
 #include "grid/GridSpace.h"
+#include "grid/GridSpacePasses.h"
 #include "grid/GridTextFailure.h"
 #include "grid/GriddingVersion.h"
 #include "grid/PRJGrid.h"
@@ -26,19 +27,6 @@ namespace {
 
 bool nearly(float a, float b) { return nearlyEqual(static_cast<double>(a), static_cast<double>(b)); }
 
-// Pre-order over a subtree, null entries passed over.
-template <class F>
-void preOrder(GridSpace* top, F&& visit) {
-    std::vector<GridSpace*> stack{top};
-    while (!stack.empty()) {
-        GridSpace* s = stack.back();
-        stack.pop_back();
-        visit(s);
-        for (std::size_t i = s->subspaceCount(); i-- > 0;)
-            if (GridSpace* c = s->subspaceAt(static_cast<int>(i))) stack.push_back(c);
-    }
-}
-
 long long cellCount(const GridSpace& s) {
     int nx, ny, nz;
     s.lineCounts(nx, ny, nz);
@@ -49,17 +37,85 @@ long long cellCount(const GridSpace& s) {
 
 // ---- touching subspaces ----
 
-int GridSpace::hasTouchingSubspaces() {
-    for (std::size_t i = 0; i < subspaces_.size(); ++i) {
-        GridSpace* si = subspaces_[i];
-        if (!si || !si->isLive()) continue;
-        for (std::size_t j = i + 1; j < subspaces_.size(); ++j) {
-            GridSpace* sj = subspaces_[j];
-            if (sj && sj->isLive() && classifyOverlap(si, sj) == gridoverlap::faceContact) return 1;
+bool GridSpace::anyTouchingPair() const {
+    if (subspaces_.size() <= gridSpaceIndexThreshold) {
+        for (std::size_t i = 0; i < subspaces_.size(); ++i) {
+            GridSpace* si = subspaces_[i];
+            if (!si || !si->isLive()) continue;
+            for (std::size_t j = i + 1; j < subspaces_.size(); ++j) {
+                GridSpace* sj = subspaces_[j];
+                if (sj && sj->isLive() && classifyOverlap(si, sj) == gridoverlap::faceContact) return true;
+            }
         }
-        if (si->hasTouchingSubspaces()) return 1;
+        return false;
     }
+    // Live subspaces by their faces; each pair is tested in vector order,
+    // the earlier one first, as the walk over pairs tests it.
+    FaceContactIndex faces;
+    std::vector<GridSpace*> live;
+    for (GridSpace* s : subspaces_)
+        if (s && s->isLive()) {
+            faces.add(s->singleBox);
+            live.push_back(s);
+        }
+    std::vector<int> candidates;
+    for (std::size_t i = 0; i < live.size(); ++i) {
+        faces.candidates(live[i]->singleBox, -1, -1, candidates);
+        for (int j : candidates)
+            if (static_cast<std::size_t>(j) > i &&
+                classifyOverlap(live[i], live[static_cast<std::size_t>(j)]) == gridoverlap::faceContact)
+                return true;
+    }
+    return false;
+}
+
+int GridSpace::hasTouchingSubspaces() {
+    // Whether any pair touches anywhere: the siblings here, then the trees
+    // below the live subspaces.
+    if (anyTouchingPair()) return 1;
+    for (GridSpace* s : subspaces_)
+        if (s && s->isLive() && s->hasTouchingSubspaces()) return 1;
     return 0;
+}
+
+void GridSpace::buildContactPass() {
+    contactPass_ = std::make_unique<ContactPass>();
+    ContactPass& pass = *contactPass_;
+    pass.touching.resize(subspaces_.size());
+    FaceContactIndex faces;
+    std::vector<int> placeOf;
+    for (std::size_t i = 0; i < subspaces_.size(); ++i) {
+        GridSpace* s = subspaces_[i];
+        if (!s || !s->isLive()) continue;
+        pass.place.emplace(s, i);
+        faces.add(s->singleBox);
+        placeOf.push_back(static_cast<int>(i));
+    }
+    std::vector<int> candidates;
+    for (int i : placeOf) {
+        GridSpace* t = subspaces_[static_cast<std::size_t>(i)];
+        faces.candidates(t->singleBox, -1, -1, candidates);
+        for (int c : candidates) {
+            const int j = placeOf[static_cast<std::size_t>(c)];
+            GridSpace* s = subspaces_[static_cast<std::size_t>(j)];
+            if (j != i && classifyOverlap(s, t) == gridoverlap::faceContact)
+                pass.touching[static_cast<std::size_t>(i)].push_back(j);
+        }
+    }
+}
+
+template <class F>
+void GridSpace::forTouchingSiblings(GridSpace* parent, F&& visit) {
+    if (parent->contactPass_) {
+        const auto found = parent->contactPass_->place.find(this);
+        if (found != parent->contactPass_->place.end()) {
+            for (int j : parent->contactPass_->touching[found->second])
+                visit(parent->subspaces_[static_cast<std::size_t>(j)]);
+            return;
+        }
+    }
+    for (GridSpace* s : parent->subspaces_)
+        if (s && s->isLive() && s != this && classifyOverlap(s, this) == gridoverlap::faceContact) visit(s);
 }
 
 long long GridSpace::imposedCellCount(GridSpace* parent) {
@@ -67,28 +123,57 @@ long long GridSpace::imposedCellCount(GridSpace* parent) {
     // The count is kept in 64 bits: the extra cells of large trial grids do
     // not fit a 32-bit count.
     long long total = 0;
-    for (GridSpace* s : parent->subspaces_) {
-        if (!s || !s->isLive() || s == this || classifyOverlap(s, this) != gridoverlap::faceContact) continue;
+    // The live spaces below this one in pre-order, indexed by their faces
+    // once a sibling touches and there are many of them.
+    bool collected = false;
+    std::vector<GridSpace*> below;
+    std::unique_ptr<FaceContactIndex> belowFaces;
+    std::vector<int> candidates;
+    forTouchingSiblings(parent, [&](GridSpace* s) {
         const QARDoubleBox sBox(s->singleBox[0], s->singleBox[1], s->singleBox[2], s->singleBox[3], s->singleBox[4],
                                 s->singleBox[5]);
         GridSpace trial(sBox, s->creatingObject(), 0);
         trial.syncBoxFromPlacement();
         trial.keypointSubgrid(s, false);
         trial.keypointSubgrid(this, false);
-        preOrder(this, [&](GridSpace* n) {
-            if (n == this || !n->isLive()) return;
-            if (classifyOverlap(n, s) == gridoverlap::faceContact) trial.keypointSubgrid(n, false);
-        });
+        if (!collected) {
+            collected = true;
+            gridSpacePreOrder(this, [&](GridSpace* n) {
+                if (n != this && n->isLive()) below.push_back(n);
+            });
+            if (below.size() > gridSpaceIndexThreshold) {
+                belowFaces = std::make_unique<FaceContactIndex>();
+                for (GridSpace* n : below) belowFaces->add(n->singleBox);
+            }
+        }
+        if (belowFaces) {
+            belowFaces->candidates(s->singleBox, -1, -1, candidates);
+            for (int c : candidates) {
+                GridSpace* n = below[static_cast<std::size_t>(c)];
+                if (classifyOverlap(n, s) == gridoverlap::faceContact) trial.keypointSubgrid(n, false);
+            }
+        } else {
+            for (GridSpace* n : below)
+                if (classifyOverlap(n, s) == gridoverlap::faceContact) trial.keypointSubgrid(n, false);
+        }
         total += cellCount(trial) - cellCount(*s);
-    }
+    });
     return total;
 }
 
 void GridSpace::orderSubspaces() {
     const std::size_t n = subspaces_.size();
     std::vector<long long> keys(n, 0);
-    for (std::size_t i = 0; i < n; ++i)
-        if (subspaces_[i] && subspaces_[i]->isLive()) keys[i] = subspaces_[i]->imposedCellCount(this);
+    {
+        // The touching siblings of every subspace, found once for all keys.
+        struct Reset {
+            std::unique_ptr<ContactPass>& pass;
+            ~Reset() { pass.reset(); }
+        } reset{contactPass_};
+        if (n > gridSpaceIndexThreshold) buildContactPass();
+        for (std::size_t i = 0; i < n; ++i)
+            if (subspaces_[i] && subspaces_[i]->isLive()) keys[i] = subspaces_[i]->imposedCellCount(this);
+    }
     subspaceOrder_.resize(n);
     std::iota(subspaceOrder_.begin(), subspaceOrder_.end(), 0);
     std::stable_sort(subspaceOrder_.begin(), subspaceOrder_.end(),
@@ -136,7 +221,7 @@ void GridSpace::generateSubspaceLines(const double factors[3], GridSpace* base) 
             const float sLo = S->lineSets_[i].lower(), sHi = S->lineSets_[i].upper();
             if (sLo > lo && !nearly(sLo, lo)) {
                 bool ended = false;
-                preOrder(S, [&](GridSpace* N) {
+                gridSpacePreOrder(S, [&](GridSpace* N) {
                     if (ended || !nearly(N->lineSets_[i].lower(), sLo)) return;
                     const float c = N->firstCellSize(i);
                     float p = static_cast<float>(sLo - factors[i] * c);
@@ -152,7 +237,7 @@ void GridSpace::generateSubspaceLines(const double factors[3], GridSpace* base) 
             }
             if (sHi < hi && !nearly(sHi, hi)) {
                 bool ended = false;
-                preOrder(S, [&](GridSpace* N) {
+                gridSpacePreOrder(S, [&](GridSpace* N) {
                     if (ended || !nearly(N->lineSets_[i].upper(), sHi)) return;
                     const float c = N->lastCellSize(i);
                     float p = static_cast<float>(sHi + factors[i] * c);
@@ -174,7 +259,26 @@ void GridSpace::generateSubspaceLines(const double factors[3], GridSpace* base) 
 
 // ---- halos ----
 
+void GridSpace::buildHaloPass() {
+    haloPass_ = std::make_unique<HaloPass>();
+    gridSpacePreOrder(this, [&](GridSpace* n) {
+        float bounds[6];
+        singleBounds(n->getLocalBox(), bounds);
+        haloPass_->faces.add(bounds);
+        haloPass_->spaces.push_back(n);
+    });
+    if (haloPass_->spaces.size() <= gridSpaceIndexThreshold) haloPass_.reset();
+}
+
 bool GridSpace::classifyHalos() {
+    // Every face of every space asks for its neighbours: the tree is
+    // indexed by faces once for the pass.
+    struct Reset {
+        std::unique_ptr<HaloPass>& pass;
+        ~Reset() { pass.reset(); }
+    } reset{haloPass_};
+    buildHaloPass();
+    for (GridLineSet& set : lineSets_) set.clearHaloFlags();
     bool result = true;
     for (GridSpace* s : subspaces_)
         if (s && s->isLive()) result = s->addSubspaceHalos(this, this) && result;
@@ -202,14 +306,25 @@ GridSpace* GridSpace::finestNeighbour(int axisIndex, int side, GridSpace*, GridS
     const float p = bound(axisIndex, side);
     GridSpace* best = root;
     float size = root->lineSets_[axisIndex].cellSizeAt(p, side);
-    preOrder(root, [&](GridSpace* n) {
+    auto consider = [&](GridSpace* n) {
         if (!n->isLive() || n == this || !touchesAlongAxis(axisIndex, side, n)) return;
         const float s = n->lineSets_[axisIndex].cellSizeAt(p, side);
         if (s < size) {
             best = n;
             size = s;
         }
-    });
+    };
+    if (!root->haloPass_) {
+        gridSpacePreOrder(root, consider);
+        return best;
+    }
+    // The spaces that share the face's plane, in pre-order; the sizes are
+    // read now, as halos added earlier in the pass change them.
+    float own[6];
+    singleBounds(getLocalBox(), own);
+    std::vector<int> candidates;
+    root->haloPass_->faces.candidates(own, axisIndex, side, candidates);
+    for (int c : candidates) consider(root->haloPass_->spaces[static_cast<std::size_t>(c)]);
     return best;
 }
 
