@@ -27,7 +27,7 @@
 #include "io/Messenger.h"
 #include "model/geometry/NearlyEqual.h"
 #include "model/objects/PRJSolidCuboid.h"
-#include "tests/properties/RecordingHandler.h"
+#include "tests/grid/spaces/SpacesSupport.h"
 
 namespace {
 
@@ -424,18 +424,6 @@ struct AbuttingDisallowed {
     std::int32_t saved = abuttingDisallowedAtLoad;
     AbuttingDisallowed() { abuttingDisallowedAtLoad = 1; }
     ~AbuttingDisallowed() { abuttingDisallowedAtLoad = saved; }
-};
-
-struct Messages {
-    RecordingHandler handler;
-    Messages() { Messenger().setHandler(&handler); }
-    ~Messages() { Messenger().setHandler(nullptr); }
-    std::vector<std::string> warnings() const {
-        std::vector<std::string> out;
-        for (const Recorded& m : handler.seen)
-            if (m.group == 4000 && m.number == 5) out.push_back(m.text);
-        return out;
-    }
 };
 
 // The nesting pass with the pair walk over earlier spaces.

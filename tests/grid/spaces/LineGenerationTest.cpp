@@ -16,7 +16,7 @@
 #include "model/attributes/PRJGridConstraintP.h"
 #include "model/objects/PRJSolidCuboid.h"
 #include "model/setup/RecordInitialisers.h"
-#include "tests/properties/RecordingHandler.h"
+#include "tests/grid/spaces/SpacesSupport.h"
 
 namespace {
 
@@ -42,14 +42,6 @@ struct Spaces {
         return out;
     }
 };
-
-std::unique_ptr<PRJGridConstraintP> minimumCells(int n) {
-    PRJGridConstraintP::Record record;
-    initGridConstraintRecord(record, nullptr, nullptr);
-    record.setInt32(PRJGridConstraintP::meshModeOffset, 1);
-    record.setInt32(PRJGridConstraintP::minimumNumberOffset, n);
-    return std::make_unique<PRJGridConstraintP>(record);
-}
 
 TEST(LineGeneration, RelativeCellSizeIsAShareOfTheRange) {
     // A quarter of 0 .. 2: cells of 0.5, picked among the base's lines.
@@ -79,8 +71,7 @@ TEST(LineGeneration, CellCountOfAnObjectScalesToTheRangeItMeets) {
 }
 
 TEST(LineGeneration, UnlocalizableConstraintNamesTheSpaceAndTheObject) {
-    RecordingHandler handler;
-    Messenger().setHandler(&handler);
+    Messages messages;
     PRJSolidCuboid creator(qarserial(), CGVector{0, 0, 0}, CGVector{10, 1, 1});
     creator.setName("Block");
     // The object reaches far beyond the only lines inside it.
@@ -98,13 +89,11 @@ TEST(LineGeneration, UnlocalizableConstraintNamesTheSpaceAndTheObject) {
     } catch (const GridTextFailure& failure) {
         text = failure.text();
     }
-    Messenger().setHandler(nullptr);
     EXPECT_EQ(text,
               "Grid Constraint on object within localized grid space <Block> could not be applied due to internal "
               "gridding tolerances.\nEncountered with object <Part>.  See documentation for further advice.");
-    const auto posted = std::find_if(handler.seen.begin(), handler.seen.end(),
-                                     [](const Recorded& m) { return m.group == 4000 && m.number == 999; });
-    ASSERT_NE(posted, handler.seen.end());
+    const Recorded* posted = messages.first(4000, 999);
+    ASSERT_NE(posted, nullptr);
     EXPECT_EQ(posted->level, 1);
     EXPECT_EQ(posted->text, text);
     part.detachGridConstraint(1, 0);

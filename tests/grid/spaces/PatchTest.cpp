@@ -12,7 +12,7 @@
 #include "grid/PRJBasePoint.h"
 #include "grid/PRJGridPatchList.h"
 #include "io/Messenger.h"
-#include "tests/properties/RecordingHandler.h"
+#include "tests/grid/spaces/SpacesSupport.h"
 
 namespace {
 
@@ -97,8 +97,7 @@ TEST(GridSpacePatch, UniformAdditionalCellsCountTheLinesAlreadyInside) {
 }
 
 TEST(GridSpacePatch, UniformPatchAlongAnotherAxisFailsClearly) {
-    RecordingHandler handler;
-    Messenger().setHandler(&handler);
+    Messages messages;
     Patched p({0, 10});
     PRJGridPatch patch = patchOf(2, 2, 6, 1, 4, 0.0f, 0);
     patch.setAppliedStart(2);
@@ -109,10 +108,8 @@ TEST(GridSpacePatch, UniformPatchAlongAnotherAxisFailsClearly) {
     } catch (const GridTextFailure& failure) {
         EXPECT_NE(failure.text().find("another axis"), std::string::npos) << failure.text();
     }
-    Messenger().setHandler(nullptr);
-    const auto posted = std::find_if(handler.seen.begin(), handler.seen.end(),
-                                     [](const Recorded& m) { return m.group == 4000 && m.number == 999; });
-    ASSERT_NE(posted, handler.seen.end());
+    const Recorded* posted = messages.first(4000, 999);
+    ASSERT_NE(posted, nullptr);
     EXPECT_EQ(posted->level, 1);
 }
 
