@@ -1,19 +1,23 @@
-// A grid space's own line generation: relative cell sizes, object grid
+// A grid space's own key-pointing and line generation: lines bleeding out
+// of subspaces, the end-line check, relative cell sizes, object grid
 // constraints scaled to the range they apply to, and the report of a
 // constraint that cannot be localized.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "grid/GridEnvironment.h"
 #include "grid/GridSpace.h"
 #include "grid/GridTextFailure.h"
 #include "grid/PRJBasePoint.h"
 #include "io/Messenger.h"
 #include "model/attributes/PRJGridConstraintP.h"
+#include "model/objects/PRJRegionCuboid.h"
 #include "model/objects/PRJSolidCuboid.h"
 #include "model/setup/RecordInitialisers.h"
 #include "tests/grid/spaces/SpacesSupport.h"
@@ -98,6 +102,105 @@ TEST(LineGeneration, UnlocalizableConstraintNamesTheSpaceAndTheObject) {
     EXPECT_EQ(posted->text, text);
     part.detachGridConstraint(1, 0);
     GridSpace::clearGridSpaceLinks(&part);
+}
+
+// The root takes, besides its subspaces' faces, the faces of the spaces and
+// objects below that lie on a face of the subspace (and not on the domain's
+// face): lines bleed out of a localized grid.
+TEST(KeyPointing, LinesBleedFromFacesOnTheSubspaceBoundary) {
+    struct Case {
+        const char* what;
+        QARDoubleBox inner;
+        int object;  // 0 none, 1 a cuboid, 2 a region
+        bool noBleeding, ignoreZ;
+        std::vector<float> expected;
+    };
+    const QARDoubleBox onX(4, 6, 3, 5, 3, 5), onZ(3, 4, 3, 4, 5, 6);
+    const Case cases[] = {
+        {"a space and an object on the high x face", onX, 1, false, false, {0, 2, 4, 5, 6, 10}},
+        {"no bleeding at all when switched off", onX, 1, true, false, {0, 2, 6, 10}},
+        {"a region never bleeds", onX, 2, false, false, {0, 2, 4, 6, 10}},
+        {"a space on the high z face", onZ, 0, false, false, {0, 2, 3, 4, 6, 10}},
+        {"z faces play no part in two dimensions", onZ, 0, false, true, {0, 2, 6, 10}},
+    };
+    for (const Case& c : cases) {
+        if (c.noBleeding) setenv("NOBLEEDINGGRID", "1", 1);
+        GridEnvironment::instance()->refresh();
+        // Outlives the spaces that list it.
+        std::unique_ptr<PRJTransfObj> object;
+        std::vector<std::unique_ptr<PRJBasePoint>> points;
+        auto lines = [&](GridSpace& s, const std::vector<float>& at) {
+            for (int axis = 1; axis <= 3; ++axis)
+                for (float p : at) {
+                    points.emplace_back(PRJBasePoint::createGridPoint(p, nullptr));
+                    s.lineSet(axis).insertLine(points.back().get(), 0.0f);
+                }
+        };
+        const QARDoubleBox domain(0, 10, 0, 10, 0, 10);
+        GridSpace base(domain, nullptr, 0), root(domain, nullptr, 0);
+        base.initLineSetRanges();
+        root.initLineSetRanges();
+        std::vector<float> half;
+        for (int k = 0; k <= 20; ++k) half.push_back(static_cast<float>(k) * 0.5f);
+        lines(base, half);
+        lines(root, {0, 10});
+        auto* s = new GridSpace(QARDoubleBox(2, 6, 2, 6, 2, 6), nullptr, 0);
+        auto* d = new GridSpace(c.inner, nullptr, 0);
+        s->initLineSetRanges();
+        d->initLineSetRanges();
+        root.appendSubspace(s);
+        s->appendSubspace(d);
+        root.propagateTolerances(0, 0.01f, 0.01f, 0.01f, nullptr);
+        if (c.object == 1) object = std::make_unique<PRJSolidCuboid>(qarserial(), CGVector{5, 3.5, 3.5}, CGVector{1, 1, 1});
+        if (c.object == 2) object = std::make_unique<PRJRegionCuboid>();
+        if (object) {
+            const float b[6] = {5, 6, 3.5f, 4.5f, 3.5f, 4.5f};
+            object->setSingleBox(b);
+            object->setGridReset(0);
+            d->registerChild(object.get(), d);
+        }
+        // The order is out of step with the subspaces: the subspaces are
+        // not key-pointed themselves, and nothing is checked.
+        root.keypointSubspaces(nullptr, domain, &base, c.ignoreZ, false);
+        std::vector<float> got;
+        for (const auto& line : root.lineSet(1)) got.push_back(line.first);
+        EXPECT_EQ(got, c.expected) << c.what;
+        EXPECT_EQ(s->lineSet(1).numLines(), 0u) << c.what;
+        unsetenv("NOBLEEDINGGRID");
+        GridEnvironment::instance()->refresh();
+    }
+}
+
+TEST(KeyPointing, SubgridWithoutBothEndLinesStopsTheCalculation) {
+    Messages messages;
+    PRJSolidCuboid creator(qarserial(), CGVector{0, 0, 0}, CGVector{1, 1, 1});
+    creator.setName("Fin");
+    GridSpace s(QARDoubleBox(0, 1, 0, 1, 0, 1), &creator, 0);
+    s.initLineSetRanges();
+    std::vector<std::unique_ptr<PRJBasePoint>> points;
+    for (int axis = 1; axis <= 3; ++axis)
+        for (float p : {0.0f, 1.0f}) {
+            // The y axis keeps only the line on its low end.
+            if (axis == 2 && p == 1.0f) continue;
+            points.emplace_back(PRJBasePoint::createGridPoint(p, nullptr));
+            s.lineSet(axis).insertLine(points.back().get(), 0.0f);
+        }
+    EXPECT_THROW(
+        {
+            try {
+                s.checkSubgridKeyPoints();
+            } catch (const GridTextFailure& failure) {
+                EXPECT_EQ(failure.text(), "subgrid keypointing error");
+                throw;
+            }
+        },
+        GridTextFailure);
+    const Recorded* posted = messages.first(4000, 17);
+    ASSERT_NE(posted, nullptr);
+    EXPECT_EQ(posted->level, 1);
+    char serial[33] = {0};
+    creator.serial().toChars(serial);
+    EXPECT_EQ(posted->text, std::string("Y direction of grid Fin ") + serial);
 }
 
 }  // namespace
