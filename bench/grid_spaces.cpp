@@ -1,8 +1,9 @@
 // A grid-space tree of 10^3 localized spaces (clusters of nested spaces
 // and rows of touching ones) holding 10^5 objects: the placement of the
 // objects, the localisation of cell-count constraints on 30 % of them, the
-// touching test with its ordering, the halos, the snapping and nesting
-// pass, the conversion into child grids; and, on their own, constraints
+// touching test with its ordering, the halos (also with the neighbours
+// sought over the whole tree), the snapping and nesting pass, the
+// conversion into child grids; and, on their own, constraints
 // applied object by object to a space of many lines, the face lines of
 // many objects, and the removal of many child objects.
 #include "grid/GridEnvironment.h"
@@ -112,27 +113,48 @@ void generateAndFill(benchmark::State& state) {
 }
 BENCHMARK(generateAndFill)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
-void halosAndNesting(benchmark::State& state) {
+// Times the work on a fresh tree of range(0) spaces in each iteration;
+// building and deleting the tree are not timed. A failed halo ends the
+// work as it ends a calculation.
+template <class F>
+void onFreshTrees(benchmark::State& state, F&& work) {
     const int clusters = static_cast<int>(state.range(0)) / 5;
     for (auto _ : state) {
         state.PauseTiming();
         Tree tree(clusters, 0);
-        std::vector<float> x, yz;
-        for (float p = 0.0f; p <= 1000.0f; p += 1.0f) x.push_back(p);
-        for (float p = 0.0f; p <= 10.0f; p += 1.0f) yz.push_back(p);
-        PRJKeyPointList keyPoints(x.data(), static_cast<int>(x.size()), yz.data(), static_cast<int>(yz.size()),
-                                  yz.data(), static_cast<int>(yz.size()), false);
-        const std::int32_t abutting = abuttingDisallowedAtLoad;
         state.ResumeTiming();
         try {
-            benchmark::DoNotOptimize(tree.root->classifyHalos());
+            work(tree);
         } catch (const std::exception&) {
         }
+        state.PauseTiming();
+        tree.root.reset();
+        state.ResumeTiming();
+    }
+}
+
+void halos(benchmark::State& state) {
+    onFreshTrees(state, [](Tree& tree) { benchmark::DoNotOptimize(tree.root->classifyHalos()); });
+}
+BENCHMARK(halos)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// Abutting spaces are dissolved: every space looks for an earlier one
+// sharing a face.
+void nesting(benchmark::State& state) {
+    const int clusters = static_cast<int>(state.range(0)) / 5;
+    std::vector<float> x, yz;
+    for (float p = 0.0f; p <= 1000.0f; p += 1.0f) x.push_back(p);
+    for (float p = 0.0f; p <= 10.0f; p += 1.0f) yz.push_back(p);
+    for (auto _ : state) {
+        state.PauseTiming();
+        Tree tree(clusters, 0);
+        PRJKeyPointList keyPoints(x.data(), static_cast<int>(x.size()), yz.data(), static_cast<int>(yz.size()),
+                                  yz.data(), static_cast<int>(yz.size()), false);
         std::deque<GridSpace*> spaces;
         tree.root->collectSpaces(spaces);
-        // Abutting spaces are dissolved: every space looks for an earlier
-        // one sharing a face.
+        const std::int32_t abutting = abuttingDisallowedAtLoad;
         abuttingDisallowedAtLoad = 1;
+        state.ResumeTiming();
         nestSubspaces(keyPoints, spaces);
         state.PauseTiming();
         abuttingDisallowedAtLoad = abutting;
@@ -140,7 +162,18 @@ void halosAndNesting(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(halosAndNesting)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(nesting)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// The halos with each face's neighbour sought over the whole tree, as
+// outside the halo pass: the cost the pass's index saves.
+void halosByWalk(benchmark::State& state) {
+    onFreshTrees(state, [](Tree& tree) {
+        for (std::size_t i = 0; i < tree.root->subspaceCount(); ++i)
+            if (GridSpace* s = tree.root->subspaceAt(static_cast<int>(i)))
+                benchmark::DoNotOptimize(s->addSubspaceHalos(tree.root.get(), tree.root.get()));
+    });
+}
+BENCHMARK(halosByWalk)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // A space of 10^4 lines along x takes a maximum cell size over the box of
 // each of n objects, and each object's faces are looked up in a base of

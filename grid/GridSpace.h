@@ -234,8 +234,17 @@ private:
     // while such a pass runs; outside one the operations walk as before.
     struct ContactPass;
     struct HaloPass;
+    struct SiblingPass;
     std::unique_ptr<ContactPass> contactPass_;
     std::unique_ptr<HaloPass> haloPass_;
+    // While the touching passes of a grid generation run, each space may
+    // index its subspaces by faces and their places in the order, for the
+    // spaces that take lines from their touching siblings.
+    std::unique_ptr<SiblingPass> siblingPass_;
+    bool siblingPassOn_ = false;
+    void setSiblingPass(bool on);
+    bool indexedTouchingSiblings(GridSpace* parent);
+    void takeTouchingSibling(GridSpace* sibling);
     bool anyTouchingPair() const;
     void buildContactPass();
     void buildHaloPass();

@@ -28,6 +28,15 @@ struct GridSpace::HaloPass {
     FaceContactIndex faces;
 };
 
+struct GridSpace::SiblingPass {
+    // The non-null subspaces by faces (entry k is subspace number
+    // entries[k]), and for each subspace number its places in the order,
+    // ascending.
+    FaceContactIndex faces;
+    std::vector<int> entries;
+    std::vector<std::vector<std::size_t>> places;
+};
+
 struct GridSpace::ChildIndex {
     // The places of each object's entries in the child vector, ascending.
     std::unordered_map<const PRJTransfObj*, std::vector<std::size_t>> places;

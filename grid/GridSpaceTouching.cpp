@@ -182,8 +182,71 @@ void GridSpace::orderSubspaces() {
         if (s && s->isLive()) s->orderSubspaces();
 }
 
+void GridSpace::takeTouchingSibling(GridSpace* s) {
+    keypointSubgrid(s, true);
+    for (PRJTransfObj* o : s->childObjects_)
+        if (auto* net = dynamic_cast<PRJZRNet*>(o)) keypointNet(net);
+    if (!isV11Gridding()) keypointFromTouchingSiblings(s);
+}
+
+void GridSpace::setSiblingPass(bool on) {
+    siblingPassOn_ = on;
+    siblingPass_.reset();
+    for (GridSpace* s : subspaces_)
+        if (s) s->setSiblingPass(on);
+}
+
+bool GridSpace::indexedTouchingSiblings(GridSpace* parent) {
+    if (!parent->siblingPassOn_ || parent->subspaces_.size() <= gridSpaceIndexThreshold) return false;
+    if (!parent->siblingPass_) {
+        parent->siblingPass_ = std::make_unique<SiblingPass>();
+        SiblingPass& pass = *parent->siblingPass_;
+        const std::size_t n = parent->subspaces_.size();
+        pass.places.resize(n);
+        for (std::size_t i = 0; i < n; ++i)
+            if (GridSpace* s = parent->subspaces_[i]) {
+                pass.faces.add(s->singleBox);
+                pass.entries.push_back(static_cast<int>(i));
+            }
+        for (std::size_t k = 0; k < parent->subspaceOrder_.size(); ++k) {
+            const int i = parent->subspaceOrder_[k];
+            if (i >= 0 && static_cast<std::size_t>(i) < n) pass.places[static_cast<std::size_t>(i)].push_back(k);
+        }
+    }
+    const SiblingPass& pass = *parent->siblingPass_;
+    // The walk over the order ends where this space first comes, when it
+    // is live (the walk passes over spaces that are not).
+    std::size_t stop = parent->subspaceOrder_.size();
+    if (isLive())
+        for (std::size_t i = 0; i < parent->subspaces_.size(); ++i)
+            if (parent->subspaces_[i] == this && !pass.places[i].empty())
+                stop = std::min(stop, pass.places[i].front());
+    std::vector<int> candidates;
+    pass.faces.candidates(singleBox, -1, -1, candidates);
+    std::vector<std::pair<std::size_t, GridSpace*>> before;
+    for (int c : candidates) {
+        const int i = pass.entries[static_cast<std::size_t>(c)];
+        GridSpace* s = parent->subspaces_[static_cast<std::size_t>(i)];
+        if (s == this) continue;
+        for (std::size_t k : pass.places[static_cast<std::size_t>(i)]) {
+            if (k >= stop) break;
+            before.emplace_back(k, s);
+        }
+    }
+    std::sort(before.begin(), before.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& entry : before) {
+        GridSpace* s = entry.second;
+        if (s->isLive() && classifyOverlap(s, this) == gridoverlap::faceContact) takeTouchingSibling(s);
+    }
+    return true;
+}
+
 void GridSpace::keypointFromTouchingSiblings(GridSpace* parent) {
     if (!parent || parent->subspaceOrder_.size() != parent->subspaces_.size()) return;
+    // Among many siblings only those sharing a face plane are looked at, in
+    // the order's sequence.
+    if (indexedTouchingSiblings(parent)) return;
     const int n = static_cast<int>(parent->subspaces_.size());
     for (int i : parent->subspaceOrder_) {
         if (i < 0 || i >= n) continue;
@@ -191,10 +254,7 @@ void GridSpace::keypointFromTouchingSiblings(GridSpace* parent) {
         if (!s || !s->isLive()) continue;
         if (s == this) return;
         if (classifyOverlap(s, this) != gridoverlap::faceContact) continue;
-        keypointSubgrid(s, true);
-        for (PRJTransfObj* o : s->childObjects_)
-            if (auto* net = dynamic_cast<PRJZRNet*>(o)) keypointNet(net);
-        if (!isV11Gridding()) keypointFromTouchingSiblings(s);
+        takeTouchingSibling(s);
     }
 }
 
@@ -350,6 +410,13 @@ void GridSpace::generateGrid(GridSpace* parent, Project* project, const QARBox<d
     if (!smoothed && !touching) return;
     if (touching) orderSubspaces();
     clearLineSets();
+    // Neither boxes nor orders change from here on: the spaces may index
+    // their subspaces for the siblings that take lines from each other.
+    struct Reset {
+        GridSpace& space;
+        ~Reset() { space.setSiblingPass(false); }
+    } reset{*this};
+    if (touching) setSiblingPass(true);
     keypointSubspaces(parent, referenceBox, base, ignoreZ, touching);
     if (smoothed) generateSubspaceLines(values, base);
     generateGridLines(parent, project, base, true, touching);

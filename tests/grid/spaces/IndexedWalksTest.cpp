@@ -88,6 +88,12 @@ std::vector<std::pair<float, const PRJBasePoint*>> contents(const GridLineSet& s
     return out;
 }
 
+std::vector<float> positions(const GridLineSet& set) {
+    std::vector<float> out;
+    for (const auto& line : set) out.push_back(line.first);
+    return out;
+}
+
 // A value on a half-unit lattice, sometimes moved by a few units in the
 // last place so that tolerant comparisons decide.
 float latticeValue(std::mt19937& random, int span) {
@@ -199,6 +205,8 @@ QARDoubleBox cachedBox(const GridSpace* s) {
 // some half units inside.
 struct RandomTree {
     Pool pool;
+    // Declared before the root, which clears their links when it goes.
+    std::vector<std::unique_ptr<PRJSolidCuboid>> objects;
     std::unique_ptr<GridSpace> root;
     std::vector<GridSpace*> spaces;  // in order of creation, the root first
 
@@ -232,6 +240,26 @@ struct RandomTree {
             if (withNulls && random() % 6 == 0) parent->appendSubspace(nullptr);
             parent->appendSubspace(s);
             spaces.push_back(s);
+        }
+    }
+
+    // One object in every space, on half units inside it: its faces are
+    // lines of that space alone.
+    void addObjects(unsigned seed) {
+        std::mt19937 random(seed);
+        for (GridSpace* s : spaces) {
+            float b[6];
+            for (int i = 0; i < 3; ++i) {
+                const float lo = s->bound(i, 0), hi = s->bound(i, 1);
+                const int halves = static_cast<int>((hi - lo) * 2.0f);
+                const int a = static_cast<int>(random() % static_cast<unsigned>(halves));
+                b[2 * i] = lo + 0.5f * static_cast<float>(a);
+                b[2 * i + 1] = std::min(hi, b[2 * i] + 0.5f * static_cast<float>(1 + random() % 2));
+            }
+            objects.push_back(std::make_unique<PRJSolidCuboid>(
+                qarserial(), CGVector{b[0], b[2], b[4]}, CGVector{b[1] - b[0], b[3] - b[2], b[5] - b[4]}));
+            objects.back()->setSingleBox(b);
+            s->registerChild(objects.back().get(), s);
         }
     }
 
@@ -405,10 +433,7 @@ TEST(IndexedTree, HaloNeighboursMatchTheWalkOverTheTree) {
             for (int axis = 1; axis <= 3; ++axis) {
                 const GridLineSet& a = indexed.spaces[k]->lineSet(axis);
                 const GridLineSet& b = walked.spaces[k]->lineSet(axis);
-                std::vector<float> pa, pb;
-                for (const auto& l : a) pa.push_back(l.first);
-                for (const auto& l : b) pb.push_back(l.first);
-                ASSERT_EQ(pa, pb) << "seed " << seed << " space " << k << " axis " << axis;
+                ASSERT_EQ(positions(a), positions(b)) << "seed " << seed << " space " << k << " axis " << axis;
                 const int lowA = neighbourOf(indexed, a.lowNeighbour(), axis);
                 const int highA = neighbourOf(indexed, a.highNeighbour(), axis);
                 ASSERT_EQ(lowA, neighbourOf(walked, b.lowNeighbour(), axis)) << "seed " << seed << " space " << k;
@@ -418,6 +443,60 @@ TEST(IndexedTree, HaloNeighboursMatchTheWalkOverTheTree) {
             }
     }
     EXPECT_GT(fromSiblings, 20);
+}
+
+// The generation's steps called one by one, so that no pass indexes the
+// touching siblings.
+void walkGenerate(GridSpace* root, GridSpace* system, GridSpace* base) {
+    root->initSubspaceOrder();
+    root->keypointSubspaces(system, root->box(), base, false, false);
+    root->generateGridLines(system, nullptr, base, true, false);
+    if (!walkTouching(root)) return;
+    walkOrder(root);
+    root->clearLineSets();
+    root->keypointSubspaces(system, root->box(), base, false, true);
+    root->generateGridLines(system, nullptr, base, true, true);
+}
+
+TEST(IndexedTree, GenerationTakesTheSameLinesFromTouchingSiblings) {
+    int generated = 0;
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+        const int count = 12 + static_cast<int>(seed % 3) * 15;
+        RandomTree indexed(seed, count, seed % 4 == 0), walked(seed, count, seed % 4 == 0);
+        indexed.addObjects(seed);
+        walked.addObjects(seed);
+        // The system grid is coarse, the base fine: the spaces' own lines
+        // come from their subspaces' faces, and siblings differ.
+        Pool pool;
+        const QARDoubleBox domain(0, 16, 0, 16, 0, 16);
+        GridSpace system(domain, nullptr, 0), base(domain, nullptr, 0);
+        system.initLineSetRanges();
+        base.initLineSetRanges();
+        for (int axis = 1; axis <= 3; ++axis) {
+            for (int k = 0; k <= 4; ++k) system.lineSet(axis).insertLine(pool.at(static_cast<float>(k) * 4.0f), 0.0f);
+            for (int k = 0; k <= 64; ++k) base.lineSet(axis).insertLine(pool.at(static_cast<float>(k) * 0.25f), 0.0f);
+        }
+        bool indexedFailed = false, walkedFailed = false;
+        try {
+            indexed.root->generateGrid(&system, nullptr, indexed.root->box(), &base);
+        } catch (const GridTextFailure&) {
+            indexedFailed = true;
+        }
+        try {
+            walkGenerate(walked.root.get(), &system, &base);
+        } catch (const GridTextFailure&) {
+            walkedFailed = true;
+        }
+        ASSERT_EQ(indexedFailed, walkedFailed) << "seed " << seed;
+        generated += !indexedFailed;
+        for (std::size_t k = 0; k < indexed.spaces.size(); ++k) {
+            ASSERT_EQ(indexed.spaces[k]->subspaceOrder(), walked.spaces[k]->subspaceOrder()) << "seed " << seed;
+            for (int axis = 1; axis <= 3; ++axis)
+                ASSERT_EQ(positions(indexed.spaces[k]->lineSet(axis)), positions(walked.spaces[k]->lineSet(axis)))
+                    << "seed " << seed << " space " << k << " axis " << axis;
+        }
+    }
+    EXPECT_GT(generated, 10);
 }
 
 struct AbuttingDisallowed {
