@@ -499,6 +499,41 @@ TEST(IndexedTree, GenerationTakesTheSameLinesFromTouchingSiblings) {
     EXPECT_GT(generated, 10);
 }
 
+// Boxes with bounds that are no numbers, infinite or inverted, among
+// siblings that touch: the indexes decide them as the walks do.
+TEST(IndexedTree, OddBoxesAreDecidedAsTheWalksDecide) {
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    const float odd[][6] = {
+        {1, 2, 0, 1, 0, 1},   {2, 3, 0, 1, 0, 1},     {3, nan, 0, 1, 0, 1}, {nan, 1, 0, 1, 0, 1},
+        {3, inf, 0, 1, 0, 1}, {inf, inf, 0, 1, 0, 1}, {5, 4, 0, 1, 0, 1},   {4, 6, 1, 0, 0, 1},
+        {6, 7, 0, 1, 0, 1},   {7, 8, 0, 1, 0, 1},     {8, 9, -inf, 1, 0, 1}, {9, 10, 0, 1, 0, 1},
+    };
+    for (int pass = 0; pass < 2; ++pass) {
+        GridSpace a(QARDoubleBox(0, 16, 0, 16, 0, 16), nullptr, 0), b(QARDoubleBox(0, 16, 0, 16, 0, 16), nullptr, 0);
+        for (GridSpace* root : {&a, &b})
+            for (const auto& bounds : odd) {
+                auto* s = new GridSpace(QARDoubleBox(0, 1, 0, 1, 0, 1), nullptr, 0);
+                s->setSingleBox(bounds);
+                s->syncBoxFromPlacement();
+                // The second pass leaves only the inverted box touching.
+                if (pass == 1 && bounds[0] == 2) s->dissolve();
+                if (pass == 1 && bounds[0] == 7) s->dissolve();
+                if (pass == 1 && bounds[0] == 9) s->dissolve();
+                root->appendSubspace(s);
+            }
+        EXPECT_EQ(a.hasTouchingSubspaces() != 0, walkTouching(&b)) << "pass " << pass;
+        a.orderSubspaces();
+        walkOrder(&b);
+        EXPECT_EQ(a.subspaceOrder(), b.subspaceOrder()) << "pass " << pass;
+        for (std::size_t i = 0; i < a.subspaceCount(); ++i) {
+            GridSpace* s = a.subspaceAt(static_cast<int>(i));
+            if (s->isLive()) {
+                EXPECT_EQ(s->imposedCellCount(&a), walkImposed(b.subspaceAt(static_cast<int>(i)), &b)) << i;
+            }
+        }
+    }
+}
+
 struct AbuttingDisallowed {
     std::int32_t saved = abuttingDisallowedAtLoad;
     AbuttingDisallowed() { abuttingDisallowedAtLoad = 1; }
