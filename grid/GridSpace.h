@@ -128,7 +128,7 @@ public:
     virtual GridSpace* findSubspaceContaining(const QARBox<double>& box);
     // Takes the first entry of the object out of the child objects; the
     // entry becomes null until the vector is compacted.
-    void removeChild(PRJTransfObj* object);
+    virtual void removeChild(PRJTransfObj* object);
     void reregisterChildren();
     // The child objects in the order they were added; removed ones may
     // stand as null entries.
