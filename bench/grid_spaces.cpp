@@ -1,14 +1,25 @@
 // A grid-space tree of 10^3 localized spaces (clusters of nested spaces
 // and rows of touching ones) holding 10^5 objects: the placement of the
 // objects, the localisation of cell-count constraints on 30 % of them, the
-// touching test with its ordering, and the conversion into child grids.
+// touching test with its ordering, the halos (also with the neighbours
+// sought over the whole tree), the snapping and nesting pass, the
+// conversion into child grids; and, on their own, constraints
+// applied object by object to a space of many lines, the face lines of
+// many objects, and the removal of many child objects.
+#include "grid/GridEnvironment.h"
 #include "grid/GridSpace.h"
 #include "grid/PRJBasePoint.h"
 #include "grid/PRJGrid.h"
+#include "grid/PRJKeyPointList.h"
+#include "model/attributes/PRJGridConstraintP.h"
 #include "model/objects/PRJSolidCuboid.h"
+#include "model/setup/RecordInitialisers.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <deque>
+#include <exception>
 #include <memory>
 #include <random>
 #include <vector>
@@ -101,5 +112,135 @@ void generateAndFill(benchmark::State& state) {
     }
 }
 BENCHMARK(generateAndFill)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// Times the work on a fresh tree of range(0) spaces in each iteration;
+// building and deleting the tree are not timed. A failed halo ends the
+// work as it ends a calculation.
+template <class F>
+void onFreshTrees(benchmark::State& state, F&& work) {
+    const int clusters = static_cast<int>(state.range(0)) / 5;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Tree tree(clusters, 0);
+        state.ResumeTiming();
+        try {
+            work(tree);
+        } catch (const std::exception&) {
+        }
+        state.PauseTiming();
+        tree.root.reset();
+        state.ResumeTiming();
+    }
+}
+
+void halos(benchmark::State& state) {
+    onFreshTrees(state, [](Tree& tree) { benchmark::DoNotOptimize(tree.root->classifyHalos()); });
+}
+BENCHMARK(halos)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// Abutting spaces are dissolved: every space looks for an earlier one
+// sharing a face.
+void nesting(benchmark::State& state) {
+    const int clusters = static_cast<int>(state.range(0)) / 5;
+    std::vector<float> x, yz;
+    for (float p = 0.0f; p <= 1000.0f; p += 1.0f) x.push_back(p);
+    for (float p = 0.0f; p <= 10.0f; p += 1.0f) yz.push_back(p);
+    for (auto _ : state) {
+        state.PauseTiming();
+        Tree tree(clusters, 0);
+        PRJKeyPointList keyPoints(x.data(), static_cast<int>(x.size()), yz.data(), static_cast<int>(yz.size()),
+                                  yz.data(), static_cast<int>(yz.size()), false);
+        std::deque<GridSpace*> spaces;
+        tree.root->collectSpaces(spaces);
+        const std::int32_t abutting = abuttingDisallowedAtLoad;
+        abuttingDisallowedAtLoad = 1;
+        state.ResumeTiming();
+        nestSubspaces(keyPoints, spaces);
+        state.PauseTiming();
+        abuttingDisallowedAtLoad = abutting;
+        tree.root.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(nesting)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// The halos with each face's neighbour sought over the whole tree, as
+// outside the halo pass: the cost the pass's index saves.
+void halosByWalk(benchmark::State& state) {
+    onFreshTrees(state, [](Tree& tree) {
+        for (std::size_t i = 0; i < tree.root->subspaceCount(); ++i)
+            if (GridSpace* s = tree.root->subspaceAt(static_cast<int>(i)))
+                benchmark::DoNotOptimize(s->addSubspaceHalos(tree.root.get(), tree.root.get()));
+    });
+}
+BENCHMARK(halosByWalk)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// A space of 10^4 lines along x takes a maximum cell size over the box of
+// each of n objects, and each object's faces are looked up in a base of
+// 8 * 10^4 lines.
+void constraintsPerObject(benchmark::State& state) {
+    const int objects = static_cast<int>(state.range(0));
+    PRJGridConstraintP::Record record;
+    initGridConstraintRecord(record, nullptr, nullptr);
+    record.setInt32(PRJGridConstraintP::meshModeOffset, 2);
+    record.setFloat(PRJGridConstraintP::maximumSizeOffset, 0.05f);
+    const PRJGridConstraintP constraint(record);
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QARDoubleBox domain(0, 1000, 0, 10, 0, 10);
+        std::vector<std::unique_ptr<PRJBasePoint>> points;
+        auto fill = [&](GridSpace& s, float step) {
+            for (float p = 0.0f; p <= 1000.0f; p += step) {
+                points.emplace_back(PRJBasePoint::createGridPoint(p, nullptr));
+                s.lineSet(1).insertLine(points.back().get(), 0.0f);
+            }
+        };
+        GridSpace base(domain, nullptr, 0), space(domain, nullptr, 0);
+        base.initLineSetRanges();
+        space.initLineSetRanges();
+        fill(base, 0.0125f);
+        fill(space, 0.1f);
+        std::mt19937 random(11);
+        std::uniform_real_distribution<double> at(0.0, 999.0);
+        std::vector<std::unique_ptr<PRJSolidCuboid>> cuboids;
+        for (int i = 0; i < objects; ++i) {
+            const double x0 = std::floor(at(random) * 10.0) / 10.0;
+            cuboids.push_back(
+                std::make_unique<PRJSolidCuboid>(qarserial(), CGVector{x0, 1, 1}, CGVector{0.5, 1, 1}));
+            const float b[6] = {static_cast<float>(x0), static_cast<float>(x0 + 0.5), 1, 2, 1, 2};
+            cuboids.back()->setSingleBox(b);
+        }
+        state.ResumeTiming();
+        std::size_t found = 0;
+        for (auto& c : cuboids) {
+            const float* b = c->getSingleBox();
+            space.applyGridConstraint(QARDoubleBox(b[0], b[1], b[2], b[3], b[4], b[5]), 0, &constraint, 0.001f,
+                                      &base, nullptr);
+            if (base.lineAtLowFace(c.get(), 1)) ++found;
+            if (base.lineAtHighFace(c.get(), 1)) ++found;
+        }
+        benchmark::DoNotOptimize(found);
+    }
+}
+BENCHMARK(constraintsPerObject)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond);
+
+void removeChildren(benchmark::State& state) {
+    const int objects = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<std::unique_ptr<PRJSolidCuboid>> cuboids;
+        for (int i = 0; i < objects; ++i)
+            cuboids.push_back(std::make_unique<PRJSolidCuboid>(qarserial(), CGVector{0, 0, 0}, CGVector{1, 1, 1}));
+        GridSpace space(QARDoubleBox(0, 1, 0, 1, 0, 1), nullptr, 0);
+        for (auto& c : cuboids) space.addChildObject(c.get(), 3);
+        std::vector<PRJSolidCuboid*> order;
+        for (auto& c : cuboids) order.push_back(c.get());
+        std::shuffle(order.begin(), order.end(), std::mt19937(5));
+        state.ResumeTiming();
+        for (PRJSolidCuboid* c : order) space.removeChild(c);
+        benchmark::DoNotOptimize(space.childObjects().size());
+    }
+}
+BENCHMARK(removeChildren)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <ostream>
 
 #include "grid/GridEnvironment.h"
@@ -57,25 +58,27 @@ GridLineSet::const_iterator GridLineSet::findNearestLine(float position, const_i
     const bool aboveLow = lowInclusive ? (position >= low || nearly(position, low)) : (position > low && !nearly(position, low));
     const bool belowHigh =
         highInclusive ? (position <= high || nearly(position, high)) : (position < high && !nearly(position, high));
-    if (!aboveLow || !belowHigh) return lines_.end();
-    const_iterator below = lines_.end();
-    bool met = false;
-    for (const_iterator line = start; line != lines_.end(); ++line) {
-        if (line->first <= low) continue;
-        if (line->first >= high) {
-            if (line == lines_.begin()) return lines_.end();
-            const const_iterator before = std::prev(line);
-            return before->first <= low ? lines_.end() : before;
-        }
-        met = true;
-        const float p = positionOf(line);
-        if (p > position) {
-            if (below != lines_.end() && p - position >= position - positionOf(below)) return below;
-            return line;
-        }
-        below = line;
+    if (!aboveLow || !belowHigh || start == lines_.end()) return lines_.end();
+    // Found by bisection where a walk from start would go line by line:
+    // lines at or below low are passed over, the search stops at the first
+    // line at or above high, and the nearest of the lines met wins, a tie
+    // going to the lower one. Lines are keyed by their points' positions.
+    const const_iterator first = start->first > low ? start : lines_.upper_bound(low);
+    const const_iterator stop = lines_.lower_bound(high);
+    if (first == lines_.end()) return lines_.end();
+    if (!(first->first < high)) {
+        // The walk meets a line at or above high before any line inside:
+        // the line before it, when that one lies above low.
+        if (first == lines_.begin()) return lines_.end();
+        const const_iterator before = std::prev(first);
+        return before->first <= low ? lines_.end() : before;
     }
-    return met ? std::prev(lines_.end()) : lines_.end();
+    const const_iterator above = lines_.upper_bound(position);
+    const const_iterator q = above != lines_.end() && first->first > above->first ? first : above;
+    if (q == lines_.end() || !(q->first < high)) return std::prev(stop);
+    if (q == first) return q;
+    const const_iterator below = std::prev(q);
+    return positionOf(q) - position >= position - positionOf(below) ? below : q;
 }
 
 float GridLineSet::smallestGap(const_iterator& leftLine) const {
@@ -173,14 +176,42 @@ bool GridLineSet::containsPatch(const PRJGridPatch* patch) const
     return (a > lower_ || nearly(a, lower_)) && (b < upper_ || nearly(b, upper_));
 }
 
+namespace {
+// Twice the relative tolerance of nearlyEqual, and more than its reach next
+// to zero: a window this wide around a range holds every line that the
+// range takes.
+double rangeSlack(float bound) { return std::fabs(static_cast<double>(bound)) * 0x1p-21 + 0x1p-40; }
+}  // namespace
+
+GridLineSet::const_iterator GridLineSet::rangeBegin(float lower, float upper) const
+{
+    // A bound that is no finite number bounds nothing: every line is offered.
+    if (!std::isfinite(lower) || !std::isfinite(upper))
+        return lines_.begin();
+    const double from = static_cast<double>(lower) - rangeSlack(lower);
+    float f = static_cast<float>(from);
+    if (static_cast<double>(f) > from)
+        f = std::nextafter(f, -std::numeric_limits<float>::infinity());
+    return lines_.lower_bound(f);
+}
+
+bool GridLineSet::pastRange(const_iterator line, float upper) const
+{
+    if (!std::isfinite(upper))
+        return false;
+    return static_cast<double>(line->first) > static_cast<double>(upper) + rangeSlack(upper);
+}
+
 bool GridLineSet::inRange(float p) const { return !(p < lower_ && !nearly(p, lower_)) && !(p > upper_ && !nearly(p, upper_)); }
 
 void GridLineSet::merge(const GridLineSet& other)
 {
     if (&other == this)
         return;
-    for (const auto& line : other.lines_) {
-        PRJBasePoint* point = line.second;
+    for (auto it = other.rangeBegin(lower_, upper_); it != other.lines_.end(); ++it) {
+        if (other.pastRange(it, upper_))
+            break;
+        PRJBasePoint* point = it->second;
         if (!point || !inRange(point->position()) || lines_.count(point->position()))
             continue;
         insertLine(point, 0.0f);

@@ -123,6 +123,12 @@ public:
     // line, where the reference reaches beyond them; false when a halo's
     // two lines coincide.
     bool addHalos(const GridLineSet& lowSide, const GridLineSet& highSide, const GridLineSet& reference);
+    // Marks the set as carrying no halo on either side; the halo points
+    // stay.
+    void clearHaloFlags() {
+        lowHalo_ = 0;
+        highHalo_ = 0;
+    }
     // Empties the lines and the gap indexes; the range, the halo points
     // and the cell sizes stay.
     void clearLines();
@@ -154,6 +160,11 @@ private:
     std::vector<std::unique_ptr<PRJBasePoint>> ownPoints_;
 
     bool inRange(float p) const;
+    // The first line of a window around [lower, upper] that holds every
+    // line the range takes, and whether a line lies beyond that window:
+    // merges visit the window only.
+    const_iterator rangeBegin(float lower, float upper) const;
+    bool pastRange(const_iterator line, float upper) const;
     // Enters a halo point under its position, replacing a line there.
     void enterHalo(std::unique_ptr<PRJBasePoint>& slot, float position, const char* name);
 };

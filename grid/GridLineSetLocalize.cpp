@@ -357,7 +357,8 @@ bool GridLineSet::addHalos(const GridLineSet& lowSide, const GridLineSet& highSi
         lowHalo_ = 1;
         float inner, outer;
         const auto at = lowSide.lines_.find(f);
-        if (at != lowSide.lines_.end() && std::distance(lowSide.lines_.begin(), at) >= 2) {
+        // Two lines below: checked by stepping, not by counting from the first.
+        if (at != lowSide.lines_.end() && at != lowSide.lines_.begin() && std::prev(at) != lowSide.lines_.begin()) {
             inner = pos(std::prev(at));
             outer = pos(std::prev(at, 2));
         } else {
@@ -380,7 +381,8 @@ bool GridLineSet::addHalos(const GridLineSet& lowSide, const GridLineSet& highSi
         highHalo_ = 1;
         float inner, outer;
         const auto at = highSide.lines_.find(l);
-        if (at != highSide.lines_.end() && std::distance(at, highSide.lines_.end()) >= 3) {
+        if (at != highSide.lines_.end() && std::next(at) != highSide.lines_.end() &&
+            std::next(at, 2) != highSide.lines_.end()) {
             inner = pos(std::next(at));
             outer = pos(std::next(at, 2));
         } else {

@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "grid/GridOverlap.h"
+#include "grid/GridSpacePasses.h"
 #include "grid/PRJBasePoint.h"
 #include "grid/PRJGridList.h"
 #include "grid/PRJKeyPointList.h"
@@ -13,6 +14,7 @@
 #include "model/attributes/PRJGridConstraintP.h"
 #include "model/entity/ProductFeature.h"
 #include "model/geometry/NearlyEqual.h"
+#include "model/objects/PRJTransfObjRecord.h"
 #include "model/project/Project.h"
 #include "smartparts/GOGenericObject.h"
 
@@ -66,6 +68,31 @@ GridSpace::~GridSpace() {
 }
 
 QARDoubleBox GridSpace::getLocalBox() const { return QARDoubleBox(box_); }
+
+qarserial& GridSpace::getReferenceSerial(qarserial& out) const {
+    out = creatingObject_ ? creatingObject_->serial() : qarserial();
+    return out;
+}
+
+CGVector GridSpace::getGlobalPosition() const { return box_.getMin(); }
+
+void GridSpace::getGeometryRecord(PRJTransfObjRecord& record, bool inGlobal) const {
+    const CGVector min = box_.getMin();
+    const CGVector size = box_.getSize();
+    // The record is written with the container frame that maps the unit
+    // cube onto the box. That frame is lent for the call only: a grid space
+    // keeps its own frame, through which its global box is read.
+    auto* self = const_cast<GridSpace*>(this);
+    const CGTransform own = parentTransform;
+    self->parentTransform =
+        CGTransform::compose(CGTransform::makeAxisScaling(size), CGTransform::makeTranslation(min));
+    PRJTransfObj::getGeometryRecord(record, inGlobal);
+    self->parentTransform = own;
+    // Through that frame the box itself would be scaled once more: the
+    // sizes are the box's extents.
+    const double extents[3] = {size.x, size.y, size.z};
+    for (int i = 0; i < 3; ++i) record.setDouble(PRJTransfObjRecord::Size + 8 * static_cast<std::size_t>(i), extents[i]);
+}
 
 void GridSpace::message(int group, int level, int number, const char* text) {
     Messenger().message(group, level, number, text);
@@ -193,15 +220,20 @@ int GridSpace::boxTouchesBoundary(const QARBox<double>& b, const QARBox<double>&
 
 // ---- placement ----
 
-void GridSpace::addChildObject(PRJTransfObj* object, int kind) {
+void GridSpace::appendChild(PRJTransfObj* object) {
     childObjects_.push_back(object);
+    if (childIndex_ && object) childIndex_->places[object].push_back(childObjects_.size() - 1);
+}
+
+void GridSpace::addChildObject(PRJTransfObj* object, int kind) {
+    appendChild(object);
     if (kind == 1) ownedObjects_.push_back(object);
     if (kind == 4) ownedExtraObjects_.push_back(object);
 }
 
 void GridSpace::registerChild(PRJTransfObj* object, GridSpace* parent) {
     if (!object || !parent) return;
-    parent->childObjects_.push_back(object);
+    parent->appendChild(object);
     object->setGridSpaceId(getGridSpaceId());
     object->setOwningGridSpace(this);
     object->setParentGridSpace(parent);
@@ -282,6 +314,8 @@ void GridSpace::refineChildPlacement(PRJTransfObj*, const QARBox<double>&) {}
 int GridSpace::redistributeChildren(const QARBox<double>& region) {
     std::vector<PRJTransfObj*> copy;
     copy.swap(childObjects_);
+    childIndex_.reset();
+    childHoles_ = 0;
     setPlacementPass(true);
     for (PRJTransfObj* o : copy) {
         if (!o) continue;
@@ -312,8 +346,24 @@ GridSpace* GridSpace::findSubspaceContaining(const QARBox<double>& box) {
 }
 
 void GridSpace::removeChild(PRJTransfObj* object) {
-    const auto it = std::find(childObjects_.begin(), childObjects_.end(), object);
-    if (it != childObjects_.end()) childObjects_.erase(it);
+    if (!object) return;
+    if (!childIndex_) {
+        childIndex_ = std::make_unique<ChildIndex>();
+        for (std::size_t i = 0; i < childObjects_.size(); ++i)
+            if (childObjects_[i]) childIndex_->places[childObjects_[i]].push_back(i);
+    }
+    const auto found = childIndex_->places.find(object);
+    if (found == childIndex_->places.end()) return;
+    std::vector<std::size_t>& places = found->second;
+    childObjects_[places.front()] = nullptr;
+    places.erase(places.begin());
+    if (places.empty()) childIndex_->places.erase(found);
+    // Compacting costs a pass over the vector, paid for by the removals
+    // that made half of it holes.
+    if (++childHoles_ * 2 <= childObjects_.size()) return;
+    childObjects_.erase(std::remove(childObjects_.begin(), childObjects_.end(), nullptr), childObjects_.end());
+    childHoles_ = 0;
+    childIndex_.reset();
 }
 
 void GridSpace::reregisterChildren() {

@@ -53,6 +53,14 @@ public:
     PRJTransfObj* clone() const override { return nullptr; }
     int getObjectType() const override { return 1; }
     QARDoubleBox getLocalBox() const override;
+    // The serial of the creating object; without one, the null serial of
+    // this process (its identity words, index 0).
+    qarserial& getReferenceSerial(qarserial& out) const override;
+    // The minimum corner of the box.
+    CGVector getGlobalPosition() const override;
+    // The record of the unit cube mapped onto the box: scaled by the
+    // extents, moved to the minimum corner; the sizes are the extents.
+    void getGeometryRecord(PRJTransfObjRecord& record, bool inGlobal) const override;
 
     // Passes the message on to the message facility unchanged.
     virtual void message(int group, int level, int number, const char* text);
@@ -118,8 +126,12 @@ public:
     virtual void refineChildPlacement(PRJTransfObj* object, const QARBox<double>& box);
     virtual int redistributeChildren(const QARBox<double>& region);
     virtual GridSpace* findSubspaceContaining(const QARBox<double>& box);
-    void removeChild(PRJTransfObj* object);
+    // Takes the first entry of the object out of the child objects; the
+    // entry becomes null until the vector is compacted.
+    virtual void removeChild(PRJTransfObj* object);
     void reregisterChildren();
+    // The child objects in the order they were added; removed ones may
+    // stand as null entries.
     const std::vector<PRJTransfObj*>& childObjects() const { return childObjects_; }
     const std::list<PRJTransfObj*>& ownedObjects() const { return ownedObjects_; }
 
@@ -214,6 +226,38 @@ private:
     GridSpace* firstContainer(const QARBox<double>& box) const;
     GridSpace* indexedContainer(const QARBox<double>& box);
     void setPlacementPass(bool on);
+
+    // Passes that look for face contacts among many spaces index the boxes
+    // once for the pass instead of testing every pair: the ordering of the
+    // subspaces keeps, per subspace, its touching siblings; the halo pass
+    // keeps the whole tree by its faces. Neither boxes nor states change
+    // while such a pass runs; outside one the operations walk as before.
+    struct ContactPass;
+    struct HaloPass;
+    struct SiblingPass;
+    std::unique_ptr<ContactPass> contactPass_;
+    std::unique_ptr<HaloPass> haloPass_;
+    // While the touching passes of a grid generation run, each space may
+    // index its subspaces by faces and their places in the order, for the
+    // spaces that take lines from their touching siblings.
+    std::unique_ptr<SiblingPass> siblingPass_;
+    bool siblingPassOn_ = false;
+    void setSiblingPass(bool on);
+    bool indexedTouchingSiblings(GridSpace* parent);
+    void takeTouchingSibling(GridSpace* sibling);
+    bool anyTouchingPair() const;
+    void buildContactPass();
+    void buildHaloPass();
+    template <class F>
+    void forTouchingSiblings(GridSpace* parent, F&& visit);
+
+    // Removing a child leaves a null entry, found through an index of the
+    // entries' places that the first removal builds; the vector is
+    // compacted once holes make up half of it.
+    struct ChildIndex;
+    std::unique_ptr<ChildIndex> childIndex_;
+    std::size_t childHoles_ = 0;
+    void appendChild(PRJTransfObj* object);
 };
 
 // The three line sets, x, y, z, each followed by an empty line.

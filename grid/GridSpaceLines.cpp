@@ -356,8 +356,8 @@ void GridSpace::applyGridPatch(const PRJGridPatch* patch, int axis, float minDis
     patch->getDistribution(distribution, power);
     int stepType = 0, cells = -1;
     float maxSize = -1.0f;
-    patch->getCellCount(stepType, cells);
-    if (stepType == 2) patch->getMaxSize(stepType, maxSize);
+    // A patch by maximum size gives no cell count, and the other way round.
+    if (!patch->getCellCount(stepType, cells)) patch->getMaxSize(stepType, maxSize);
     std::vector<float> ends{patch->getStart(), patch->getEnd()};
     if (distribution == 3) ends.push_back((patch->getStart() + patch->getEnd()) * 0.5f);
     L.addNearestLines(ends, LB);

@@ -7,6 +7,7 @@
 
 #include "grid/GridEnvironment.h"
 #include "grid/GridOverlap.h"
+#include "grid/FaceContactIndex.h"
 #include "grid/GridSpace.h"
 #include "grid/GriddingVersion.h"
 #include "grid/PRJKeyPointList.h"
@@ -72,6 +73,13 @@ void nestSubspaces(PRJKeyPointList& keyPoints, std::deque<GridSpace*>& spaces) {
     auto nameOf = [](const GridSpace* g) {
         return g->creatingObject() ? PRJTransfObj::getHierarchicalName(g->creatingObject()) : std::string();
     };
+    // The spaces that stayed live after their own turn, by their snapped
+    // faces: a later space looks up only those sharing a face plane with
+    // it, and the first of them in breadth-first order still wins. A space
+    // snaps only in its own turn, so the boxes indexed stay as they are.
+    FaceContactIndex earlier;
+    std::vector<GridSpace*> earlierSpaces;
+    std::vector<int> candidates;
     for (std::size_t i = 1; i < spaces.size(); ++i) {
         GridSpace* g = spaces[i];
         if (!g || !g->isLive()) continue;
@@ -87,9 +95,12 @@ void nestSubspaces(PRJKeyPointList& keyPoints, std::deque<GridSpace*>& spaces) {
             continue;
         }
         if (!abuttingDisallowedAtLoad) continue;
-        for (std::size_t j = 1; j < i; ++j) {
-            GridSpace* h = spaces[j];
-            if (!h || !h->isLive() || GridSpace::classifyOverlap(g, h) != gridoverlap::faceContact) continue;
+        earlier.candidates(g->getSingleBox(), -1, -1, candidates);
+        bool abutting = false;
+        for (int c : candidates) {
+            GridSpace* h = earlierSpaces[static_cast<std::size_t>(c)];
+            if (!h->isLive() || GridSpace::classifyOverlap(g, h) != gridoverlap::faceContact) continue;
+            abutting = true;
             const std::string text =
                 "Due to minimum cell size, a localized grid was snapped to abut another localized grid. Object <" +
                 nameOf(g) + notCreated + "Object <" + nameOf(h) + "> created the localized grid which abutted this one.";
@@ -98,6 +109,9 @@ void nestSubspaces(PRJKeyPointList& keyPoints, std::deque<GridSpace*>& spaces) {
             g->reregisterChildren();
             break;
         }
+        if (abutting) continue;
+        earlier.add(g->getSingleBox());
+        earlierSpaces.push_back(g);
     }
 }
 

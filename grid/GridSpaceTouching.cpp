@@ -10,6 +10,7 @@
 
 #include "grid/GridOverlap.h"
 #include "grid/GridSpace.h"
+#include "grid/GridSpacePasses.h"
 #include "grid/GridTextFailure.h"
 #include "grid/GriddingVersion.h"
 #include "grid/PRJGrid.h"
@@ -26,19 +27,6 @@ namespace {
 
 bool nearly(float a, float b) { return nearlyEqual(static_cast<double>(a), static_cast<double>(b)); }
 
-// Pre-order over a subtree, null entries passed over.
-template <class F>
-void preOrder(GridSpace* top, F&& visit) {
-    std::vector<GridSpace*> stack{top};
-    while (!stack.empty()) {
-        GridSpace* s = stack.back();
-        stack.pop_back();
-        visit(s);
-        for (std::size_t i = s->subspaceCount(); i-- > 0;)
-            if (GridSpace* c = s->subspaceAt(static_cast<int>(i))) stack.push_back(c);
-    }
-}
-
 long long cellCount(const GridSpace& s) {
     int nx, ny, nz;
     s.lineCounts(nx, ny, nz);
@@ -49,17 +37,85 @@ long long cellCount(const GridSpace& s) {
 
 // ---- touching subspaces ----
 
-int GridSpace::hasTouchingSubspaces() {
-    for (std::size_t i = 0; i < subspaces_.size(); ++i) {
-        GridSpace* si = subspaces_[i];
-        if (!si || !si->isLive()) continue;
-        for (std::size_t j = i + 1; j < subspaces_.size(); ++j) {
-            GridSpace* sj = subspaces_[j];
-            if (sj && sj->isLive() && classifyOverlap(si, sj) == gridoverlap::faceContact) return 1;
+bool GridSpace::anyTouchingPair() const {
+    if (subspaces_.size() <= gridSpaceIndexThreshold) {
+        for (std::size_t i = 0; i < subspaces_.size(); ++i) {
+            GridSpace* si = subspaces_[i];
+            if (!si || !si->isLive()) continue;
+            for (std::size_t j = i + 1; j < subspaces_.size(); ++j) {
+                GridSpace* sj = subspaces_[j];
+                if (sj && sj->isLive() && classifyOverlap(si, sj) == gridoverlap::faceContact) return true;
+            }
         }
-        if (si->hasTouchingSubspaces()) return 1;
+        return false;
     }
+    // Live subspaces by their faces; each pair is tested in vector order,
+    // the earlier one first, as the walk over pairs tests it.
+    FaceContactIndex faces;
+    std::vector<GridSpace*> live;
+    for (GridSpace* s : subspaces_)
+        if (s && s->isLive()) {
+            faces.add(s->singleBox);
+            live.push_back(s);
+        }
+    std::vector<int> candidates;
+    for (std::size_t i = 0; i < live.size(); ++i) {
+        faces.candidates(live[i]->singleBox, -1, -1, candidates);
+        for (int j : candidates)
+            if (static_cast<std::size_t>(j) > i &&
+                classifyOverlap(live[i], live[static_cast<std::size_t>(j)]) == gridoverlap::faceContact)
+                return true;
+    }
+    return false;
+}
+
+int GridSpace::hasTouchingSubspaces() {
+    // Whether any pair touches anywhere: the siblings here, then the trees
+    // below the live subspaces.
+    if (anyTouchingPair()) return 1;
+    for (GridSpace* s : subspaces_)
+        if (s && s->isLive() && s->hasTouchingSubspaces()) return 1;
     return 0;
+}
+
+void GridSpace::buildContactPass() {
+    contactPass_ = std::make_unique<ContactPass>();
+    ContactPass& pass = *contactPass_;
+    pass.touching.resize(subspaces_.size());
+    FaceContactIndex faces;
+    std::vector<int> placeOf;
+    for (std::size_t i = 0; i < subspaces_.size(); ++i) {
+        GridSpace* s = subspaces_[i];
+        if (!s || !s->isLive()) continue;
+        pass.place.emplace(s, i);
+        faces.add(s->singleBox);
+        placeOf.push_back(static_cast<int>(i));
+    }
+    std::vector<int> candidates;
+    for (int i : placeOf) {
+        GridSpace* t = subspaces_[static_cast<std::size_t>(i)];
+        faces.candidates(t->singleBox, -1, -1, candidates);
+        for (int c : candidates) {
+            const int j = placeOf[static_cast<std::size_t>(c)];
+            GridSpace* s = subspaces_[static_cast<std::size_t>(j)];
+            if (j != i && classifyOverlap(s, t) == gridoverlap::faceContact)
+                pass.touching[static_cast<std::size_t>(i)].push_back(j);
+        }
+    }
+}
+
+template <class F>
+void GridSpace::forTouchingSiblings(GridSpace* parent, F&& visit) {
+    if (parent->contactPass_) {
+        const auto found = parent->contactPass_->place.find(this);
+        if (found != parent->contactPass_->place.end()) {
+            for (int j : parent->contactPass_->touching[found->second])
+                visit(parent->subspaces_[static_cast<std::size_t>(j)]);
+            return;
+        }
+    }
+    for (GridSpace* s : parent->subspaces_)
+        if (s && s->isLive() && s != this && classifyOverlap(s, this) == gridoverlap::faceContact) visit(s);
 }
 
 long long GridSpace::imposedCellCount(GridSpace* parent) {
@@ -67,28 +123,57 @@ long long GridSpace::imposedCellCount(GridSpace* parent) {
     // The count is kept in 64 bits: the extra cells of large trial grids do
     // not fit a 32-bit count.
     long long total = 0;
-    for (GridSpace* s : parent->subspaces_) {
-        if (!s || !s->isLive() || s == this || classifyOverlap(s, this) != gridoverlap::faceContact) continue;
+    // The live spaces below this one in pre-order, indexed by their faces
+    // once a sibling touches and there are many of them.
+    bool collected = false;
+    std::vector<GridSpace*> below;
+    std::unique_ptr<FaceContactIndex> belowFaces;
+    std::vector<int> candidates;
+    forTouchingSiblings(parent, [&](GridSpace* s) {
         const QARDoubleBox sBox(s->singleBox[0], s->singleBox[1], s->singleBox[2], s->singleBox[3], s->singleBox[4],
                                 s->singleBox[5]);
         GridSpace trial(sBox, s->creatingObject(), 0);
         trial.syncBoxFromPlacement();
         trial.keypointSubgrid(s, false);
         trial.keypointSubgrid(this, false);
-        preOrder(this, [&](GridSpace* n) {
-            if (n == this || !n->isLive()) return;
-            if (classifyOverlap(n, s) == gridoverlap::faceContact) trial.keypointSubgrid(n, false);
-        });
+        if (!collected) {
+            collected = true;
+            gridSpacePreOrder(this, [&](GridSpace* n) {
+                if (n != this && n->isLive()) below.push_back(n);
+            });
+            if (below.size() > gridSpaceIndexThreshold) {
+                belowFaces = std::make_unique<FaceContactIndex>();
+                for (GridSpace* n : below) belowFaces->add(n->singleBox);
+            }
+        }
+        if (belowFaces) {
+            belowFaces->candidates(s->singleBox, -1, -1, candidates);
+            for (int c : candidates) {
+                GridSpace* n = below[static_cast<std::size_t>(c)];
+                if (classifyOverlap(n, s) == gridoverlap::faceContact) trial.keypointSubgrid(n, false);
+            }
+        } else {
+            for (GridSpace* n : below)
+                if (classifyOverlap(n, s) == gridoverlap::faceContact) trial.keypointSubgrid(n, false);
+        }
         total += cellCount(trial) - cellCount(*s);
-    }
+    });
     return total;
 }
 
 void GridSpace::orderSubspaces() {
     const std::size_t n = subspaces_.size();
     std::vector<long long> keys(n, 0);
-    for (std::size_t i = 0; i < n; ++i)
-        if (subspaces_[i] && subspaces_[i]->isLive()) keys[i] = subspaces_[i]->imposedCellCount(this);
+    {
+        // The touching siblings of every subspace, found once for all keys.
+        struct Reset {
+            std::unique_ptr<ContactPass>& pass;
+            ~Reset() { pass.reset(); }
+        } reset{contactPass_};
+        if (n > gridSpaceIndexThreshold) buildContactPass();
+        for (std::size_t i = 0; i < n; ++i)
+            if (subspaces_[i] && subspaces_[i]->isLive()) keys[i] = subspaces_[i]->imposedCellCount(this);
+    }
     subspaceOrder_.resize(n);
     std::iota(subspaceOrder_.begin(), subspaceOrder_.end(), 0);
     std::stable_sort(subspaceOrder_.begin(), subspaceOrder_.end(),
@@ -97,8 +182,71 @@ void GridSpace::orderSubspaces() {
         if (s && s->isLive()) s->orderSubspaces();
 }
 
+void GridSpace::takeTouchingSibling(GridSpace* s) {
+    keypointSubgrid(s, true);
+    for (PRJTransfObj* o : s->childObjects_)
+        if (auto* net = dynamic_cast<PRJZRNet*>(o)) keypointNet(net);
+    if (!isV11Gridding()) keypointFromTouchingSiblings(s);
+}
+
+void GridSpace::setSiblingPass(bool on) {
+    siblingPassOn_ = on;
+    siblingPass_.reset();
+    for (GridSpace* s : subspaces_)
+        if (s) s->setSiblingPass(on);
+}
+
+bool GridSpace::indexedTouchingSiblings(GridSpace* parent) {
+    if (!parent->siblingPassOn_ || parent->subspaces_.size() <= gridSpaceIndexThreshold) return false;
+    if (!parent->siblingPass_) {
+        parent->siblingPass_ = std::make_unique<SiblingPass>();
+        SiblingPass& pass = *parent->siblingPass_;
+        const std::size_t n = parent->subspaces_.size();
+        pass.places.resize(n);
+        for (std::size_t i = 0; i < n; ++i)
+            if (GridSpace* s = parent->subspaces_[i]) {
+                pass.faces.add(s->singleBox);
+                pass.entries.push_back(static_cast<int>(i));
+            }
+        for (std::size_t k = 0; k < parent->subspaceOrder_.size(); ++k) {
+            const int i = parent->subspaceOrder_[k];
+            if (i >= 0 && static_cast<std::size_t>(i) < n) pass.places[static_cast<std::size_t>(i)].push_back(k);
+        }
+    }
+    const SiblingPass& pass = *parent->siblingPass_;
+    // The walk over the order ends where this space first comes, when it
+    // is live (the walk passes over spaces that are not).
+    std::size_t stop = parent->subspaceOrder_.size();
+    if (isLive())
+        for (std::size_t i = 0; i < parent->subspaces_.size(); ++i)
+            if (parent->subspaces_[i] == this && !pass.places[i].empty())
+                stop = std::min(stop, pass.places[i].front());
+    std::vector<int> candidates;
+    pass.faces.candidates(singleBox, -1, -1, candidates);
+    std::vector<std::pair<std::size_t, GridSpace*>> before;
+    for (int c : candidates) {
+        const int i = pass.entries[static_cast<std::size_t>(c)];
+        GridSpace* s = parent->subspaces_[static_cast<std::size_t>(i)];
+        if (s == this) continue;
+        for (std::size_t k : pass.places[static_cast<std::size_t>(i)]) {
+            if (k >= stop) break;
+            before.emplace_back(k, s);
+        }
+    }
+    std::sort(before.begin(), before.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& entry : before) {
+        GridSpace* s = entry.second;
+        if (s->isLive() && classifyOverlap(s, this) == gridoverlap::faceContact) takeTouchingSibling(s);
+    }
+    return true;
+}
+
 void GridSpace::keypointFromTouchingSiblings(GridSpace* parent) {
     if (!parent || parent->subspaceOrder_.size() != parent->subspaces_.size()) return;
+    // Among many siblings only those sharing a face plane are looked at, in
+    // the order's sequence.
+    if (indexedTouchingSiblings(parent)) return;
     const int n = static_cast<int>(parent->subspaces_.size());
     for (int i : parent->subspaceOrder_) {
         if (i < 0 || i >= n) continue;
@@ -106,10 +254,7 @@ void GridSpace::keypointFromTouchingSiblings(GridSpace* parent) {
         if (!s || !s->isLive()) continue;
         if (s == this) return;
         if (classifyOverlap(s, this) != gridoverlap::faceContact) continue;
-        keypointSubgrid(s, true);
-        for (PRJTransfObj* o : s->childObjects_)
-            if (auto* net = dynamic_cast<PRJZRNet*>(o)) keypointNet(net);
-        if (!isV11Gridding()) keypointFromTouchingSiblings(s);
+        takeTouchingSibling(s);
     }
 }
 
@@ -136,7 +281,7 @@ void GridSpace::generateSubspaceLines(const double factors[3], GridSpace* base) 
             const float sLo = S->lineSets_[i].lower(), sHi = S->lineSets_[i].upper();
             if (sLo > lo && !nearly(sLo, lo)) {
                 bool ended = false;
-                preOrder(S, [&](GridSpace* N) {
+                gridSpacePreOrder(S, [&](GridSpace* N) {
                     if (ended || !nearly(N->lineSets_[i].lower(), sLo)) return;
                     const float c = N->firstCellSize(i);
                     float p = static_cast<float>(sLo - factors[i] * c);
@@ -152,7 +297,7 @@ void GridSpace::generateSubspaceLines(const double factors[3], GridSpace* base) 
             }
             if (sHi < hi && !nearly(sHi, hi)) {
                 bool ended = false;
-                preOrder(S, [&](GridSpace* N) {
+                gridSpacePreOrder(S, [&](GridSpace* N) {
                     if (ended || !nearly(N->lineSets_[i].upper(), sHi)) return;
                     const float c = N->lastCellSize(i);
                     float p = static_cast<float>(sHi + factors[i] * c);
@@ -174,7 +319,26 @@ void GridSpace::generateSubspaceLines(const double factors[3], GridSpace* base) 
 
 // ---- halos ----
 
+void GridSpace::buildHaloPass() {
+    haloPass_ = std::make_unique<HaloPass>();
+    gridSpacePreOrder(this, [&](GridSpace* n) {
+        float bounds[6];
+        singleBounds(n->getLocalBox(), bounds);
+        haloPass_->faces.add(bounds);
+        haloPass_->spaces.push_back(n);
+    });
+    if (haloPass_->spaces.size() <= gridSpaceIndexThreshold) haloPass_.reset();
+}
+
 bool GridSpace::classifyHalos() {
+    // Every face of every space asks for its neighbours: the tree is
+    // indexed by faces once for the pass.
+    struct Reset {
+        std::unique_ptr<HaloPass>& pass;
+        ~Reset() { pass.reset(); }
+    } reset{haloPass_};
+    buildHaloPass();
+    for (GridLineSet& set : lineSets_) set.clearHaloFlags();
     bool result = true;
     for (GridSpace* s : subspaces_)
         if (s && s->isLive()) result = s->addSubspaceHalos(this, this) && result;
@@ -202,14 +366,25 @@ GridSpace* GridSpace::finestNeighbour(int axisIndex, int side, GridSpace*, GridS
     const float p = bound(axisIndex, side);
     GridSpace* best = root;
     float size = root->lineSets_[axisIndex].cellSizeAt(p, side);
-    preOrder(root, [&](GridSpace* n) {
+    auto consider = [&](GridSpace* n) {
         if (!n->isLive() || n == this || !touchesAlongAxis(axisIndex, side, n)) return;
         const float s = n->lineSets_[axisIndex].cellSizeAt(p, side);
         if (s < size) {
             best = n;
             size = s;
         }
-    });
+    };
+    if (!root->haloPass_) {
+        gridSpacePreOrder(root, consider);
+        return best;
+    }
+    // The spaces that share the face's plane, in pre-order; the sizes are
+    // read now, as halos added earlier in the pass change them.
+    float own[6];
+    singleBounds(getLocalBox(), own);
+    std::vector<int> candidates;
+    root->haloPass_->faces.candidates(own, axisIndex, side, candidates);
+    for (int c : candidates) consider(root->haloPass_->spaces[static_cast<std::size_t>(c)]);
     return best;
 }
 
@@ -235,6 +410,13 @@ void GridSpace::generateGrid(GridSpace* parent, Project* project, const QARBox<d
     if (!smoothed && !touching) return;
     if (touching) orderSubspaces();
     clearLineSets();
+    // Neither boxes nor orders change from here on: the spaces may index
+    // their subspaces for the siblings that take lines from each other.
+    struct Reset {
+        GridSpace& space;
+        ~Reset() { space.setSiblingPass(false); }
+    } reset{*this};
+    if (touching) setSiblingPass(true);
     keypointSubspaces(parent, referenceBox, base, ignoreZ, touching);
     if (smoothed) generateSubspaceLines(values, base);
     generateGridLines(parent, project, base, true, touching);

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <ostream>
 
+#include "grid/GridTextFailure.h"
 #include "grid/PRJBasePoint.h"
 #include "io/Messenger.h"
 
@@ -197,12 +198,12 @@ QARBox<double>& PRJGridPatch::getApplicationBox(QARBox<double>& box, int axis) c
         Messenger().message(4000, 1, 999,
                             "A gridpatch was applied to a localising base grid\nbut the application direction is not "
                             "the same as the patch direction");
-        throw "inconsistent patch application direction";
+        throw GridTextFailure("inconsistent patch application direction: the patch refines another axis");
     }
     if (axis < 1 || axis > 3) {
         Messenger().message(4000, 1, 999,
                             "A gridpatch was applied to a localising base grid\nbut the application direction is not valid");
-        throw "bad patch application direction";
+        throw GridTextFailure("bad patch application direction: the axis must be 1 (x), 2 (y) or 3 (z)");
     }
     double lo[3] = {0, 0, 0};
     double hi[3] = {1, 1, 1};

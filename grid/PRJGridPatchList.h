@@ -60,7 +60,7 @@ public:
     virtual std::ostream& show(std::ostream& out) const;
     // The box of the applied stretch along the axis, 0 to 1 along the
     // others. An axis other than the patch's own, or no axis, is reported
-    // and thrown as a text.
+    // and thrown as a GridTextFailure.
     QARBox<double>& getApplicationBox(QARBox<double>& box, int axis) const;
     // Patches are one when their serials are.
     bool operator==(const PRJGridPatch& other) const;

@@ -10,6 +10,7 @@ class GridSpace;
 class PRJGridConstraintP;
 class PRJGridPatch;
 class PRJTransfObj;
+class Project;
 class QARDoubleBox;
 class SysFile;
 
@@ -67,6 +68,12 @@ public:
     // "x grid ", a line end, the x list's form and a line end; the same for
     // y and z.
     virtual void print(std::ostream& out) const;
+
+    // The system-grid settings of the running product's grid-smoothing
+    // record on the three lists: per axis a maximum cell size in per cent
+    // of the axis where the record spaces it so, else a number of cells;
+    // each with the axis's minimum cell size. Nothing without a project.
+    void applyGridSmoothing(Project* project);
 
 private:
     void limitCellSize(PRJGridList& list, float percent, float spacing);

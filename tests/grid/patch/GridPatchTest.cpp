@@ -4,6 +4,7 @@
 #include <cstring>
 #include <sstream>
 
+#include "grid/GridTextFailure.h"
 #include "grid/PRJGridList.h"
 #include "grid/PRJGridPatchList.h"
 
@@ -86,9 +87,9 @@ TEST(GridPatch, ApplicationBoxAlongItsOwnAxisOnly)
     QARBox<double> box;
     patch.getApplicationBox(box, 2);
     EXPECT_EQ(QARDoubleBox(box), QARDoubleBox(0, 1, 0.5, 0.75, 0, 1));
-    EXPECT_THROW(patch.getApplicationBox(box, 1), const char*);
+    EXPECT_THROW(patch.getApplicationBox(box, 1), GridTextFailure);
     PRJGridPatch none(recordOf(5, 0, 1, 0, 3, 0, 0, 1));
-    EXPECT_THROW(none.getApplicationBox(box, 5), const char*);
+    EXPECT_THROW(none.getApplicationBox(box, 5), GridTextFailure);
 }
 
 TEST(GridPatch, ShowListsTheSettings)

@@ -21,6 +21,7 @@
 #include "model/attributes/PRJGridConstraintP.h"
 #include "model/objects/PRJSolidCuboid.h"
 #include "model/setup/RecordInitialisers.h"
+#include "tests/grid/spaces/SpacesSupport.h"
 #include "tests/properties/RecordingHandler.h"
 
 namespace {
@@ -51,12 +52,6 @@ struct Points {
             s.lineSet(axis).insertLine(all.back().get(), 0.0f);
         }
     }
-};
-
-struct Messages {
-    RecordingHandler handler;
-    Messages() { Messenger().setHandler(&handler); }
-    ~Messages() { Messenger().setHandler(nullptr); }
 };
 
 TEST(GridSpaceTree, DestroyingASpaceClearsOnlyItsOwnLinks) {
@@ -431,13 +426,6 @@ TEST(Version, RequestAndOverrides) {
 
 namespace {
 
-std::unique_ptr<PRJGridConstraintP> minimumCells(int n) {
-    PRJGridConstraintP::Record record;
-    initGridConstraintRecord(record, nullptr, nullptr);
-    record.setInt32(PRJGridConstraintP::meshModeOffset, 1);
-    record.setInt32(PRJGridConstraintP::minimumNumberOffset, n);
-    return std::make_unique<PRJGridConstraintP>(record);
-}
 
 int entriesWithin(const PRJGridList& list, float lo, float hi) {
     int n = 0;
