@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <set>
@@ -10,6 +11,7 @@
 #include "datasets/object/CylinderDataSet.h"
 #include "model/assemblies/PRJAssembly.h"
 #include "model/objects/DataChangeRecord.h"
+#include "model/objects/PRJTransfObjRecord.h"
 #include "smartparts/GOCylinder.h"
 #include "smartparts/GOHoledCuboid.h"
 #include "tests/smartparts/base/SmartPartFixtures.h"
@@ -373,6 +375,19 @@ TEST(HoledCuboid, PiecesAreNamedByStepAndThePlatesComeLast) {
         const QARDoubleBox b = p->getParentBox();
         EXPECT_FALSE(b.xmin < 0.0 && b.xmax > 0.0 && b.ymin < 0.0 && b.ymax > 0.0) << p->getName();
     }
+}
+
+TEST(HoledCuboid, ReadsItsDataFromTheFrontOfAKindRecord) {
+    KindRecord kind;
+    const GOCylinderRecord front = record(2, 0.5, 1.0, 2, 0);
+    std::memcpy(kind.data(), front.data(), GOCylinderRecord::size);
+    GOHoledCuboid part(PRJTransfObjRecord(), kind);
+    EXPECT_EQ(part.isValid(), 1u);
+    EXPECT_EQ(part.getChildCount(), 8u);
+    KindRecord out;
+    part.getRecord(out);
+    EXPECT_EQ(out.getInt32(60), 2);
+    EXPECT_EQ(out.getDouble(64), 0.5);
 }
 
 TEST(HoledCuboid, AnInvalidPartBuildsNothingAndKeepsItsOpenArea) {
