@@ -350,4 +350,18 @@ TEST(RecircDevice, ChoosingTheGroupAlreadyHeldChangesNothing) {
     EXPECT_TRUE(changes.getChangedLinks().empty());
 }
 
+TEST(RecircDevice, AGroupEditWithoutAHostStillApplies) {
+    PRJHotAisle hot = makeGroup<PRJHotAisle>("H");
+    GORack rack(rackRecord());
+    rack.setHotAisle(&hot);
+    qardata::RackDataSet edited(nullptr);
+    qardata::RackDataSet previous(nullptr);
+    rack.getData(&edited);
+    edited.getGroupAttachmentDataSet()->hotAisleGroup.setGroup(nullptr);
+    qardata::DataChangeRecord changes;
+    rack.setData(&edited, &previous, changes);
+    EXPECT_EQ(rack.getHotAisle(), nullptr);
+    EXPECT_EQ(changes.getChangedLinks(), (std::set<int>{0}));
+}
+
 } // namespace
