@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 
+#include "datasets/object/LocationDataSet.h"
 #include "datasets/object/RecirculationDataSet.h"
 #include "model/attributes/PRJMaterialP.h"
 #include "model/objects/DataChangeRecord.h"
@@ -210,6 +211,21 @@ TEST_F(RecircDevFixture, ACopyOwnsItsAttributeWithTheSameLinks) {
     EXPECT_EQ(copy.recircAttribute()->getAmbientAttribute(), ambient.get());
     copy = device;
     EXPECT_NE(copy.recircAttribute(), device.recircAttribute());
+}
+
+TEST_F(RecircDevFixture, ItsSheetOffersNoCoolerGroupAndAPlainSheetGetsItsGroups) {
+    datacentre::RecordingNotifier host;
+    GORecircDev device(record(0, 0.0f), ambient.get(), nullptr);
+    qardata::RecirculationDataSet sheet(&host);
+    device.getData(&sheet);
+    ASSERT_NE(sheet.getGroupAttachmentDataSet(), nullptr);
+    EXPECT_FALSE(sheet.getGroupAttachmentDataSet()->isCoolerGroupValid());
+    EXPECT_FALSE(sheet.size.isValid());
+    qardata::LocationDataSet plain(&host);
+    EXPECT_EQ(plain.getGroupAttachmentDataSet(), nullptr);
+    device.getData(&plain);
+    EXPECT_NE(plain.getGroupAttachmentDataSet(), nullptr);
+    EXPECT_FALSE(plain.collapse.isValid());
 }
 
 } // namespace

@@ -364,4 +364,20 @@ TEST(RecircDevice, AGroupEditWithoutAHostStillApplies) {
     EXPECT_EQ(changes.getChangedLinks(), (std::set<int>{0}));
 }
 
+TEST(RecircDevice, AMultipleSelectionKeepsGroupsThatDiffer) {
+    datacentre::RecordingNotifier host;
+    PRJHotAisle hot = makeGroup<PRJHotAisle>("H");
+    host.add(&hot);
+    GORack rack(rackRecord());
+    rack.setHotAisle(&hot);
+    qardata::RackDataSet sheet(&host);
+    rack.getData(&sheet);
+    sheet.getGroupAttachmentDataSet()->hotAisleGroup.setValuesDiffer();
+    GORack other(rackRecord());
+    other.getData(&sheet);
+    EXPECT_TRUE(sheet.getGroupAttachmentDataSet()->hotAisleGroup.isValid());
+    EXPECT_EQ(sheet.getGroupAttachmentDataSet()->hotAisleGroup.getGroup(), &hot);
+    rack.clearHotAisle();
+}
+
 } // namespace
