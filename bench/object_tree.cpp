@@ -2,8 +2,9 @@
 // cuboids made from geometry records under one assembly, then n/10 of them
 // deleted. The project's part of each call is a look-up in the serial index
 // (no walk of the tree for the duplicate test, the parent or the object to
-// remove); a removal also renumbers the positions of the object's siblings,
-// which in one flat assembly of n children is linear in n.
+// remove); the container finds the child and closes the gap through its order
+// index, so neither a creation nor a removal grows with the number of
+// siblings beyond a logarithm.
 #include <benchmark/benchmark.h>
 
 #include <vector>
