@@ -378,6 +378,11 @@ public:
     void setLocalizedGrid(int value) { localizedGrid = value; }
     void setLengthUnit(int value) { lengthUnit = value; }
     int getAuxiliaryState() const { return auxiliaryState; }
+    // State word A and the word kept beside the rotation, as the geometry
+    // record carries them between the object and the host.
+    void setAuxiliaryState(int value) { auxiliaryState = value; }
+    int getRotationState() const { return rotationState; }
+    void setRotationState(int value) { rotationState = value; }
 
 protected:
     // The attached attribute kinds of the attachment table, by name.
