@@ -76,4 +76,33 @@ void DeleteATenth(benchmark::State& state) {
 }
 BENCHMARK(DeleteATenth)->Arg(10000)->Arg(100000)->Iterations(2)->Unit(benchmark::kMillisecond)->Complexity();
 
+// Positions asked of a tenth of the children, the child at each of those
+// positions, and a tenth moved to the front of their assembly: the queries
+// and inserts a host makes while it shows and reorders a long list.
+void PositionsAndMovesATenth(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        FlatModel model(n);
+        auto* group = dynamic_cast<PRJComposite*>(model.project.findBySerial(model.group));
+        ReferenceIdentity into;
+        group->getIdentity(into);
+        state.ResumeTiming();
+        long sum = 0;
+        for (std::size_t i = 0; i < model.made.size(); i += 10) {
+            auto* object = dynamic_cast<PRJTransfObj*>(model.project.findBySerial(model.made[i]));
+            sum += object->getPositionInParent();
+            benchmark::DoNotOptimize(group->getChildAtPosition(static_cast<int>(i + 1)));
+        }
+        for (std::size_t i = 0; i < model.made.size(); i += 10) {
+            ReferenceIdentity moved;
+            moved.serial = model.made[i];
+            model.project.moveObject(moved, into, 1, false);
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(PositionsAndMovesATenth)->Arg(10000)->Arg(100000)->Iterations(2)->Unit(benchmark::kMillisecond)->Complexity();
+
 } // namespace
