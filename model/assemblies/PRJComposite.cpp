@@ -171,14 +171,20 @@ void PRJComposite::adopt(PRJTransfObj* child) {
     child->propagateMaterial();
 }
 
-void PRJComposite::link(std::size_t position, PRJTransfObj* child) {
+bool PRJComposite::link(std::size_t position, PRJTransfObj* child) {
     const auto at = position > order_->size() ? children_.end() : order_->slotAt(position);
     const auto slot = children_.insert(at, child);
     qarserial exchange;
     child->getSerial(exchange);
-    order_->insert(position, child, slot, exchange);
+    // A child held already (its parent link cleared behind the list's back)
+    // is not linked a second time.
+    if (!order_->insert(position, child, slot, exchange)) {
+        children_.erase(slot);
+        return false;
+    }
     child->setParent(this);
     child->setPositionInParent(0);
+    return true;
 }
 
 void PRJComposite::unlink(PRJTransfObj* child) {
@@ -202,7 +208,7 @@ void PRJComposite::noteTreeChange() {
 bool PRJComposite::addChild(PRJTransfObj* child) {
     if (isRefused(child)) return false;
     if (uniqueChildNames) makeChildNameUnique(child, children_);
-    link(children_.size() + 1, child);
+    if (!link(children_.size() + 1, child)) return false;
     noteTreeChange();
     adopt(child);
     return true;
@@ -211,7 +217,7 @@ bool PRJComposite::addChild(PRJTransfObj* child) {
 bool PRJComposite::insertChildAt(int position, PRJTransfObj* child) {
     if (!child || position < 1 || static_cast<std::size_t>(position) > children_.size()) return false;
     if (isRefused(child)) return false;
-    link(static_cast<std::size_t>(position), child);
+    if (!link(static_cast<std::size_t>(position), child)) return false;
     noteTreeChange();
     adopt(child);
     return true;

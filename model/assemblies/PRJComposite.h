@@ -139,8 +139,8 @@ private:
     bool isRefused(PRJTransfObj* child) const;
     void adopt(PRJTransfObj* child);
     // Puts the child into the list and the order index at the position
-    // (one beyond the count appends).
-    void link(std::size_t position, PRJTransfObj* child);
+    // (one beyond the count appends); false when the index holds it already.
+    bool link(std::size_t position, PRJTransfObj* child);
     // Takes a direct child out of the list and the order index.
     void unlink(PRJTransfObj* child);
     // Counts a change of this composite's child list at the top of its tree.

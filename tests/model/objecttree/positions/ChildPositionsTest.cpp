@@ -115,6 +115,21 @@ TEST(ChildPositions, RemovalFindsTheObjectAtAnyDepthAndRenumbersOnlyItsOwnList) 
     EXPECT_EQ(before->getPositionInParent(), 1);
 }
 
+TEST(ChildPositions, AChildHeldAlreadyIsNotLinkedTwiceWhenItsParentLinkWasCleared) {
+    PRJAssembly tree;
+    auto* child = new PRJCutOut();
+    tree.addChild(child);
+    tree.addChild(new PRJCutOut());
+    child->setParent(nullptr);
+    EXPECT_FALSE(tree.addChild(child));
+    EXPECT_FALSE(tree.insertChildAt(2, child));
+    EXPECT_EQ(tree.getChildCount(), 2u);
+    std::size_t walked = 0;
+    for (auto it = tree.beginChildren(); it != tree.endChildren(); ++it) ++walked;
+    EXPECT_EQ(walked, 2u);
+    child->setParent(&tree);
+}
+
 TEST(ChildPositions, CopiesStartWithPositionsOfTheirOwn) {
     PRJAssembly tree;
     for (int i = 0; i < 5; ++i) tree.addChild(new PRJCutOut());
