@@ -1,12 +1,41 @@
 #ifndef QARCORE_SMARTPARTS_GOCRACUNIT_H
 #define QARCORE_SMARTPARTS_GOCRACUNIT_H
 
-#include "smartparts/GORecordDevice.h"
+#include "datasets/object/CoolerDataSet.h"
+#include "model/attributes/PRJCRACUnitP.h"
+#include "smartparts/GORecircDevice.h"
 
-// A computer-room air conditioner: a recirculating device that cools the air it takes in.
-class GOCRACUnit : public GORecordDevice<GOCRACUnit, 77> {
+class GOCRACUnit;
+
+struct CRACUnitTraits {
+    static constexpr int typeCode = 77;
+    static constexpr const char* primitiveName = "CRACUnitPrimitive";
+    using Attribute = PRJCRACUnitP;
+    using Sheet = qardata::CoolerDataSet;
+    static void visit(QARVisitor& visitor, GOCRACUnit* unit) { visitor.visit(unit); }
+    static void leave(QARVisitor& visitor, GOCRACUnit* unit) { visitor.endVisit(unit); }
+    // The fan curve and the capacity curve both call back.
+    static void prepareSheet(qardata::CoolerDataSet& sheet, GOCRACUnit& unit);
+};
+
+using CRACUnitRecord = PRJCRACUnitP::Record;
+
+// A computer-room air-conditioning unit: a recirculating device that takes
+// warm room air in, cools it and supplies it again, with a cooling capacity
+// that may be limited by a power or by a capacity curve. Its heat is that of
+// a thermal attribute, as for any placeable object.
+class GOCRACUnit : public GORecircDevice<GOCRACUnit, CRACUnitTraits> {
 public:
-    using GORecordDevice::GORecordDevice;
+    using GORecircDevice::GORecircDevice;
+    GOCRACUnit(const GOCRACUnit& other) = default;
+    GOCRACUnit& operator=(const GOCRACUnit& other) = default;
+    ~GOCRACUnit() override;
+
+    // The cooling-unit group queries of the attribute, as it answers them
+    // (false without an attribute).
+    bool checkRemoteRackSettings(const GOCRACUnit& other) const;
+    bool getRemoteRackGroup(ReferenceIdentity& group) const;
+    bool checkGroupFlowType() const;
 };
 
 #endif

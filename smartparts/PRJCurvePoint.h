@@ -23,22 +23,20 @@ public:
     PRJCurvePoint& operator=(const PRJCurvePoint&) = default;
     virtual ~PRJCurvePoint() = default;
 
-    virtual bool isEqual(const PRJCurvePoint& other) const { return std::fabs(x - other.x) < 1.0e-9f; }
-    virtual bool isNotEqual(const PRJCurvePoint& other) const { return !isEqual(other); }
-    virtual bool isLessThan(const PRJCurvePoint& other) const { return x < other.x; }
+    // Two points stand at the same place when their x differ by less than
+    // 1e-9 (in single precision), whatever their y.
+    virtual bool operator==(const PRJCurvePoint& other) const { return std::fabs(x - other.x) < 1.0e-9f; }
+    virtual bool operator!=(const PRJCurvePoint& other) const { return !(*this == other); }
+    // By x alone.
+    virtual bool operator<(const PRJCurvePoint& other) const { return x < other.x; }
     // x, a blank and y in the stream's number format, in the classic
-    // locale whatever the host chose.
+    // locale whatever the host chose; no line end.
     virtual std::ostream& print(std::ostream& out) const {
         writeNumber(out, x);
         out << ' ';
         writeNumber(out, y);
         return out;
     }
-
-    // The same comparisons for the standard containers and algorithms.
-    bool operator==(const PRJCurvePoint& other) const { return isEqual(other); }
-    bool operator!=(const PRJCurvePoint& other) const { return isNotEqual(other); }
-    bool operator<(const PRJCurvePoint& other) const { return isLessThan(other); }
 };
 
 // A point of a surface-exchange profile: thermal resistance against speed.
@@ -68,13 +66,13 @@ public:
 
     void insert(const Point& point) {
         auto at = points_.begin();
-        while (at != points_.end() && at->isLessThan(point)) ++at;
+        while (at != points_.end() && *at < point) ++at;
         points_.insert(at, point);
     }
     void removeAll(float px) {
         const Point probe(px, 0.0f);
         for (auto at = points_.begin(); at != points_.end();) {
-            if (at->isEqual(probe))
+            if (*at == probe)
                 at = points_.erase(at);
             else
                 ++at;
@@ -96,7 +94,7 @@ public:
         const Point probe(atX, 0.0f);
         px = py = 0.0f;
         for (const Point& p : points_) {
-            if (p.isEqual(probe)) {
+            if (p == probe) {
                 px = p.x;
                 py = p.y;
                 return;

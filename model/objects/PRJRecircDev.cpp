@@ -21,7 +21,7 @@ std::deque<PRJRectangle*> sidesOf(const PRJTransfObj* parent)
 {
     std::deque<PRJRectangle*> sides;
     if (const auto* device = dynamic_cast<const GORecircDev*>(parent))
-        device->collectSideRectangles(sides);
+        device->collectRectanglePrimitives(sides);
     return sides;
 }
 
@@ -156,7 +156,7 @@ float PRJRecircDev::getMembersArea(int memberType) const
     if (!device)
         return 0.0f;
     std::deque<PRJRectangle*> sides;
-    device->collectSideRectanglesOfType(sides, memberType);
+    device->collectRectanglePrimitivesOfType(sides, memberType);
     float area = 0.0f;
     for (const PRJRectangle* side : sides)
         area += side->getArea();

@@ -15,12 +15,12 @@ std::vector<float> ys(const PRJCurvePointList<PRJHTCCurvePoint>& list) {
 
 TEST(CurvePoint, ComparesByXAloneWithinTheTolerance) {
     const PRJHTCCurvePoint a(2.0f, 1.0f), b(2.0f, 5.0f), c(2.5f, 1.0f);
-    EXPECT_TRUE(a.isEqual(b));
-    EXPECT_FALSE(a.isNotEqual(b));
-    EXPECT_TRUE(a.isNotEqual(c));
-    EXPECT_TRUE(a.isLessThan(c));
-    EXPECT_FALSE(c.isLessThan(a));
-    EXPECT_FALSE(a.isLessThan(b));
+    EXPECT_TRUE(a == b);
+    EXPECT_FALSE(a != b);
+    EXPECT_TRUE(a != c);
+    EXPECT_TRUE(a < c);
+    EXPECT_FALSE(c < a);
+    EXPECT_FALSE(a < b);
     std::ostringstream out;
     a.print(out);
     EXPECT_EQ(out.str(), "2 1");

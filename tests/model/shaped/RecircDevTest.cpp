@@ -14,6 +14,7 @@
 #include <cstring>
 #include <deque>
 #include <memory>
+#include <sstream>
 
 namespace {
 
@@ -50,7 +51,7 @@ using ExtractOpening = Opening<PRJExtractRectangle, 36>;
 // A recirculation device with a supply and then an extract member, both
 // expanded, and the device expanded into its body.
 struct Device {
-    GORecircDev device;
+    GORecircDev device{PRJRecircDevP::Record(), nullptr, nullptr};
     SupplyOpening* supply = new SupplyOpening(2.0, 3.0);
     ExtractOpening* extract = new ExtractOpening(1.0, 4.0);
     PRJRecircDev* body = nullptr;
@@ -69,17 +70,19 @@ struct Device {
 
 TEST(RecircDevTest, ExpansionBuildsTheBodyAndTheThermostat)
 {
-    auto attribute = std::make_unique<PRJRecircDevP>(PRJRecircDevP::Record(), nullptr, nullptr);
-    GORecircDev device;
-    device.attachRecircAttribute(attribute.get());
-    EXPECT_EQ(device.expand(), 0); // not valid yet
+    PRJRecircDevP::Record record;
+    record.setUInt32(88, 1); // the thermostat switch
+    record.setFloat(84, 0.25f);
+    GORecircDev device(record, nullptr, nullptr);
+    device.setValid(0);
+    EXPECT_EQ(device.expand(), 0); // not valid
     device.setValid(1);
-    device.thermostatLocation = CGVector(0.5, 0.5, 0.25);
     ASSERT_EQ(device.expand(), 1);
+    PRJRecircDevP* attribute = device.recircAttribute();
     auto* body = dynamic_cast<PRJRecircDev*>(device.getChildAtPosition(1));
     ASSERT_NE(body, nullptr);
     EXPECT_STREQ(body->getName(), "RecircDevPrimitive");
-    EXPECT_EQ(body->getRecircDev(), attribute.get());
+    EXPECT_EQ(body->getRecircDev(), attribute);
     ASSERT_NE(body->getThermostat(), nullptr);
     EXPECT_EQ(body->getThermostat(), device.getChildAtPosition(2));
     EXPECT_STREQ(body->getThermostat()->getName(), "Thermostat");
@@ -103,7 +106,11 @@ TEST(RecircDevTest, SpeaksForTheOpeningsInMemberOrder)
     ASSERT_EQ(sides.size(), 2u);
     EXPECT_EQ(sides[0]->getObjectType(), 65);
     EXPECT_EQ(sides[1]->getObjectType(), 64);
-    const std::string expected = baseDumpOf(*d.body) + "No Attached PRJRecircDevP\n" + "Supply - \n" +
+    // The body carries the device's own attribute.
+    std::ostringstream attribute;
+    ASSERT_NE(d.body->getRecircDev(), nullptr);
+    d.body->getRecircDev()->printOn(attribute);
+    const std::string expected = baseDumpOf(*d.body) + "Attached PRJRecircDevP - \n" + attribute.str() + "Supply - \n" +
                                  dumpOf(*sides[0]) + "Extract - \n" + dumpOf(*sides[1]);
     EXPECT_EQ(dumpOf(*d.body), expected);
     d.extract->setDeactivated(1);
@@ -112,10 +119,11 @@ TEST(RecircDevTest, SpeaksForTheOpeningsInMemberOrder)
 
 TEST(RecircDevTest, AnOpeningNotYetExpandedIsNoSide)
 {
-    GORecircDev device;
-    device.setValid(1);
-    device.addMember(new SupplyOpening(1.0, 1.0));
+    GORecircDev device(PRJRecircDevP::Record(), nullptr, nullptr);
+    auto* opening = new SupplyOpening(1.0, 1.0);
+    device.addMember(opening);
     device.expand();
+    opening->clearPrimitives();
     auto* body = dynamic_cast<PRJRecircDev*>(device.getChildAtPosition(1));
     ASSERT_NE(body, nullptr);
     std::deque<PRJTransfObj*> sides;
