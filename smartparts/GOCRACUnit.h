@@ -31,11 +31,13 @@ public:
     GOCRACUnit& operator=(const GOCRACUnit& other) = default;
     ~GOCRACUnit() override;
 
-    // The cooling-unit group queries of the attribute, as it answers them
-    // (false without an attribute).
-    bool checkRemoteRackSettings(const GOCRACUnit& other) const;
-    bool getRemoteRackGroup(ReferenceIdentity& group) const;
-    bool checkGroupFlowType() const;
+    // The cooling-unit group queries, as the attribute answers them (0
+    // without an attribute): whether remote rack control agrees with
+    // another unit's, the group of a unit under remote rack control (its
+    // identity, 52 bytes), and whether the flow type suits the group.
+    int isControlConsistentWith(const GOCRACUnit& other) const;
+    int getControlGroup(ReferenceIdentity& group) const;
+    int checkControlGroupLink() const;
 };
 
 #endif

@@ -15,6 +15,7 @@
 #include "model/objects/PRJFixedFlowPrimRectangle.h"
 #include "smartparts/AisleGroupEdits.h"
 #include "smartparts/AisleGroups.h"
+#include "smartparts/SmartPartTables.h"
 
 namespace {
 
@@ -37,6 +38,13 @@ constexpr IdentityRow identityRows[] = {
 };
 
 bool usableSize(double value) { return value > 0.0 && std::isfinite(value); }
+
+// The rules of a usable fixed flow with the problem code of each.
+const std::array<smartrows::CheckRow<GOFixedFlow>, 3> checks = {{
+    {[](const GOFixedFlow& f) { return f.getFlowAttribute() != nullptr; }, GOFixedFlow::NoAttribute},
+    {[](const GOFixedFlow& f) { return usableSize(f.getSizeX()); }, GOFixedFlow::BadSizeX},
+    {[](const GOFixedFlow& f) { return usableSize(f.getSizeY()); }, GOFixedFlow::BadSizeY},
+}};
 
 bool isHotSide(grouplinks::Kind kind) { return kind == grouplinks::hotAisle || kind == grouplinks::hotAisleSub; }
 
@@ -87,7 +95,7 @@ GOFixedFlow& GOFixedFlow::operator=(const GOFixedFlow& other) {
     if (this == &other) return *this;
     // The primitive refers to the attribute replaced here.
     clearPrimitives();
-    setValid(other.isValid());
+    GroupLinks::operator=(other);
     sizeX = other.sizeX;
     sizeY = other.sizeY;
     constructionUnit = other.constructionUnit;
@@ -109,7 +117,7 @@ void GOFixedFlow::takeRecordSizes(const FixedFlowRecord& record) {
 
 std::uint32_t GOFixedFlow::checkValidity() {
     setValid(0);
-    if (!flowAttribute || !usableSize(sizeX) || !usableSize(sizeY)) return 0;
+    if (!smartrows::passesChecks(checks, *this)) return 0;
     setValid(1);
     return 1;
 }
@@ -137,11 +145,9 @@ QARDoubleBox GOFixedFlow::getLocalBox() const {
 
 // ---- ambient and groups ----
 
-void GOFixedFlow::attachAmbient(PRJProperty* ambient) {
-    auto* kind = dynamic_cast<PRJAmbientP*>(ambient);
-    if (ambient && !kind) return;
-    attachmentTable().attach(kind, ambientName, objectLevel);
-    if (flowAttribute) flowAttribute->setAmbient(kind);
+void GOFixedFlow::attachAmbient(PRJAmbientP* ambient) {
+    attachmentTable().attach(ambient, ambientName, objectLevel);
+    if (flowAttribute) flowAttribute->setAmbient(ambient);
 }
 
 void GOFixedFlow::detachAmbient() {
@@ -211,14 +217,7 @@ void GOFixedFlow::applySize(const CGVector& extents) {
 }
 
 int GOFixedFlow::checkData(std::vector<std::uint32_t>& problems) {
-    if (isValid() == 1) return 0;
-    std::vector<std::uint32_t> found;
-    if (!flowAttribute) found.push_back(NoAttribute);
-    if (!usableSize(sizeX)) found.push_back(BadSizeX);
-    if (!usableSize(sizeY)) found.push_back(BadSizeY);
-    if (problems.size() < found.size() + 1) problems.resize(found.size() + 1, 0);
-    for (std::size_t i = 0; i < found.size(); ++i) problems[i + 1] = found[i];
-    return static_cast<int>(found.size());
+    return isValid() == 1 ? 0 : smartrows::writeProblems(checks, *this, problems);
 }
 
 // ---- expansion ----

@@ -71,7 +71,7 @@ public:
     int checkData(std::vector<std::uint32_t>& problems) override;
     // Links the ambient and hands it to the attribute; the part is not
     // rebuilt for it.
-    void attachAmbient(PRJProperty* ambient) override;
+    void attachAmbient(PRJAmbientP* ambient) override;
     void detachAmbient() override;
     PRJAmbientP* getAmbient() const override;
     void applySize(const CGVector& extents) override;

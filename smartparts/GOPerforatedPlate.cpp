@@ -16,6 +16,7 @@
 #include "model/objects/IdentityBytes.h"
 #include "smartparts/AisleGroupEdits.h"
 #include "smartparts/AisleGroups.h"
+#include "smartparts/SmartPartTables.h"
 
 namespace {
 
@@ -24,6 +25,14 @@ constexpr double pi = 3.141592653589793;
 constexpr double sqrt3Half = 0.8660254037844386;
 
 bool usableSize(float value) { return value > 0.0f && std::isfinite(value); }
+
+using P = GOPerforatedPlate;
+// The rules of a usable plate with the problem code of each.
+const std::array<smartrows::CheckRow<P>, 3> checks = {{
+    {[](const P& p) { return usableSize(p.getStoredRecord().getFloat(P::SizeX)); }, P::BadSizeX},
+    {[](const P& p) { return usableSize(p.getStoredRecord().getFloat(P::SizeY)); }, P::BadSizeY},
+    {[](const P& p) { return p.isFreeAreaRatioUsable(); }, P::BadFreeAreaRatio},
+}};
 
 } // namespace
 
@@ -143,26 +152,22 @@ float GOPerforatedPlate::getHoleFrequency() const {
 
 std::uint32_t GOPerforatedPlate::checkValidity() {
     setValid(0);
-    if (!usableSize(field(SizeX)) || !usableSize(field(SizeY))) return 0;
-    if (isCalculateCase() && calculateFreeAreaRatio() > 1.0f) return 0;
-    if (!isResistanceUsable()) return 0;
+    if (!smartrows::passesChecks(checks, *this)) return 0;
     setValid(1);
     return 1;
 }
 
+// A calculated ratio above 1 is always a fault; a ratio the resistance
+// cannot use (see isResistanceUsable) is one of a plate that has a face: a
+// plate without one lists its sizes alone.
+bool GOPerforatedPlate::isFreeAreaRatioUsable() const {
+    if (isCalculateCase() && calculateFreeAreaRatio() > 1.0f) return false;
+    const bool sized = usableSize(field(SizeX)) && usableSize(field(SizeY));
+    return !sized || isResistanceUsable();
+}
+
 int GOPerforatedPlate::checkData(std::vector<std::uint32_t>& problems) {
-    if (isValid() == 1) return 0;
-    std::vector<std::uint32_t> found;
-    if (!usableSize(field(SizeX))) found.push_back(BadSizeX);
-    if (!usableSize(field(SizeY))) found.push_back(BadSizeY);
-    // A ratio the resistance cannot use is a fault of a plate that has a
-    // face; a plate without one lists its sizes alone.
-    const bool sized = found.empty();
-    if ((isCalculateCase() && calculateFreeAreaRatio() > 1.0f) || (sized && !isResistanceUsable()))
-        found.push_back(BadFreeAreaRatio);
-    if (problems.size() < found.size() + 1) problems.resize(found.size() + 1, 0);
-    for (std::size_t i = 0; i < found.size(); ++i) problems[i + 1] = found[i];
-    return static_cast<int>(found.size());
+    return isValid() == 1 ? 0 : smartrows::writeProblems(checks, *this, problems);
 }
 
 // ---- records and sizes ----

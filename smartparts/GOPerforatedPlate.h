@@ -96,6 +96,9 @@ public:
     float getHoleFrequency() const;
     // Coverage "calculate" with the automatic resistance model.
     bool isCalculateCase() const;
+    // The ratio rule of the checks: a calculated ratio not above 1, and for
+    // a plate with a face a ratio that gives the resistance numbers only.
+    bool isFreeAreaRatioUsable() const;
 
     // The loss coefficient against the Reynolds number for a free-area
     // ratio, and its three ranges.

@@ -24,18 +24,18 @@ void CRACUnitTraits::prepareSheet(qardata::CoolerDataSet& sheet, GOCRACUnit& uni
 
 GOCRACUnit::~GOCRACUnit() = default;
 
-bool GOCRACUnit::checkRemoteRackSettings(const GOCRACUnit& other) const {
+int GOCRACUnit::isControlConsistentWith(const GOCRACUnit& other) const {
     const PRJCRACUnitP* mine = recircAttribute();
     const PRJCRACUnitP* theirs = other.recircAttribute();
-    return mine && theirs && mine->checkRemoteRackSettings(*theirs);
+    return mine && theirs && mine->checkRemoteRackSettings(*theirs) ? 1 : 0;
 }
 
-bool GOCRACUnit::getRemoteRackGroup(ReferenceIdentity& group) const {
+int GOCRACUnit::getControlGroup(ReferenceIdentity& group) const {
     const PRJCRACUnitP* attribute = recircAttribute();
-    return attribute && attribute->getRemoteRackGroup(group);
+    return attribute && attribute->getRemoteRackGroup(group) ? 1 : 0;
 }
 
-bool GOCRACUnit::checkGroupFlowType() const {
+int GOCRACUnit::checkControlGroupLink() const {
     const PRJCRACUnitP* attribute = recircAttribute();
-    return attribute && attribute->checkGroupFlowType();
+    return attribute && attribute->checkGroupFlowType() ? 1 : 0;
 }

@@ -113,11 +113,7 @@ int GORecircDev::getAttributeState(int kind, int) const {
     return 0;
 }
 
-void GORecircDev::attachAmbient(PRJProperty* ambient) {
-    auto* kind = dynamic_cast<PRJAmbientP*>(ambient);
-    if (ambient && !kind) return;
-    attachLink(ambientName, kind);
-}
+void GORecircDev::attachAmbient(PRJAmbientP* ambient) { attachLink(ambientName, ambient); }
 
 void GORecircDev::detachAmbient() { attachmentTable().detach(ambientName, objectLevel); }
 

@@ -65,7 +65,7 @@ public:
     // The heat input or extraction rate when that is the thermal model.
     bool getPowerValue(double& power, std::map<qarserial, std::pair<double, bool>>& memo) override;
     // The attachment alone; the attribute is not told.
-    void attachAmbient(PRJProperty* ambient) override;
+    void attachAmbient(PRJAmbientP* ambient) override;
     void detachAmbient() override;
     PRJAmbientP* getAmbient() const override;
     // A body that carries the device's attribute.

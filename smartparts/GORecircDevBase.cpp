@@ -75,6 +75,9 @@ GORecircDevBase::GORecircDevBase(const GORecircDevBase& other)
     validate();
 }
 
+// The base's assignment appends clones of the other device's openings to
+// the ones held; a device assigned from another must end with that
+// device's openings, once, so the present ones go first.
 GORecircDevBase& GORecircDevBase::operator=(const GORecircDevBase& other) {
     if (this == &other) return *this;
     clearPrimitives();
@@ -82,7 +85,7 @@ GORecircDevBase& GORecircDevBase::operator=(const GORecircDevBase& other) {
         qarserial serial;
         delete removeMember(member->getSerial(serial));
     }
-    appendMemberCopies(other);
+    Links::operator=(other);
     thermostatUnit = other.thermostatUnit;
     thermostatLocation = other.thermostatLocation;
     setExpanded(0);

@@ -131,6 +131,7 @@ GOSquareDiffuser& GOSquareDiffuser::operator=(const GOSquareDiffuser& other) {
         record_ = other.record_;
         clearPrimitives();
         emptySlots();
+        GOGenericObject::operator=(other);
         setExpanded(0);
     }
     checkValidity();
@@ -169,10 +170,8 @@ QARDoubleBox GOSquareDiffuser::getLocalBox() const {
 
 int GOSquareDiffuser::checkData(std::vector<std::uint32_t>&) { return 0; }
 
-void GOSquareDiffuser::attachAmbient(PRJProperty* ambient) {
-    auto* kind = dynamic_cast<PRJAmbientP*>(ambient);
-    if (ambient && !kind) return;
-    attachmentTable().attach(kind, ambientName, objectLevel);
+void GOSquareDiffuser::attachAmbient(PRJAmbientP* ambient) {
+    attachmentTable().attach(ambient, ambientName, objectLevel);
 }
 
 void GOSquareDiffuser::detachAmbient() { attachmentTable().detach(ambientName, objectLevel); }

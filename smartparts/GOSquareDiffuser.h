@@ -59,7 +59,7 @@ public:
     void setData(qardata::DataSet* newSet, qardata::DataSet* oldSet, qardata::DataChangeRecord& record) override;
     int checkData(std::vector<std::uint32_t>& problems) override;
     // The attachment alone: jets already built keep the ambient they have.
-    void attachAmbient(PRJProperty* ambient) override;
+    void attachAmbient(PRJAmbientP* ambient) override;
     void detachAmbient() override;
     PRJAmbientP* getAmbient() const override;
     void applySize(const CGVector& extents) override;

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 
+#include "datasets/object/LocationDataSet.h"
 #include "datasets/object/RecirculationDataSet.h"
 #include "model/attributes/PRJMaterialP.h"
 #include "model/objects/DataChangeRecord.h"
@@ -59,25 +60,40 @@ TEST(CoolingUnit, ControlGroupQueries) {
     GOCRACUnit remote(unitRecord(5));
     GOCRACUnit other(unitRecord(5, 3.0f));
     ReferenceIdentity group;
-    EXPECT_FALSE(remote.getRemoteRackGroup(group));
-    EXPECT_TRUE(remote.checkGroupFlowType());
+    EXPECT_EQ(remote.getControlGroup(group), 0);
+    EXPECT_EQ(remote.checkControlGroupLink(), 1);
     remote.setCracGroup(&a);
     other.setCracGroup(&b);
     remote.expand();
     other.expand();
     // Different groups agree whatever their limits.
-    EXPECT_TRUE(remote.checkRemoteRackSettings(other));
+    EXPECT_EQ(remote.isControlConsistentWith(other), 1);
     other.setCracGroup(&a);
     other.expand();
-    EXPECT_FALSE(remote.checkRemoteRackSettings(other));
-    ASSERT_TRUE(remote.getRemoteRackGroup(group));
+    EXPECT_EQ(remote.isControlConsistentWith(other), 0);
+    ASSERT_EQ(remote.getControlGroup(group), 1);
     EXPECT_STREQ(group.name, "A");
     GOCRACUnit fixed(unitRecord(0));
     fixed.setCracGroup(&a);
     fixed.expand();
-    EXPECT_FALSE(fixed.getRemoteRackGroup(group));
+    EXPECT_EQ(fixed.getControlGroup(group), 0);
     GOCRACUnit bare;
-    EXPECT_FALSE(bare.checkGroupFlowType());
+    EXPECT_EQ(bare.checkControlGroupLink(), 0);
+    // With a cooler group: a set-point unit never fits, a fixed or curve
+    // unit only when its set point is not at the supply.
+    struct Case {
+        std::uint32_t flowType, setPointLocation;
+        int fits;
+    } cases[] = {{4, 1, 0}, {0, 0, 0}, {3, 0, 0}, {0, 1, 1}, {3, 2, 1}, {5, 0, 1}};
+    for (const Case& c : cases) {
+        CRACUnitRecord record = unitRecord(c.flowType);
+        record.setUInt32(188, c.setPointLocation);
+        GOCRACUnit unit(record);
+        EXPECT_EQ(unit.checkControlGroupLink(), 1) << c.flowType;
+        unit.setCracGroup(&a);
+        EXPECT_EQ(unit.checkControlGroupLink(), c.fits) << c.flowType << " " << c.setPointLocation;
+        unit.clearCracGroup();
+    }
     remote.clearCracGroup();
     other.clearCracGroup();
     fixed.clearCracGroup();
@@ -195,6 +211,21 @@ TEST_F(RecircDevFixture, ACopyOwnsItsAttributeWithTheSameLinks) {
     EXPECT_EQ(copy.recircAttribute()->getAmbientAttribute(), ambient.get());
     copy = device;
     EXPECT_NE(copy.recircAttribute(), device.recircAttribute());
+}
+
+TEST_F(RecircDevFixture, ItsSheetOffersNoCoolerGroupAndAPlainSheetGetsItsGroups) {
+    datacentre::RecordingNotifier host;
+    GORecircDev device(record(0, 0.0f), ambient.get(), nullptr);
+    qardata::RecirculationDataSet sheet(&host);
+    device.getData(&sheet);
+    ASSERT_NE(sheet.getGroupAttachmentDataSet(), nullptr);
+    EXPECT_FALSE(sheet.getGroupAttachmentDataSet()->isCoolerGroupValid());
+    EXPECT_FALSE(sheet.size.isValid());
+    qardata::LocationDataSet plain(&host);
+    EXPECT_EQ(plain.getGroupAttachmentDataSet(), nullptr);
+    device.getData(&plain);
+    EXPECT_NE(plain.getGroupAttachmentDataSet(), nullptr);
+    EXPECT_FALSE(plain.collapse.isValid());
 }
 
 } // namespace

@@ -350,4 +350,34 @@ TEST(RecircDevice, ChoosingTheGroupAlreadyHeldChangesNothing) {
     EXPECT_TRUE(changes.getChangedLinks().empty());
 }
 
+TEST(RecircDevice, AGroupEditWithoutAHostStillApplies) {
+    PRJHotAisle hot = makeGroup<PRJHotAisle>("H");
+    GORack rack(rackRecord());
+    rack.setHotAisle(&hot);
+    qardata::RackDataSet edited(nullptr);
+    qardata::RackDataSet previous(nullptr);
+    rack.getData(&edited);
+    edited.getGroupAttachmentDataSet()->hotAisleGroup.setGroup(nullptr);
+    qardata::DataChangeRecord changes;
+    rack.setData(&edited, &previous, changes);
+    EXPECT_EQ(rack.getHotAisle(), nullptr);
+    EXPECT_EQ(changes.getChangedLinks(), (std::set<int>{0}));
+}
+
+TEST(RecircDevice, AMultipleSelectionKeepsGroupsThatDiffer) {
+    datacentre::RecordingNotifier host;
+    PRJHotAisle hot = makeGroup<PRJHotAisle>("H");
+    host.add(&hot);
+    GORack rack(rackRecord());
+    rack.setHotAisle(&hot);
+    qardata::RackDataSet sheet(&host);
+    rack.getData(&sheet);
+    sheet.getGroupAttachmentDataSet()->hotAisleGroup.setValuesDiffer();
+    GORack other(rackRecord());
+    other.getData(&sheet);
+    EXPECT_TRUE(sheet.getGroupAttachmentDataSet()->hotAisleGroup.isValid());
+    EXPECT_EQ(sheet.getGroupAttachmentDataSet()->hotAisleGroup.getGroup(), &hot);
+    rack.clearHotAisle();
+}
+
 } // namespace
