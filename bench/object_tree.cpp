@@ -2,8 +2,9 @@
 // cuboids made from geometry records under one assembly, then n/10 of them
 // deleted. The project's part of each call is a look-up in the serial index
 // (no walk of the tree for the duplicate test, the parent or the object to
-// remove); a removal also renumbers the positions of the object's siblings,
-// which in one flat assembly of n children is linear in n.
+// remove); the container finds the child and closes the gap through its order
+// index, so neither a creation nor a removal grows with the number of
+// siblings beyond a logarithm.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -74,5 +75,34 @@ void DeleteATenth(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(DeleteATenth)->Arg(10000)->Arg(100000)->Iterations(2)->Unit(benchmark::kMillisecond)->Complexity();
+
+// Positions asked of a tenth of the children, the child at each of those
+// positions, and a tenth moved to the front of their assembly: the queries
+// and inserts a host makes while it shows and reorders a long list.
+void PositionsAndMovesATenth(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        FlatModel model(n);
+        auto* group = dynamic_cast<PRJComposite*>(model.project.findBySerial(model.group));
+        ReferenceIdentity into;
+        group->getIdentity(into);
+        state.ResumeTiming();
+        long sum = 0;
+        for (std::size_t i = 0; i < model.made.size(); i += 10) {
+            auto* object = dynamic_cast<PRJTransfObj*>(model.project.findBySerial(model.made[i]));
+            sum += object->getPositionInParent();
+            benchmark::DoNotOptimize(group->getChildAtPosition(static_cast<int>(i + 1)));
+        }
+        for (std::size_t i = 0; i < model.made.size(); i += 10) {
+            ReferenceIdentity moved;
+            moved.serial = model.made[i];
+            model.project.moveObject(moved, into, 1, false);
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(PositionsAndMovesATenth)->Arg(10000)->Arg(100000)->Iterations(2)->Unit(benchmark::kMillisecond)->Complexity();
 
 } // namespace

@@ -33,7 +33,8 @@ PRJTransfObjRecord record(int type, const char* name, double x, double size) {
 }
 
 void printTree(PRJTransfObj* object, int depth) {
-    std::printf("  %*s%s (type %d)\n", 2 * depth, "", object->getName(), object->getObjectType());
+    std::printf("  %*s%d. %s (type %d)\n", 2 * depth, "", object->getPositionInParent(), object->getName(),
+                object->getObjectType());
     if (auto* composite = dynamic_cast<PRJComposite*>(object)) {
         std::vector<PRJTransfObj*> below;
         if (dynamic_cast<GOGenericObject*>(object))
@@ -84,5 +85,27 @@ static DemoStep objectTree(410, "The object tree from exchange records: a hole t
     ReferenceIdentity into = identitybytes::read(rack.data());
     std::printf("  moved to the rack: %s\n", project.moveObject(chassis, into, 1) ? "yes" : "no");
     printTree(root, 0);
+
+    // Positions are what the container reckons now: the shelf moves up when
+    // the one before it goes.
+    PRJTransfObjRecord spare = record(5, "Spare", 0.0, 1.0);
+    project.addContainerFromRecord(rootIdentity, spare);
+    project.moveObject(identitybytes::read(spare.data()), rootIdentity, 1);
+    auto* shelfObject = dynamic_cast<PRJTransfObj*>(project.findBySerial(serialOf(shelf)));
+    const int before = shelfObject ? shelfObject->getPositionInParent() : 0;
+    project.deleteObject(serialOf(spare));
+    std::printf("  the shelf was at %d with a spare before it, and is at %d once the spare is deleted\n", before,
+                shelfObject ? shelfObject->getPositionInParent() : 0);
+
+    // State word A and the rotation word go to the object with the record.
+    PRJTransfObjRecord words;
+    project.getGeometryRecord(chassis, words);
+    words.setInt32(R::AuxiliaryState, 7);
+    words.setInt32(R::RotationState, 2);
+    project.applyGeometryRecord(chassis, words, 0);
+    PRJTransfObjRecord again;
+    project.getGeometryRecord(chassis, again);
+    std::printf("  state word A %d and rotation word %d come back from the chassis\n",
+                again.getInt32(R::AuxiliaryState), again.getInt32(R::RotationState));
     return 0;
 });

@@ -1,5 +1,7 @@
 #include "model/assemblies/PRJComposite.h"
 
+#include "model/assemblies/ChildOrder.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -81,17 +83,26 @@ bool PRJComposite::isContainerType(int type) {
 
 void PRJComposite::declareKinds() { attachmentTable().addKind(materialKind); }
 
-PRJComposite::PRJComposite() { declareKinds(); }
-PRJComposite::PRJComposite(const ReferenceIdentity& identity) : PRJTransfObj(identity.serial.reversed()) {
+PRJComposite::PRJComposite() : order_(std::make_unique<ChildOrder>()) { declareKinds(); }
+PRJComposite::PRJComposite(const ReferenceIdentity& identity)
+    : PRJTransfObj(identity.serial.reversed()), order_(std::make_unique<ChildOrder>()) {
     declareKinds();
     // The identity's name field need not be terminated.
     char name[ReferenceIdentity::nameSize + 1] = {};
     std::memcpy(name, identity.name, ReferenceIdentity::nameSize);
     setName(name);
 }
-PRJComposite::PRJComposite(const qarserial& storedSerial) : PRJTransfObj(storedSerial) { declareKinds(); }
-PRJComposite::PRJComposite(const PRJTransfObjRecord& record) : PRJTransfObj(record) { declareKinds(); }
-PRJComposite::PRJComposite(const PRJComposite& other) : PRJTransfObj(other) { declareKinds(); }
+PRJComposite::PRJComposite(const qarserial& storedSerial)
+    : PRJTransfObj(storedSerial), order_(std::make_unique<ChildOrder>()) {
+    declareKinds();
+}
+PRJComposite::PRJComposite(const PRJTransfObjRecord& record)
+    : PRJTransfObj(record), order_(std::make_unique<ChildOrder>()) {
+    declareKinds();
+}
+PRJComposite::PRJComposite(const PRJComposite& other) : PRJTransfObj(other), order_(std::make_unique<ChildOrder>()) {
+    declareKinds();
+}
 
 PRJComposite& PRJComposite::operator=(const PRJComposite& other) {
     if (this != &other) PRJTransfObj::operator=(other);
@@ -103,10 +114,13 @@ PRJComposite& PRJComposite::operator=(const PRJComposite& other) {
 PRJComposite::~PRJComposite() {
     for (PRJTransfObj* child : children_) delete child;
     children_.clear();
+    order_->clear();
 }
 
 void PRJComposite::clearChildren() {
     if (!children_.empty()) noteTreeChange();
+    // The index goes first: a child's destructor may still ask its position.
+    order_->clear();
     for (PRJTransfObj* child : children_) delete child;
     children_.clear();
 }
@@ -155,7 +169,34 @@ void PRJComposite::adopt(PRJTransfObj* child) {
     child->onTransformChanged();
     child->setMaterial(getMaterial());
     child->propagateMaterial();
-    renumber();
+}
+
+bool PRJComposite::link(std::size_t position, PRJTransfObj* child) {
+    const auto at = position > order_->size() ? children_.end() : order_->slotAt(position);
+    const auto slot = children_.insert(at, child);
+    qarserial exchange;
+    child->getSerial(exchange);
+    // A child held already (its parent link cleared behind the list's back)
+    // is not linked a second time.
+    if (!order_->insert(position, child, slot, exchange)) {
+        children_.erase(slot);
+        return false;
+    }
+    child->setParent(this);
+    child->setPositionInParent(0);
+    return true;
+}
+
+void PRJComposite::unlink(PRJTransfObj* child) {
+    children_.erase(order_->slotOf(child));
+    order_->erase(child);
+    child->setParent(nullptr);
+    child->setPositionInParent(0);
+}
+
+int PRJComposite::getPositionOfChild(const PRJTransfObj& child) const {
+    if (const std::size_t position = order_->positionOf(&child)) return static_cast<int>(position);
+    return PRJTransfObj::getPositionOfChild(child);
 }
 
 void PRJComposite::noteTreeChange() {
@@ -164,48 +205,36 @@ void PRJComposite::noteTreeChange() {
     if (auto* composite = dynamic_cast<PRJComposite*>(top)) ++composite->treeChanges_;
 }
 
-void PRJComposite::renumber() {
-    int position = 1;
-    for (PRJTransfObj* child : children_) child->setPositionInParent(position++);
-}
-
 bool PRJComposite::addChild(PRJTransfObj* child) {
     if (isRefused(child)) return false;
     if (uniqueChildNames) makeChildNameUnique(child, children_);
-    child->setParent(this);
-    children_.push_back(child);
+    if (!link(children_.size() + 1, child)) return false;
     noteTreeChange();
-    // Appended: the siblings keep their positions, so a long child list is
-    // not renumbered for every new child.
-    child->setParentTransform(getCumulativeTransform());
-    child->onTransformChanged();
-    child->setMaterial(getMaterial());
-    child->propagateMaterial();
-    child->setPositionInParent(static_cast<int>(children_.size()));
+    adopt(child);
     return true;
 }
 
 bool PRJComposite::insertChildAt(int position, PRJTransfObj* child) {
     if (!child || position < 1 || static_cast<std::size_t>(position) > children_.size()) return false;
     if (isRefused(child)) return false;
-    auto at = children_.begin();
-    std::advance(at, position - 1);
-    child->setParent(this);
-    children_.insert(at, child);
+    if (!link(static_cast<std::size_t>(position), child)) return false;
     noteTreeChange();
     adopt(child);
     return true;
 }
 
 PRJTransfObj* PRJComposite::removeChild(const qarserial& serial) {
-    for (auto it = children_.begin(); it != children_.end(); ++it) {
-        PRJTransfObj* child = *it;
+    // A direct child is found through the index; the walk below finds what
+    // lies deeper and a child whose serial changed after it came in.
+    if (PRJTransfObj* direct = order_->findBySerial(serial)) {
+        unlink(direct);
+        noteTreeChange();
+        return direct;
+    }
+    for (PRJTransfObj* child : children_) {
         if (child->hasSerial(serial)) {
-            children_.erase(it);
+            unlink(child);
             noteTreeChange();
-            renumber();
-            child->setParent(nullptr);
-            child->setPositionInParent(0);
             return child;
         }
         if (!isContainerType(child->getObjectType())) continue;
@@ -229,27 +258,20 @@ bool PRJComposite::moveChildAfter(PRJTransfObj* after, PRJTransfObj* child) {
     removeChild(exchange);
     bool placed = false;
     if (!after) {
-        children_.push_front(child);
+        link(1, child);
+    } else if (const std::size_t at = order_->positionOf(after)) {
+        link(at + 1, child);
+        placed = true;
     } else {
-        auto it = std::find(children_.begin(), children_.end(), after);
-        if (it != children_.end()) {
-            children_.insert(std::next(it), child);
-            placed = true;
-        } else {
-            children_.push_back(child);
-        }
+        link(children_.size() + 1, child);
     }
-    child->setParent(this);
     child->setMaterial(getMaterial());
     child->propagateMaterial();
-    renumber();
     return placed;
 }
 
 PRJTransfObj* PRJComposite::getChildAtPosition(int position) const {
-    for (PRJTransfObj* child : children_)
-        if (child->getPositionInParent() == position) return child;
-    return nullptr;
+    return position < 1 ? nullptr : order_->at(static_cast<std::size_t>(position));
 }
 
 void PRJComposite::attachMaterial(PRJProperty* material) {

@@ -4,15 +4,21 @@
 #include <cstdint>
 #include <deque>
 #include <list>
+#include <memory>
 #include <ostream>
 #include <vector>
 
 #include "model/objects/PRJTransfObj.h"
 
+class ChildOrder;
+
 // The base of every placeable object that holds others: assemblies and the
 // classes built on them, and the smart parts. It owns an ordered list of
 // children and keeps their parent links, positions (1 to n in list order),
 // parent transforms and inherited material in step as children come and go.
+// Positions are worked out when asked for, from an order index beside the
+// list, so that adding, removing and finding a child by position or by
+// serial stay cheap in a container of very many children.
 //
 // The tree stays a tree: a child is refused when it already has a parent,
 // when it is the composite itself, or when it bears the serial of one of the
@@ -53,6 +59,9 @@ public:
     // after is null); true only when it went behind the given child.
     virtual bool moveChildAfter(PRJTransfObj* after, PRJTransfObj* child);
     virtual PRJTransfObj* getChildAtPosition(int position) const;
+    // The position of a direct child of the child list; anything else (the
+    // members of a smart part) keeps the position stored in it.
+    int getPositionOfChild(const PRJTransfObj& child) const override;
     virtual void attachMaterial(PRJProperty* material);
     virtual void detachMaterial();
 
@@ -129,11 +138,16 @@ private:
     void declareKinds();
     bool isRefused(PRJTransfObj* child) const;
     void adopt(PRJTransfObj* child);
-    void renumber();
+    // Puts the child into the list and the order index at the position
+    // (one beyond the count appends); false when the index holds it already.
+    bool link(std::size_t position, PRJTransfObj* child);
+    // Takes a direct child out of the list and the order index.
+    void unlink(PRJTransfObj* child);
     // Counts a change of this composite's child list at the top of its tree.
     void noteTreeChange();
 
     ChildList children_;
+    std::unique_ptr<ChildOrder> order_;
     std::uint64_t treeChanges_ = 0;
 };
 

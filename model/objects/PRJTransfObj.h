@@ -215,8 +215,15 @@ public:
 
     void setParent(PRJTransfObj* container) { parent = container; }
     PRJTransfObj* getParent() const { return parent; }
+    // The stored position: what a container that keeps no order of its own
+    // (the member list of a smart part) reports for the object.
     void setPositionInParent(int position) { positionInParent = position; }
-    int getPositionInParent() const { return positionInParent; }
+    // The object's 1-based position in its container, as the container
+    // reckons it; an object without a container gives its stored position.
+    int getPositionInParent() const { return parent ? parent->getPositionOfChild(*this) : positionInParent; }
+    // The position of one of this object's direct children; the base gives
+    // the position stored in the child.
+    virtual int getPositionOfChild(const PRJTransfObj& child) const { return child.positionInParent; }
     void setParentTransform(const CGTransform& t);
     void setParentTransformFrom(const PRJTransfObj& other);
     CGTransform getRelativeTransform() const { return relativeTransform; }
@@ -371,6 +378,11 @@ public:
     void setLocalizedGrid(int value) { localizedGrid = value; }
     void setLengthUnit(int value) { lengthUnit = value; }
     int getAuxiliaryState() const { return auxiliaryState; }
+    // State word A and the word kept beside the rotation, as the geometry
+    // record carries them between the object and the host.
+    void setAuxiliaryState(int value) { auxiliaryState = value; }
+    int getRotationState() const { return rotationState; }
+    void setRotationState(int value) { rotationState = value; }
 
 protected:
     // The attached attribute kinds of the attachment table, by name.

@@ -239,6 +239,7 @@ bool Project::applyGeometryRecord(const ReferenceIdentity& identity, const PRJTr
     else if (object->getCollapsedTo() != 0)
         object->clearCollapse();
     object->setRotation(record.getInt32(R::RotationAxis), record.getDouble(R::RotationAngle));
+    object->setRotationState(record.getInt32(R::RotationState));
 
     const bool global = modeFlag_ != 0;
     if (mode == 0) {
@@ -250,6 +251,7 @@ bool Project::applyGeometryRecord(const ReferenceIdentity& identity, const PRJTr
     } else {
         setObjectTransform(object, record);
     }
+    object->setAuxiliaryState(record.getInt32(R::AuxiliaryState));
     if (changeObserver_) changeObserver_->objectGeometryChanged(object, change);
     return true;
 }

@@ -86,6 +86,7 @@ constexpr int enclosureType = 26;
 constexpr int holeType = 50;
 constexpr int pcbNetType = 70;
 
+constexpr std::int32_t fluidKind = 1;
 constexpr std::int32_t materialKind = 2;
 constexpr std::int32_t resistanceKind = 4;
 constexpr std::int32_t thermalKind = 5;
@@ -173,9 +174,12 @@ Made recirculating(Build& b, std::unique_ptr<T> device) {
     return device;
 }
 
+// The ambient and the fluid of a recirculation device are found in the
+// project's lists by serial alone: no map reaches them.
 Made recircDevice(Build& b) {
-    auto device = std::make_unique<GORecircDev>(b.record);
-    if (PRJAmbientP* ambient = b.find<PRJAmbientP>(ambientKind, 224)) device->attachAmbient(ambient);
+    auto device = std::make_unique<GORecircDev>(b.record, b.kind(),
+                                                b.find<PRJAmbientP>(ambientKind, GORecircDev::ambientOffset),
+                                                b.find<PRJFluidP>(fluidKind, GORecircDev::fluidOffset));
     return recirculating(b, std::move(device));
 }
 

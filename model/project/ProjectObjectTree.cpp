@@ -56,10 +56,24 @@ void walk(PRJTransfObj* object, const std::function<void(PRJTransfObj*)>& visit)
     }
 }
 
+// Where the project's defaults record keeps the unit choices a new network
+// assembly starts with: capacitance, then resistance (32-bit words).
+constexpr std::size_t capacitanceUnitDefault = 248 / 4;
+constexpr std::size_t resistanceUnitDefault = 112 / 4;
+
+// A network assembly made by the host shows its values in the units the
+// user chose; the assembly keeps only a unit it knows.
+std::unique_ptr<PRJTransfObj> buildNetworkAssembly(const PRJTransfObjRecord& record, const DisplayUnitRecord& defaults) {
+    auto made = std::make_unique<PRJNetworkAssembly>(record, false, false);
+    made->setCapacitanceUnitIndex(static_cast<std::uint32_t>(defaults.units[capacitanceUnitDefault]));
+    made->setResistanceUnitIndex(static_cast<std::uint32_t>(defaults.units[resistanceUnitDefault]));
+    return made;
+}
+
 // A container of the record's kind; the others are plain assemblies.
-std::unique_ptr<PRJTransfObj> buildContainer(const PRJTransfObjRecord& record) {
+std::unique_ptr<PRJTransfObj> buildContainer(const PRJTransfObjRecord& record, const DisplayUnitRecord& defaults) {
     switch (record.getInt32(PRJTransfObjRecord::ObjectType)) {
-        case PRJNetworkAssembly::typeCode: return std::make_unique<PRJNetworkAssembly>(record, false, false);
+        case PRJNetworkAssembly::typeCode: return buildNetworkAssembly(record, defaults);
         case 53: return std::make_unique<PRJNetworkNode>(record);
         case 52: return std::make_unique<PRJHeatPipe>(record);
         default: return std::make_unique<PRJAssembly>(record);
@@ -140,7 +154,7 @@ PRJTransfObj* Project::addContainerToParent(PRJTransfObj* parent, PRJTransfObjRe
         statusCode_ = parentRefuses;
         return nullptr;
     }
-    std::unique_ptr<PRJTransfObj> built = buildContainer(record);
+    std::unique_ptr<PRJTransfObj> built = buildContainer(record, displayUnits_);
     // A container the parent refuses would belong to nothing: it is not
     // kept (nor indexed) at all.
     if (!built || !composite->addChild(built.get())) {
