@@ -12,6 +12,7 @@
 #include "model/entity/ProductFeature.h"
 #include "model/entity/QARVisitor.h"
 #include "model/objects/PRJTransfObjRecord.h"
+#include "smartparts/GOGenericObject.h"
 
 namespace {
 
@@ -465,5 +466,9 @@ std::uint32_t PRJComposite::collectChildrenOfType(std::deque<PRJTransfObj*>& out
         out.push_back(child);
         ++n;
     }
+    // A smart part's openings, holes and placed parts are members, not
+    // children; a type search must find those inside its composite members.
+    if (const auto* part = dynamic_cast<const GOGenericObject*>(this))
+        n += part->collectMembersOfType(out, type);
     return n;
 }

@@ -97,7 +97,8 @@ public:
     // Gives the child a numbered name that no sibling with the same base
     // uses, when its name clashes with one of theirs.
     void makeChildNameUnique(PRJTransfObj* child, const ChildList& siblings) const;
-    // Appends the direct children of the type code, in list order.
+    // Appends the direct children of the type code, in list order; a smart
+    // part adds those of its composite members.
     std::uint32_t collectChildrenOfType(std::deque<PRJTransfObj*>& out, int type) const;
 
     static void enableUniqueChildNames();
