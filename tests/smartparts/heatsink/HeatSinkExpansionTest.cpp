@@ -407,3 +407,64 @@ TEST(HeatSinkAssembly, PlainFinsGiveClonesOnlyAndAnInvalidSinkNothing) {
     EXPECT_EQ(none.assembly, nullptr);
     EXPECT_EQ(none.count, 0u);
 }
+
+// ---- grid hooks ---------------------------------------------------------------------
+
+#include "grid/GridSpace.h"
+#include "model/attributes/PRJGridConstraintP.h"
+
+namespace {
+
+// A grid space that notes the constraints an object hands it.
+class RecordingSpace : public GridSpace {
+public:
+    struct Call {
+        QARDoubleBox box;
+        int axisIndex;
+        float cells;
+    };
+    void applyGridConstraint(const QARBox<double>& range, int axisIndex, const PRJGridConstraintP* constraint, float,
+                             GridSpace*, const QARBox<double>*) override {
+        PRJGridConstraintP::Record r;
+        constraint->getRecord(r);
+        calls.push_back({QARDoubleBox(range), axisIndex, static_cast<float>(r.getInt32(84))});
+    }
+    std::vector<Call> calls;
+};
+
+} // namespace
+
+TEST(HeatSinkGridHooks, AGridSpaceGetsTheBoxBetweenEachGapsPieces) {
+    GOHeatSink sink(withCells(plate(3)), nullptr, nullptr);
+    ASSERT_EQ(sink.expand(), 1);
+    RecordingSpace space;
+    sink.addGridConstraints(&space, nullptr);
+    ASSERT_EQ(space.calls.size(), 4u);
+    const auto pieces = children(sink);
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(space.calls[i].axisIndex, 1);
+        EXPECT_EQ(space.calls[i].cells, 3.0f);
+        EXPECT_NEAR(space.calls[i].box.ymin, localBox(sink, pieces[i]).ymax, 1e-12);
+        EXPECT_NEAR(space.calls[i].box.ymax, localBox(sink, pieces[i + 1]).ymin, 1e-12);
+    }
+}
+
+TEST(HeatSinkGridHooks, EveryPinIsConstrainedAcrossAndAlongAPlateFinAcrossOnly) {
+    HeatSinkRecord p = pins(2, 2);
+    p.setInt32(hs::CellsWithinFins, 2);
+    GOHeatSink field(p, nullptr, nullptr);
+    ASSERT_EQ(field.expand(), 1);
+    RecordingSpace space;
+    field.addGridConstraints(&space, nullptr);
+    ASSERT_EQ(space.calls.size(), 8u);
+    EXPECT_EQ(space.calls[0].axisIndex, 1);
+    EXPECT_EQ(space.calls[1].axisIndex, 0);
+
+    HeatSinkRecord r = plate(2);
+    r.setInt32(hs::CellsWithinFins, 2);
+    GOHeatSink fins(r, nullptr, nullptr);
+    ASSERT_EQ(fins.expand(), 1);
+    RecordingSpace plates;
+    fins.addGridConstraints(&plates, nullptr);
+    EXPECT_EQ(plates.calls.size(), 4u);
+}
