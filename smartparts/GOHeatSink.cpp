@@ -113,6 +113,13 @@ GOHeatSink::GOHeatSink(const GOHeatSink& other) : GOGenericObject(other) {
     construct(other.record_, other.getAdhesiveMaterial(), other.getFinMaterial());
 }
 
+GOHeatSink& GOHeatSink::operator=(const GOHeatSink& other) {
+    if (this == &other) return *this;
+    GOGenericObject::operator=(other);
+    setFromRecord(other.record_, other.getAdhesiveMaterial(), other.getFinMaterial());
+    return *this;
+}
+
 GOHeatSink::~GOHeatSink() {
     releaseCompactAttributes();
     GOGenericObject::clearPrimitives();

@@ -67,7 +67,9 @@ public:
     // The source's record and materials; neither its fin gaps nor its
     // contact resistance, which the copy builds when it expands.
     GOHeatSink(const GOHeatSink& other);
-    GOHeatSink& operator=(const GOHeatSink& other) = delete;
+    // The base's assignment, then the source's record and materials; the
+    // fin gaps and the contact resistance stay this heat sink's.
+    GOHeatSink& operator=(const GOHeatSink& other);
     ~GOHeatSink() override;
 
     // ---- the record ----

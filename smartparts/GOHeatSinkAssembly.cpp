@@ -48,9 +48,7 @@ void GOHeatSink::buildAssembly(AssemblyConversion& result) {
     result = AssemblyConversion();
     if (expand() != 1) return;
     Conversion made;
-    ReferenceIdentity identity;
-    made.assembly.reset(new (std::nothrow) PRJAssembly(getIdentity(identity)));
-    if (made.assembly) made.assembly->transform(getRelativeTransform());
+    made.assembly.reset(new (std::nothrow) PRJAssembly(static_cast<const PRJComposite&>(*this)));
     if (!made.assembly) {
         clearPrimitives();
         return;

@@ -10,6 +10,7 @@
 #include "model/geometry/NearlyEqual.h"
 #include "model/setup/RecordInitialisers.h"
 #include "smartparts/GOHeatSink.h"
+#include "smartparts/ProblemList.h"
 
 namespace hs = heatsinkrecord;
 
@@ -31,22 +32,18 @@ constexpr std::size_t lengthFields[] = {
 constexpr std::size_t endFinLengths[] = {hs::EndFinHeight, hs::EndFinUniformWidth, hs::EndFinTaperTipWidth,
                                          hs::EndFinFootLength, hs::EndFinFootThickness};
 
-// Collects the codes in the order found, from position 1 of the list on.
+// The problem list, and the messages that some of the codes send.
 class Problems {
 public:
-    explicit Problems(std::vector<std::uint32_t>* list) : list_(list) {
-        if (list_ && list_->empty()) list_->push_back(0);
-    }
+    explicit Problems(std::vector<std::uint32_t>* list) : list_(list) {}
     void add(std::uint32_t code, int message = 0) {
-        ++count_;
-        if (list_) list_->push_back(code);
+        list_.add(code);
         if (message) Messenger().messageNoText(messageGroup, errorLevel, message);
     }
-    int count() const { return count_; }
+    int count() const { return list_.count(); }
 
 private:
-    std::vector<std::uint32_t>* list_;
-    int count_ = 0;
+    ProblemList list_;
 };
 
 // The pieces standing on the base, from the parameters alone.

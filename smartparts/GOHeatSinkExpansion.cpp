@@ -165,8 +165,8 @@ PRJTransfObj* GOHeatSink::makePiece(bool cylinder) const {
     if (!cylinder) return new PRJSolidCuboid();
     const HeatSinkRecord& r = record_;
     const double t = r.getDouble(hs::EffectiveFinWidth);
-    KindRecord description;
-    description.setText(16, 33, "Pin");
+    GOCylinderRecord description;
+    description.setText(16, 36, "Pin");
     description.setUInt32(52, 2);
     description.setUInt32(56, 1);
     description.setInt32(60, r.getInt32(hs::Facets));
@@ -174,7 +174,7 @@ PRJTransfObj* GOHeatSink::makePiece(bool cylinder) const {
     description.setDouble(72, r.getDouble(hs::FinHeight));
     description.setInt32(80, r.getInt32(hs::LengthUnit));
     description.setUInt32(84, 1);
-    return new GOCylinder(PRJTransfObjRecord(), description);
+    return new GOCylinder(description);
 }
 
 void GOHeatSink::placeCuboid(PRJTransfObj* piece, double x, double y, double z, double sx, double sy,

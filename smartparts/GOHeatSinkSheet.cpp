@@ -328,7 +328,6 @@ void GOHeatSink::setData(qardata::DataSet* newSet, qardata::DataSet* oldSet, qar
         }
     }
     GOGenericObject::setData(newSet, oldSet, change);
-    if (change.isModelChanged() || change.isNameChanged()) setExpanded(0);
 }
 
 void GOHeatSink::getFaceAttachmentProperty(int kind, qardata::AttachmentPropertyGroup& property) const {

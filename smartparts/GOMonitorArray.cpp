@@ -1,4 +1,5 @@
 #include "smartparts/GOMonitorArray.h"
+#include "smartparts/ProblemList.h"
 
 #include <cstring>
 #include <memory>
@@ -122,20 +123,15 @@ int GOMonitorArray::checkData(std::vector<std::uint32_t>& problems) { return che
 int GOMonitorArray::check(std::vector<std::uint32_t>* problems) const {
     if (isValid()) return 0;
     if (fixedPattern()) return 0;
-    int count = 0;
-    auto add = [&](std::uint32_t code) {
-        ++count;
-        if (!problems) return;
-        if (problems->empty()) problems->push_back(0);
-        problems->push_back(code);
-    };
+    ProblemList list(problems);
+    auto add = [&list](std::uint32_t code) { list.add(code); };
     if (countX < 2) add(1);
     if (countY < 2) add(2);
     if (countZ < 2) add(3);
     // Counts whose product no model could hold; only the pattern of
     // corners (a layout past 1 without counts) places a fixed number.
-    if (count == 0 && (pointLayout == 0 || useCounts != 0) && pointCount() > maxPoints) add(4);
-    return count;
+    if (list.count() == 0 && (pointLayout == 0 || useCounts != 0) && pointCount() > maxPoints) add(4);
+    return list.count();
 }
 
 std::uint32_t GOMonitorArray::countPrimitives() const {

@@ -1,4 +1,5 @@
 #include "smartparts/GOTEC.h"
+#include "smartparts/ProblemList.h"
 
 #include <cmath>
 #include <cstring>
@@ -55,6 +56,16 @@ GOTEC::GOTEC(const GOTEC& other) : GOGenericObject(other) {
     setFromRecord(source, other.getCeramicMaterial());
 }
 
+GOTEC& GOTEC::operator=(const GOTEC& other) {
+    if (this == &other) return *this;
+    GOGenericObject::operator=(other);
+    renewSerial();
+    TECRecord source = other.record_;
+    source.setText(tec::Name, tec::nameField, other.getName());
+    setFromRecord(source, other.getCeramicMaterial());
+    return *this;
+}
+
 GOTEC::~GOTEC() {
     GOGenericObject::clearPrimitives();
     attachmentTable().detach(materialName, objectLevel);
@@ -103,6 +114,12 @@ const TECRecord* GOTEC::getRecord() {
     return &record_;
 }
 
+KindRecord& GOTEC::getRecord(KindRecord& out) {
+    out.clear();
+    std::memcpy(out.data(), getRecord()->data(), tec::size);
+    return out;
+}
+
 PRJProperty* GOTEC::getCeramicMaterial() const {
     return dynamic_cast<PRJProperty*>(attachmentTable().find(materialName, objectLevel));
 }
@@ -119,13 +136,8 @@ int GOTEC::checkData(std::vector<std::uint32_t>& problems) { return check(&probl
 
 int GOTEC::check(std::vector<std::uint32_t>* problems) const {
     if (isValid()) return 0;
-    int count = 0;
-    auto add = [&](std::uint32_t code) {
-        ++count;
-        if (!problems) return;
-        if (problems->empty()) problems->push_back(0);
-        problems->push_back(code);
-    };
+    ProblemList list(problems);
+    auto add = [&list](std::uint32_t code) { list.add(code); };
     const TECRecord& r = record_;
     const double h = 0.5 * r.getDouble(tec::SizeZ);
     const double t = r.getDouble(tec::CeramicThickness);
@@ -142,7 +154,7 @@ int GOTEC::check(std::vector<std::uint32_t>* problems) const {
         if (!std::isfinite(r.getDouble(at))) buildable = false;
     if (!(t >= 0.0) || !std::isfinite(t)) buildable = false;
     if (!buildable) add(4);
-    return count;
+    return list.count();
 }
 
 void GOTEC::applySize(const CGVector& extents) {
@@ -172,21 +184,6 @@ bool GOTEC::acceptsAttachmentKind(int kind, int face) const {
     if (kind == materialKind || kind == 11) return true;
     if (kind == 3 || kind == 8) return face == 0 || face == 5 || face == 6;
     return false;
-}
-
-bool GOTEC::attachAttribute(PRJProperty* attribute, int face) {
-    if (attribute && attribute->getType() == materialKind) {
-        setFromRecord(record_, attribute);
-        return true;
-    }
-    return GOGenericObject::attachAttribute(attribute, face);
-}
-
-bool GOTEC::detachAttribute(int kind, int face) {
-    if (kind != materialKind) return GOGenericObject::detachAttribute(kind, face);
-    attachmentTable().detach(materialName, objectLevel);
-    setExpanded(0);
-    return true;
 }
 
 // ---- geometry -------------------------------------------------------------------------

@@ -78,7 +78,10 @@ public:
     // A new serial, the source's record and ceramic material; the attributes
     // come with the copy's own first expansion.
     GOTEC(const GOTEC& other);
-    GOTEC& operator=(const GOTEC& other) = delete;
+    // The base's assignment and the source's record and ceramic; the part
+    // takes a serial of its own, since the base's assignment carries the
+    // source's over.
+    GOTEC& operator=(const GOTEC& other);
     ~GOTEC() override;
 
     // The record's defaults: the cooler of 40 by 40 by 4.7 mm on the
@@ -94,6 +97,8 @@ public:
     int setFromRecord(const KindRecord& record, PRJProperty* ceramic);
     // The record, its name refreshed from the part's.
     const TECRecord* getRecord();
+    // The same record copied into the front of a kind record.
+    KindRecord& getRecord(KindRecord& out);
     const TECRecord& record() const { return record_; }
     PRJProperty* getCeramicMaterial() const;
 
@@ -121,10 +126,6 @@ public:
     // Material and grid constraint anywhere; surface and radiation on the
     // whole part and its top and bottom faces only.
     bool acceptsAttachmentKind(int kind, int face) const override;
-    // A material becomes the ceramic material: the record takes its
-    // identity and the part is checked again.
-    bool attachAttribute(PRJProperty* attribute, int face) override;
-    bool detachAttribute(int kind, int face) override;
     void getData(qardata::DataSet* dataSet) override;
     void setData(qardata::DataSet* newSet, qardata::DataSet* oldSet, qardata::DataChangeRecord& record) override;
     int checkData(std::vector<std::uint32_t>& problems) override;

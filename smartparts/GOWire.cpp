@@ -116,7 +116,7 @@ void GOWire::attachCircuit(const char* level, PRJProperty* circuit) {
 int GOWire::setFromRecord(const WireRecord& record, PRJProperty* circuitOne, PRJProperty* circuitTwo) {
     attachCircuit(endOne, circuitOne);
     attachCircuit(endTwo, circuitTwo);
-    // MERGE52 setOwnerSerial(identitybytes::read(record.data()).serial.reversed());
+    setOwnerSerial(identitybytes::read(record.data()).serial.reversed());
     takeFields(record);
     return validate();
 }
@@ -183,10 +183,8 @@ QARDoubleBox GOWire::getLocalBox() const {
 }
 
 PRJTransfObj* GOWire::removeChild(const qarserial& serial) {
-    std::vector<PRJTransfObj*> points;
-    getMembers(points);
-    if (points.size() <= 2) return nullptr;
-    return removeMember(serial); // MERGE52
+    if (getMemberCount() <= 2) return nullptr;
+    return GOGenericObject::removeChild(serial);
 }
 
 int GOWire::checkData(std::vector<std::uint32_t>&) { return 0; }

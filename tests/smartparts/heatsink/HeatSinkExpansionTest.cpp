@@ -77,7 +77,7 @@ TEST(HeatSinkExpansion, AnInLinePinFieldRepeatsTheRowNamesUniquely) {
 TEST(HeatSinkExpansion, StaggeredFieldsAlternateRegularAndOffsetColumns) {
     GOHeatSink plain(pins(3, 3, true), nullptr, nullptr);
     ASSERT_EQ(plain.expand(), 1);
-    EXPECT_EQ(plain.getChildCount(), 9u + 2 * 2 + 1);
+    EXPECT_EQ(children(plain).size(), 9u + 2 * 2 + 1);
     // The second column is the first offset one, half a pitch along.
     const auto pieces = children(plain);
     const double t = 0.002;
@@ -91,7 +91,7 @@ TEST(HeatSinkExpansion, StaggeredFieldsAlternateRegularAndOffsetColumns) {
     ASSERT_EQ(gaps.expand(), 1);
     // 2 nx - 2 columns: four regular of four pins, two offset of two.
     EXPECT_EQ(gaps.getFinCount(), 16 + 2 * 2);
-    EXPECT_EQ(gaps.getChildCount(), 21u);
+    EXPECT_EQ(children(gaps).size(), 21u);
 }
 
 TEST(HeatSinkExpansion, CircularPinsAreCylindersOnThePinCentres) {
@@ -118,7 +118,7 @@ TEST(HeatSinkExpansion, ExpandingTwiceBuildsOnceAndAnInvalidSinkBuildsNothing) {
 
     GOHeatSink invalid(plate(80), nullptr, nullptr);
     EXPECT_EQ(invalid.expand(), 0);
-    EXPECT_EQ(invalid.getChildCount(), 0u);
+    EXPECT_TRUE(children(invalid).empty());
     EXPECT_EQ(invalid.countPrimitives(), 0u);
     EXPECT_EQ(invalid.getFinCount(), 0);
 }
@@ -287,7 +287,7 @@ TEST(HeatSinkContactResistance, AnAdhesiveThatConductsNothingBuildsNoInfiniteRes
     GOHeatSink sink(bonded(1), glue.get(), nullptr);
     ASSERT_EQ(sink.isValid(), 1u);
     EXPECT_EQ(sink.expand(), 0);
-    EXPECT_EQ(sink.getChildCount(), 0u);
+    EXPECT_TRUE(children(sink).empty());
     EXPECT_EQ(sink.getContactResistance(), nullptr);
 }
 
@@ -348,7 +348,7 @@ TEST(HeatSinkAssembly, ACompactPlateGivesFiveClonesAndThreeCopies) {
     sink.buildAssembly(made);
     std::unique_ptr<PRJAssembly> assembly(made.assembly);
     ASSERT_NE(assembly, nullptr);
-    EXPECT_EQ(assembly->getChildCount(), 5u);
+    EXPECT_EQ(children(*assembly).size(), 5u);
     EXPECT_EQ(made.count, 3u);
     std::set<PRJProperty*> copies(made.attributes.begin(), made.attributes.end());
     const auto clones = children(*assembly);
@@ -370,7 +370,7 @@ TEST(HeatSinkAssembly, ACompactPinFieldGivesSevenClonesAndFiveCopies) {
     sink.buildAssembly(made);
     std::unique_ptr<PRJAssembly> assembly(made.assembly);
     ASSERT_NE(assembly, nullptr);
-    EXPECT_EQ(assembly->getChildCount(), 7u);
+    EXPECT_EQ(children(*assembly).size(), 7u);
     EXPECT_EQ(made.count, 5u);
     assembly.reset();
     for (PRJProperty* copy : made.attributes) delete copy;
@@ -383,7 +383,7 @@ TEST(HeatSinkAssembly, BondedFinsShareOneCopyOfTheContactResistance) {
     sink.buildAssembly(made);
     std::unique_ptr<PRJAssembly> assembly(made.assembly);
     ASSERT_NE(assembly, nullptr);
-    EXPECT_EQ(assembly->getChildCount(), 6u);
+    EXPECT_EQ(children(*assembly).size(), 6u);
     ASSERT_EQ(made.count, 1u);
     const auto clones = children(*assembly);
     for (std::size_t i = 0; i + 1 < clones.size(); ++i) EXPECT_EQ(clones[i]->getAttribute(3, 6), made.attributes[0]);
@@ -397,7 +397,7 @@ TEST(HeatSinkAssembly, PlainFinsGiveClonesOnlyAndAnInvalidSinkNothing) {
     sink.buildAssembly(made);
     std::unique_ptr<PRJAssembly> assembly(made.assembly);
     ASSERT_NE(assembly, nullptr);
-    EXPECT_EQ(assembly->getChildCount(), 5u);
+    EXPECT_EQ(children(*assembly).size(), 5u);
     EXPECT_EQ(made.count, 0u);
     EXPECT_TRUE(made.attributes.empty());
 

@@ -81,11 +81,12 @@ inline std::vector<PRJTransfObj*> children(const PRJComposite& part) {
     return out;
 }
 
-inline std::vector<std::uint32_t> codes(const GOHeatSink& sink) {
-    std::vector<std::uint32_t> list;
-    sink.check(&list);
-    if (!list.empty()) list.erase(list.begin());
-    return list;
+// The codes a check writes into a list of room enough, element 0 left out.
+template <class Part>
+std::vector<std::uint32_t> codes(const Part& part) {
+    std::vector<std::uint32_t> list(64, 0);
+    const int n = part.check(&list);
+    return std::vector<std::uint32_t>(list.begin() + 1, list.begin() + 1 + n);
 }
 
 // Collects the numbers of the messages sent while it is installed.

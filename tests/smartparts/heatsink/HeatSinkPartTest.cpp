@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "HeatSinkFixture.h"
+#include "model/attributes/PRJGridConstraintP.h"
 #include "model/objects/IdentityBytes.h"
+#include "model/setup/RecordInitialisers.h"
 
 using namespace hstest;
 
@@ -96,7 +98,7 @@ TEST(HeatSinkPart, ACopyKeepsTheRecordAndMaterialsButNoBuiltState) {
     ASSERT_NE(other, nullptr);
     EXPECT_EQ(other->getFinMaterial(), copper.get());
     EXPECT_EQ(other->isExpanded(), 0u);
-    EXPECT_EQ(other->getChildCount(), 0u);
+    EXPECT_TRUE(children(*other).empty());
     EXPECT_TRUE(other->hasDifferentSerial(sink));
     EXPECT_EQ(other->record().getInt32(hs::NumberOfInternalFins), 2);
 }
@@ -108,7 +110,7 @@ TEST(HeatSinkPart, TheLocalBoxComesFromTheParametersAndReachesOverBrackets) {
     r.setDouble(hs::LeftOffset, 0.004);
     GOHeatSink sink(r, nullptr, nullptr);
     const QARDoubleBox box = sink.getLocalBox();
-    EXPECT_EQ(sink.getChildCount(), 0u);
+    EXPECT_TRUE(children(sink).empty());
     EXPECT_DOUBLE_EQ(box.ymin, 0.004 - 0.01);
     EXPECT_DOUBLE_EQ(box.ymax, 0.1);
     EXPECT_DOUBLE_EQ(box.zmax, 0.005 + 0.04);
@@ -233,8 +235,8 @@ TEST(HeatSinkCheck, TheCodesOfTheTableInTheirOrder) {
         GOHeatSink sink(c.record, nullptr, nullptr);
         EXPECT_EQ(codes(sink), c.expected) << c.what;
         EXPECT_EQ(sink.isValid(), c.expected.empty() ? 1u : 0u) << c.what;
-        std::vector<std::uint32_t> list;
-        EXPECT_EQ(sink.check(&list), static_cast<int>(c.expected.size())) << c.what;
+        std::vector<std::uint32_t> none;
+        EXPECT_EQ(sink.check(&none), static_cast<int>(c.expected.size())) << c.what;
         EXPECT_EQ(sink.check(nullptr), static_cast<int>(c.expected.size())) << c.what;
     }
 }
@@ -276,4 +278,28 @@ TEST(HeatSinkCheck, ACompactHeatSinkHasNoFinPiecesAndIsNotDecomposed) {
     ASSERT_EQ(detailed.expand(), 1);
     detailed.getFinPieces(pieces);
     EXPECT_EQ(pieces.size(), 5u);
+}
+
+TEST(HeatSinkPart, TheLinkedGridSpaceLendsItsConstraint) {
+    recordinit::Record<recordinit::size::gridConstraint> r;
+    initGridConstraintRecord(r, "Fine", nullptr);
+    PRJGridConstraintP constraint(r);
+    GOHeatSink sink(plate(1), nullptr, nullptr);
+    EXPECT_EQ(sink.getGridConstraintOverride(2, 1), nullptr);
+    GOHeatSink space(plate(1), nullptr, nullptr);
+    space.attachGridConstraint(&constraint, 2);
+    sink.setOwnGridSpace(&space);
+    EXPECT_EQ(sink.getGridConstraintOverride(2, 1), space.getGridConstraint(2, 1));
+    EXPECT_NE(sink.getGridConstraintOverride(2, 1), nullptr);
+    sink.setOwnGridSpace(nullptr);
+}
+
+TEST(HeatSinkPart, AssignmentTakesTheSourcesRecordAndMaterials) {
+    auto copper = material("Copper", 390.0f);
+    GOHeatSink source(pins(3, 3), nullptr, copper.get());
+    GOHeatSink target(plate(2), nullptr, nullptr);
+    target = source;
+    EXPECT_EQ(target.record().getInt32(hs::Type), hs::pinFin);
+    EXPECT_EQ(target.getFinMaterial(), copper.get());
+    EXPECT_EQ(target.isValid(), 1u);
 }

@@ -92,9 +92,13 @@ TEST(MonitorArray, TheFixedPatternIsCornersAndFaceCentres) {
 
 TEST(MonitorArray, TheCheckListsEveryShortCount) {
     GOMonitorArray array(arrayRecord(0, 0, 1, 5, 0));
-    std::vector<std::uint32_t> list{99};
+    std::vector<std::uint32_t> list(3, 99);
     EXPECT_EQ(array.checkData(list), 2);
     EXPECT_EQ(list, (std::vector<std::uint32_t>{99, 1, 3}));
+    // A list of the caller's size takes what fits and the count stays.
+    std::vector<std::uint32_t> short1(2, 99);
+    EXPECT_EQ(array.checkData(short1), 2);
+    EXPECT_EQ(short1, (std::vector<std::uint32_t>{99, 1}));
     EXPECT_EQ(array.check(nullptr), 2);
     // Counts that multiply past what a model holds are refused, however
     // the product would wrap in 32 bits.

@@ -19,13 +19,6 @@ namespace tec = tecrecord;
 
 namespace {
 
-std::vector<std::uint32_t> tecCodes(const GOTEC& part) {
-    std::vector<std::uint32_t> list;
-    part.check(&list);
-    if (!list.empty()) list.erase(list.begin());
-    return list;
-}
-
 TECRecord cooler(double sizeZ, double thickness) {
     TECRecord r = GOTEC::defaultRecord();
     r.setDouble(tec::SizeZ, sizeZ);
@@ -65,7 +58,7 @@ TEST(TEC, TheCheckCodes) {
     cases.push_back({"a size that is no number", nan, {4}});
     for (const Case& c : cases) {
         GOTEC part(c.record, nullptr);
-        EXPECT_EQ(tecCodes(part), c.expected) << c.what;
+        EXPECT_EQ(codes(part), c.expected) << c.what;
         // Counting without a list counts the same problems.
         EXPECT_EQ(part.check(nullptr), static_cast<int>(c.expected.size())) << c.what;
         EXPECT_EQ(part.isValid(), c.expected.empty() ? 1u : 0u) << c.what;
@@ -230,4 +223,40 @@ TEST(TECSheet, FillingShowsTheRecord) {
     EXPECT_EQ(sheet.constructionSize.getMember(2)->getStoredValue(), 0.0047);
     EXPECT_EQ(sheet.getHotSide2().value(qardata::TECHotSideData::PowerMax).getStoredValue(), 36.7);
     EXPECT_FALSE(sheet.size.isValid());
+}
+
+TEST(TEC, UnterminatedNamesAreCutToTheirBound) {
+    TECRecord r = GOTEC::defaultRecord();
+    std::memset(r.data() + tec::Name, 'N', tec::nameField);
+    std::memset(r.data() + tec::CeramicName, 'C', tec::nameField);
+    GOTEC part(r, nullptr);
+    EXPECT_EQ(std::strlen(part.getName()), 32u);
+    const TECRecord* back = part.getRecord();
+    EXPECT_EQ(back->data()[tec::Name + 32], 0);
+    EXPECT_EQ(back->data()[tec::CeramicName + tec::nameField - 1], 0);
+}
+
+TEST(TEC, TheColdAndHotPointsLieJustInsideTheFacesAlongThePumpingAxis) {
+    GOTEC part(GOTEC::defaultRecord(), nullptr);
+    EXPECT_EQ(part.getPumpingAxis(), 3u);
+    const CGVector cold = part.getColdSidePoint();
+    const CGVector hot = part.getHotSidePoint();
+    EXPECT_NEAR(cold.x, 0.02, 1e-12);
+    EXPECT_NEAR(cold.z, 1e-5, 1e-12);
+    EXPECT_NEAR(hot.x, 0.02, 1e-12);
+    EXPECT_GT(hot.z, cold.z);
+    part.rotate('x', 90.0);
+    EXPECT_EQ(part.getPumpingAxis(), 2u);
+}
+
+TEST(TEC, AssignmentTakesTheRecordUnderASerialOfItsOwn) {
+    auto alumina = material("Alumina", 16.0f);
+    GOTEC source(GOTEC::defaultRecord(), alumina.get());
+    source.setName("Source");
+    GOTEC target;
+    target = source;
+    EXPECT_TRUE(target.hasDifferentSerial(source));
+    EXPECT_STREQ(target.getName(), "Source");
+    EXPECT_EQ(target.getCeramicMaterial(), alumina.get());
+    EXPECT_EQ(target.isValid(), 1u);
 }
