@@ -28,8 +28,11 @@ void listPieces(const PRJComposite& part) {
     part.getChildren(pieces);
     for (const PRJTransfObj* piece : pieces) {
         const QARDoubleBox box = part.transformBoxToLocal(piece->getGlobalBox());
-        std::printf("    %-16s y %.4f..%.4f  z %.4f..%.4f\n", piece->getName(), box.ymin, box.ymax, box.zmin,
-                    box.zmax);
+        if (piece->getCollapsedTo() != 0)
+            std::printf("    %-16s y %.4f..%.4f  a plate at z %.4f\n", piece->getName(), box.ymin, box.ymax, box.zmin);
+        else
+            std::printf("    %-16s y %.4f..%.4f  z %.4f..%.4f\n", piece->getName(), box.ymin, box.ymax, box.zmin,
+                        box.zmax);
     }
 }
 
