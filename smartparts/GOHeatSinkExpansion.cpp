@@ -34,22 +34,32 @@ bool isZero(double value) { return nearlyEqual(value, 0.0); }
 
 // The composite's unique naming of a new child among its siblings, for the
 // pieces of one build. Only siblings whose names share the new name's base
-// can clash with it, and the pieces are named one after another, so each
-// piece is compared with the pieces named before it with the same wanted
-// name rather than with thousands of siblings.
+// can clash with it, and the pieces are named one after another from names
+// without a number, so the k-th piece of a name gets that name numbered k,
+// as the composite's rule gives, without a search among thousands of
+// siblings; a name too long for its number goes the composite's way.
 class PieceNamer {
 public:
     explicit PieceNamer(const PRJComposite& owner) : owner_(owner) {}
     void name(PRJTransfObj* piece, const std::string& wanted) {
-        piece->setName(wanted.c_str());
-        PRJComposite::ChildList& same = named_[wanted];
-        owner_.makeChildNameUnique(piece, same);
-        same.push_back(piece);
+        Named& same = named_[wanted];
+        std::string numbered = wanted;
+        if (!same.pieces.empty()) numbered += ":" + std::to_string(same.pieces.size());
+        if (numbered.size() <= PRJEntity::maxNameLength) {
+            piece->setName(numbered.c_str());
+        } else {
+            piece->setName(wanted.c_str());
+            owner_.makeChildNameUnique(piece, same.pieces);
+        }
+        same.pieces.push_back(piece);
     }
 
 private:
+    struct Named {
+        PRJComposite::ChildList pieces;
+    };
     const PRJComposite& owner_;
-    std::map<std::string, PRJComposite::ChildList> named_;
+    std::map<std::string, Named> named_;
 };
 
 // The layout of one build, as counted from the record.
