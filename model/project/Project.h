@@ -727,6 +727,13 @@ public:
     // The largest number among the numbered wire points below the root
     // assembly, smart parts' members included; 0 when none is numbered.
     std::int32_t getHighestWirePointNumber() const;
+    // The wire point of the serial (exchange order) as its 160-byte record;
+    // 0 when no object bears the serial or it is no wire point.
+    std::int32_t getWirePointRecord(const qarserial& serial, RecordBuffer<160>& out) const;
+    // Applies the record to the wire point of the serial with the transient
+    // attribute the record names (none when the project has no such
+    // transient) and marks the project changed; 0 as getWirePointRecord.
+    std::int32_t setWirePointRecord(const qarserial& serial, const RecordBuffer<160>& record);
     // Clears the output, then appends the objects that pass the search
     // criteria (PRJGeometricModel::findObjects) below the container bearing
     // the serial (exchange order), or below the root assembly without one.

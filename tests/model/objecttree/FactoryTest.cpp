@@ -251,8 +251,8 @@ TEST_F(Factory, KindRecordsNamingNothingOrAnotherKindGiveNoAttribute) {
     identitybytes::write(block.record().data() + 104, makeIdentity("None", qarserial(9, 9, 9, 9)));
     auto* sink = dynamic_cast<GOHeatSink*>(make(23, "Sink", nullptr, &block));
     ASSERT_NE(sink, nullptr);
-    EXPECT_EQ(sink->getBase(), nullptr);
-    EXPECT_EQ(sink->getFins(), nullptr);
+    EXPECT_EQ(sink->getAdhesiveMaterial(), nullptr);
+    EXPECT_EQ(sink->getFinMaterial(), nullptr);
     // The part's record names its attributes as it holds them.
     KindRecord back;
     sink->getRecord(back);
