@@ -124,6 +124,17 @@ GOComponent::GOComponent(const GOComponent& other) : GOGenericObject(other), rec
     seat();
 }
 
+GOComponent& GOComponent::operator=(const GOComponent& other) {
+    if (this == &other) return *this;
+    GOGenericObject::operator=(other);
+    record_ = other.record_;
+    // The board's settings are the board's to give again.
+    boardDissipationMode_ = 1;
+    dissipationPercentage_ = 0.0f;
+    rotationAngle_ = other.rotationAngle_;
+    return *this;
+}
+
 GOComponent::~GOComponent() {
     // The primitives hold the owned attributes: they go first.
     clearPrimitives();
@@ -422,7 +433,7 @@ bool GOComponent::attachAttribute(PRJProperty* attribute, int face) {
         return true;
     }
     if (attribute->getType() == radiationType) {
-        GOGenericObject::attachAttribute(attribute, face);
+        attachRadiation(attribute, static_cast<std::uint32_t>(face));
         return true;
     }
     return false;
@@ -434,7 +445,7 @@ bool GOComponent::detachAttribute(int kind, int face) {
         return true;
     }
     if (kind == radiationType) {
-        GOGenericObject::detachAttribute(kind, face);
+        detachRadiation(static_cast<std::uint32_t>(face));
         return true;
     }
     return false;
@@ -442,12 +453,12 @@ bool GOComponent::detachAttribute(int kind, int face) {
 
 PRJProperty* GOComponent::getAttribute(int kind, int face) const {
     if (kind == materialType) return getMaterial();
-    if (kind == radiationType) return GOGenericObject::getAttribute(kind, face);
+    if (kind == radiationType) return getRadiation(static_cast<std::uint32_t>(face));
     return nullptr;
 }
 
 int GOComponent::getAttributeState(int kind, int face) const {
     if (kind == materialType) return getMaterial() ? 3 : 0;
-    if (kind == radiationType) return GOGenericObject::getAttributeState(kind, face);
+    if (kind == radiationType) return getRadiationOrigin(static_cast<std::uint32_t>(face));
     return 0;
 }

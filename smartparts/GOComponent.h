@@ -112,9 +112,11 @@ public:
     // The share of the component's power that the board takes on a side.
     float getBoardSidePower(int side) const;
     // The angle the component has been turned by about the board's normal,
-    // kept below a full turn (a negative sum stays negative).
+    // kept below a full turn (a negative sum stays negative). It stands in
+    // for the placeable object's rotation angle, which a seated component
+    // never keeps.
     void addRotationAngle(double degrees);
-    double getComponentRotation() const { return rotationAngle_; }
+    double getRotationAngle() const { return rotationAngle_; }
     int getBoardDissipationMode() const { return boardDissipationMode_; }
     float getDissipationPercentage() const { return dissipationPercentage_; }
 
@@ -166,6 +168,7 @@ private:
     bool isSolidBlock() const;
     std::uint64_t packageCount() const;
     PRJSurfaceP* makeSurface(Surface which, const char* name, float fluid, float solid);
+    PRJSurfaceP* makeJunctionSurface(Surface which);
     // The rules that fail, in table order; stops at the first when asked.
     int collectProblems(std::vector<std::uint32_t>* problems) const;
 

@@ -4,7 +4,6 @@
 #include <new>
 
 #include "model/assemblies/PRJAssembly.h"
-#include "smartparts/PlainAssemblyCopy.h"
 #include "model/attributes/PRJSourceP.h"
 #include "model/attributes/PRJSurfaceP.h"
 #include "model/attributes/PRJThermalP.h"
@@ -104,60 +103,68 @@ PRJSurfaceP* GOComponent::makeSurface(Surface which, const char* name, float flu
 }
 
 namespace {
-// The surface realises no resistance: it is not made, and an old one goes.
-bool dropWhenZero(std::unique_ptr<PRJSurfaceP>& owned, float resistance) {
-    if (!nearlyEqual(resistance, 0.0)) return false;
-    owned.reset();
-    return true;
-}
+
+// The faces over which a junction surface spreads its resistance: none,
+// the package's plan or side faces, or for a lumped pattern the pattern's.
+enum class Area { None, Plan, XSides, YSides };
+
+struct SurfaceRow {
+    const char* name;
+    std::size_t resistance;
+    Area packageFluid;
+    Area packageSolid;
+    Area lumpedFluid;
+    Area lumpedSolid;
+};
+
+constexpr SurfaceRow surfaceRows[GOComponent::SurfaceCount] = {
+    {"JuncBoardSurf", cr::junctionBoardResistance, Area::None, Area::Plan, Area::None, Area::Plan},
+    {"JuncCaseSurf", cr::junctionCaseTopResistance, Area::Plan, Area::Plan, Area::Plan, Area::None},
+    {"JuncXSidesSurf", cr::junctionSidesResistance, Area::XSides, Area::XSides, Area::XSides, Area::None},
+    {"JuncYSidesSurf", cr::junctionSidesResistance, Area::YSides, Area::YSides, Area::YSides, Area::None},
+};
+
 }  // namespace
 
-PRJSurfaceP* GOComponent::makeJunctionBoardSurface() {
-    const float r = record_.getFloat(cr::junctionBoardResistance);
-    if (dropWhenZero(surfaces_[BoardSurface], r)) return nullptr;
-    if (isLumped()) {
-        const float n = static_cast<float>(getNumberInX0()) * static_cast<float>(getNumberInY0());
-        const float plan = static_cast<float>(getPatternExtentX() * getPatternExtentY());
-        return makeSurface(BoardSurface, "JuncBoardSurf", 0.0f, n * r * plan);
+PRJSurfaceP* GOComponent::makeJunctionSurface(Surface which) {
+    const SurfaceRow& row = surfaceRows[which];
+    const float resistance = record_.getFloat(row.resistance);
+    // A surface that realises no resistance is not made, and an old one goes.
+    if (nearlyEqual(resistance, 0.0)) {
+        surfaces_[which].reset();
+        return nullptr;
     }
-    return makeSurface(BoardSurface, "JuncBoardSurf", 0.0f, r * (getLengthX0() * getWidthY0()));
+    const bool lumped = isLumped();
+    const float h = getHeightZ0();
+    auto value = [&](Area area) -> float {
+        if (lumped) {
+            // A lumped pattern stands for all its packages: the resistance of
+            // one spread over the pattern's faces, times their number.
+            const float n = static_cast<float>(getNumberInX0()) * static_cast<float>(getNumberInY0());
+            switch (area) {
+            case Area::Plan: return n * resistance * static_cast<float>(getPatternExtentX() * getPatternExtentY());
+            case Area::XSides: return n * resistance * static_cast<float>(getPatternExtentY()) * h;
+            case Area::YSides: return n * resistance * static_cast<float>(getPatternExtentX()) * h;
+            case Area::None: break;
+            }
+            return 0.0f;
+        }
+        switch (area) {
+        case Area::Plan: return resistance * (getLengthX0() * getWidthY0());
+        case Area::XSides: return resistance * (getWidthY0() * h);
+        case Area::YSides: return resistance * (getLengthX0() * h);
+        case Area::None: break;
+        }
+        return 0.0f;
+    };
+    return makeSurface(which, row.name, value(lumped ? row.lumpedFluid : row.packageFluid),
+                       value(lumped ? row.lumpedSolid : row.packageSolid));
 }
 
-PRJSurfaceP* GOComponent::makeJunctionCaseSurface() {
-    const float r = record_.getFloat(cr::junctionCaseTopResistance);
-    if (dropWhenZero(surfaces_[CaseSurface], r)) return nullptr;
-    if (isLumped()) {
-        const float n = static_cast<float>(getNumberInX0()) * static_cast<float>(getNumberInY0());
-        const float plan = static_cast<float>(getPatternExtentX() * getPatternExtentY());
-        return makeSurface(CaseSurface, "JuncCaseSurf", n * r * plan, 0.0f);
-    }
-    const float value = r * (getLengthX0() * getWidthY0());
-    return makeSurface(CaseSurface, "JuncCaseSurf", value, value);
-}
-
-PRJSurfaceP* GOComponent::makeJunctionXSidesSurface() {
-    const float r = record_.getFloat(cr::junctionSidesResistance);
-    if (dropWhenZero(surfaces_[XSidesSurface], r)) return nullptr;
-    if (isLumped()) {
-        const float n = static_cast<float>(getNumberInX0()) * static_cast<float>(getNumberInY0());
-        return makeSurface(XSidesSurface, "JuncXSidesSurf",
-                           n * r * static_cast<float>(getPatternExtentY()) * getHeightZ0(), 0.0f);
-    }
-    const float value = r * (getWidthY0() * getHeightZ0());
-    return makeSurface(XSidesSurface, "JuncXSidesSurf", value, value);
-}
-
-PRJSurfaceP* GOComponent::makeJunctionYSidesSurface() {
-    const float r = record_.getFloat(cr::junctionSidesResistance);
-    if (dropWhenZero(surfaces_[YSidesSurface], r)) return nullptr;
-    if (isLumped()) {
-        const float n = static_cast<float>(getNumberInX0()) * static_cast<float>(getNumberInY0());
-        return makeSurface(YSidesSurface, "JuncYSidesSurf",
-                           n * r * static_cast<float>(getPatternExtentX()) * getHeightZ0(), 0.0f);
-    }
-    const float value = r * (getLengthX0() * getHeightZ0());
-    return makeSurface(YSidesSurface, "JuncYSidesSurf", value, value);
-}
+PRJSurfaceP* GOComponent::makeJunctionBoardSurface() { return makeJunctionSurface(BoardSurface); }
+PRJSurfaceP* GOComponent::makeJunctionCaseSurface() { return makeJunctionSurface(CaseSurface); }
+PRJSurfaceP* GOComponent::makeJunctionXSidesSurface() { return makeJunctionSurface(XSidesSurface); }
+PRJSurfaceP* GOComponent::makeJunctionYSidesSurface() { return makeJunctionSurface(YSidesSurface); }
 
 // ---- expansion ----
 
@@ -283,10 +290,10 @@ void GOComponent::buildAssembly(AssemblyConversion& result) {
                 result.attributes.push_back(copies[which]);
             }
         }
-        result.assembly = newPlainAssemblyCopy(*this);
+        result.assembly = new PRJAssembly(static_cast<const PRJComposite&>(*this));
         result.assembly->setStatus(0);
-        for (auto it = beginChildren(); it != endChildren(); ++it) {
-            PRJTransfObj* copy = (*it)->clone();
+        for (const PRJTransfObj* block : children()) {
+            PRJTransfObj* copy = block->clone();
             if (!copy) {
                 discardAssemblyDescription(result);
                 return;

@@ -214,7 +214,8 @@ int GOPCB::addComponentFromRecord(PCBComponentRecord& record, PRJMaterialP* mate
     component->setFromRecord(record, material);
     component->setLengthUnit(record.getInt32(componentrecord::lengthUnit));
     if (blockCorrection) component->attachBlockCorrection(blockCorrection);
-    addMember(component.release());
+    if (!addMember(component.get())) return 0;
+    component.release();
     setExpanded(0);
     return validate();
 }
@@ -230,14 +231,14 @@ int GOPCB::updateComponentFromRecord(const qarserial& serial, const PCBComponent
     return validate();
 }
 
-void GOPCB::addMember(PRJTransfObj* member) {
+bool GOPCB::addMember(PRJTransfObj* member) {
     if (auto* component = dynamic_cast<GOComponent*>(member)) tellComponent(*component);
-    GOGenericObject::addMember(member);
+    return GOGenericObject::addMember(member);
 }
 
-void GOPCB::insertMember(PRJTransfObj* member) {
+bool GOPCB::insertMember(PRJTransfObj* member) {
     if (auto* component = dynamic_cast<GOComponent*>(member)) tellComponent(*component);
-    GOGenericObject::insertMember(member);
+    return GOGenericObject::insertMember(member);
 }
 
 int GOPCB::relocateFileReference() {
@@ -261,15 +262,21 @@ float GOPCB::getTotalComponentPower() const {
     return total;
 }
 
+float GOPCB::sumOverSide(int side, float (*each)(const GOComponent&)) const {
+    std::vector<GOComponent*> components;
+    collectComponents(components, true);
+    float sum = 0.0f;
+    for (const GOComponent* component : components)
+        if (component->getSideOfBoard() == side) sum += each(*component);
+    return sum;
+}
+
 float GOPCB::getComponentMeanHeight(int side) const {
     const float length = getLengthX0();
     const float width = getWidthY0();
     if (nearlyEqual(width, 0.0) || nearlyEqual(length, 0.0)) return 0.0f;
-    std::vector<GOComponent*> components;
-    collectComponents(components, true);
-    float volume = 0.0f;
-    for (const GOComponent* component : components)
-        if (component->getSideOfBoard() == side) volume += component->getFootprintArea() * component->getHeightZ0();
+    const float volume =
+        sumOverSide(side, [](const GOComponent& c) { return c.getFootprintArea() * c.getHeightZ0(); });
     return volume / (length * width);
 }
 
@@ -277,11 +284,7 @@ float GOPCB::getComponentCoverage(int side) const {
     const float length = getLengthX0();
     const float width = getWidthY0();
     if (nearlyEqual(width, 0.0) || nearlyEqual(length, 0.0)) return 0.0f;
-    std::vector<GOComponent*> components;
-    collectComponents(components, true);
-    float area = 0.0f;
-    for (const GOComponent* component : components)
-        if (component->getSideOfBoard() == side) area += component->getFootprintArea();
+    const float area = sumOverSide(side, [](const GOComponent& c) { return c.getFootprintArea(); });
     return static_cast<float>(100.0 * area / (static_cast<double>(length) * width));
 }
 
@@ -303,14 +306,14 @@ float GOPCB::getNormalConductivity() const { return boardConductivity(boardMater
 // ---- boxes ----
 
 QARDoubleBox GOPCB::getLocalBox() const {
-    if (const_cast<GOPCB*>(this)->expand() != 1) return QARDoubleBox();
+    if (expandForQuery() != 1) return QARDoubleBox();
     // A plate (a smeared source, the non-conducting board) stands for its
     // face, not for the unit height it is made with: each primitive counts
     // with its collapse.
     QARDoubleBox primitives;
     bool anyPrimitive = false;
-    for (auto it = beginChildren(); it != endChildren(); ++it) {
-        const QARDoubleBox box = (*it)->getLocalBox().transformed((*it)->getRelativeTransform());
+    for (const PRJTransfObj* primitive : children()) {
+        const QARDoubleBox box = primitive->getLocalBox().transformed(primitive->getRelativeTransform());
         primitives = anyPrimitive ? primitives.unite(box) : box;
         anyPrimitive = true;
     }
@@ -348,7 +351,7 @@ QARDoubleBox GOPCB::getAngledGlobalBoxCopy() const {
         result = any ? result.unite(grown) : grown;
         any = true;
     };
-    for (auto it = beginChildren(); it != endChildren(); ++it) add(*it);
+    for (const PRJTransfObj* primitive : children()) add(primitive);
     std::vector<PRJTransfObj*> members;
     getMembers(members);
     for (const PRJTransfObj* member : members) add(member);
@@ -362,7 +365,7 @@ bool GOPCB::getSingleBox(QARDoubleBox& box, int dimension) const {
         answer = object->getGridSpaceSingleBox(face, dimension) || answer;
         box = box.unite(face);
     };
-    for (auto it = beginChildren(); it != endChildren(); ++it) add(*it);
+    for (const PRJTransfObj* primitive : children()) add(primitive);
     std::vector<PRJTransfObj*> members;
     getMembers(members);
     for (const PRJTransfObj* member : members) add(member);

@@ -79,8 +79,8 @@ public:
     // The requested overall size; the thickness is what remains below the
     // components' height. A size that fails validation is undone.
     void applySize(const CGVector& extents) override;
-    void addMember(PRJTransfObj* member) override;
-    void insertMember(PRJTransfObj* member) override;
+    bool addMember(PRJTransfObj* member) override;
+    bool insertMember(PRJTransfObj* member) override;
     int expand() override;
     std::uint32_t countPrimitives() const override;
     // The board material is attached by the expansion itself.
@@ -150,6 +150,8 @@ private:
     void attachMaterials(PRJMaterialP* dielectric, PRJMaterialP* conductor, PRJMaterialP* emc);
     void tellComponent(GOComponent& component) const;
     void collectComponents(std::vector<GOComponent*>& out, bool activeOnly) const;
+    // The sum of a figure over the active components on a side.
+    float sumOverSide(int side, float (*each)(const GOComponent&)) const;
     void clearPrimitivesOnly();
     void addPrimitive(PRJTransfObj* primitive);
     PRJSourceP* refreshSideSource(int side, float power);

@@ -3,7 +3,6 @@
 #include <unordered_map>
 
 #include "model/assemblies/PRJAssembly.h"
-#include "smartparts/PlainAssemblyCopy.h"
 #include "model/attributes/PRJMaterialP.h"
 #include "model/attributes/PRJSourceP.h"
 #include "model/geometry/NearlyEqual.h"
@@ -71,9 +70,8 @@ void GOPCB::buildAssembly(AssemblyConversion& result) {
     if (!isConductingMode()) return;
     bool sources = false;
     try {
-        result.assembly = newPlainAssemblyCopy(*this);
-        for (auto it = beginChildren(); it != endChildren(); ++it) {
-            const PRJTransfObj* primitive = *it;
+        result.assembly = new PRJAssembly(static_cast<const PRJComposite&>(*this));
+        for (const PRJTransfObj* primitive : children()) {
             if (dynamic_cast<const GOComponent*>(primitive)) continue;
             std::unique_ptr<PRJTransfObj> copy(primitive->clone());
             if (!copy) {

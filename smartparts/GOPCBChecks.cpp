@@ -41,8 +41,6 @@ enum Code : std::uint32_t {
     LayerCount = 25,
 };
 
-bool isSmartPartType(int type) { return (type >= 20 && type <= 49) || (type >= 75 && type <= 78); }
-
 // A size that no board can have: nearly zero, negative or no number.
 bool notPositive(float v) { return !(v > 0.0f) || !std::isfinite(v) || nearlyEqual(v, 0.0); }
 

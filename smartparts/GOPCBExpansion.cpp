@@ -34,8 +34,6 @@ constexpr std::size_t conductivityTypeOffset = 128;
 constexpr std::size_t orthotropicOffset = 144;
 constexpr std::uint32_t orthotropic = 2;
 
-bool isSmartPartType(int type) { return (type >= 20 && type <= 49) || (type >= 75 && type <= 78); }
-
 ReferenceIdentity primitiveIdentity(const char* name) {
     ReferenceIdentity identity;
     std::strncpy(identity.name, name, ReferenceIdentity::nameSize - 1);
@@ -158,8 +156,7 @@ int GOPCB::makeBoardMaterial() {
 }
 
 void GOPCB::reapplyBoardMaterial() {
-    for (auto it = beginChildren(); it != endChildren(); ++it) {
-        PRJTransfObj* primitive = *it;
+    for (PRJTransfObj* primitive : children()) {
         if (primitive->getObjectType() != solidCuboidType) continue;
         // The old material goes off the board before it is replaced.
         primitive->detachAttribute(materialType, 0);
@@ -206,7 +203,7 @@ bool GOPCB::makePCBPrimitiveAttribute() {
 void GOPCB::addPrimitive(PRJTransfObj* primitive) {
     std::unique_ptr<PRJTransfObj> owned(primitive);
     // Each new primitive goes to the front.
-    const bool added = isEmpty() ? addChild(primitive) : insertChildAt(1, primitive);
+    const bool added = children().empty() ? addChild(primitive) : insertChildAt(1, primitive);
     if (added) owned.release();
 }
 
@@ -282,5 +279,5 @@ int GOPCB::expand() {
 
 std::uint32_t GOPCB::countPrimitives() const {
     // Counting needs the primitives themselves: the part expands.
-    return const_cast<GOPCB*>(this)->expand() == 1 ? getChildCount() : 0;
+    return expandForQuery() == 1 ? static_cast<std::uint32_t>(children().size()) : 0;
 }

@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "properties/NumericValue.h"
 #include "properties/Value.h"
 
 // The rows through which a record-kept part exchanges the plain fields of
@@ -15,66 +14,59 @@
 // then stores the new value (numbers rounded to the field's float).
 namespace recordsheet {
 
-template <class Sheet>
-struct FloatRow {
-    qardata::Value<double>& (*property)(Sheet&);
+// How a field of each kind is read and written: a float shown as a
+// double, a signed count, or a unit index.
+template <class V>
+struct Field;
+template <>
+struct Field<double> {
+    template <class Record>
+    static double get(const Record& r, std::size_t at) { return r.getFloat(at); }
+    template <class Record>
+    static void set(Record& r, std::size_t at, double v) { r.setFloat(at, static_cast<float>(v)); }
+};
+template <>
+struct Field<int> {
+    template <class Record>
+    static int get(const Record& r, std::size_t at) { return r.getInt32(at); }
+    template <class Record>
+    static void set(Record& r, std::size_t at, int v) { r.setInt32(at, v); }
+};
+template <>
+struct Field<unsigned> {
+    template <class Record>
+    static unsigned get(const Record& r, std::size_t at) { return r.getUInt32(at); }
+    template <class Record>
+    static void set(Record& r, std::size_t at, unsigned v) { r.setUInt32(at, v); }
+};
+
+template <class Sheet, class V>
+struct Row {
+    qardata::Value<V>& (*property)(Sheet&);
     std::size_t offset;
     unsigned marks;
 
     template <class Record>
     void fill(Sheet& sheet, const Record& record) const {
-        property(sheet).initialise(record.getFloat(offset));
+        property(sheet).initialise(Field<V>::get(record, offset));
     }
     template <class Record>
     bool apply(Sheet& next, Sheet& old, Record& record) const {
-        double v = 0.0;
+        V v{};
         if (!property(next).getModifiedValue(v)) return false;
-        property(old).setModifiedValue(record.getFloat(offset));
-        record.setFloat(offset, static_cast<float>(v));
+        property(old).setModifiedValue(Field<V>::get(record, offset));
+        Field<V>::set(record, offset, v);
         return true;
     }
 };
 
 template <class Sheet>
-struct IntRow {
-    qardata::Value<int>& (*property)(Sheet&);
-    std::size_t offset;
-    unsigned marks;
-
-    template <class Record>
-    void fill(Sheet& sheet, const Record& record) const {
-        property(sheet).initialise(record.getInt32(offset));
-    }
-    template <class Record>
-    bool apply(Sheet& next, Sheet& old, Record& record) const {
-        int v = 0;
-        if (!property(next).getModifiedValue(v)) return false;
-        property(old).setModifiedValue(record.getInt32(offset));
-        record.setInt32(offset, v);
-        return true;
-    }
-};
-
+using FloatRow = Row<Sheet, double>;
+template <class Sheet>
+using IntRow = Row<Sheet, int>;
 // A unit choice: the field holds the shown unit's index.
 template <class Sheet>
-struct UnitRow {
-    qardata::Value<unsigned>& (*property)(Sheet&);
-    std::size_t offset;
-    unsigned marks;
-
-    template <class Record>
-    void fill(Sheet& sheet, const Record& record) const {
-        property(sheet).initialise(record.getUInt32(offset));
-    }
-    template <class Record>
-    bool apply(Sheet& next, Sheet& old, Record& record) const {
-        unsigned v = 0;
-        if (!property(next).getModifiedValue(v)) return false;
-        property(old).setModifiedValue(record.getUInt32(offset));
-        record.setUInt32(offset, v);
-        return true;
-    }
-};
+using UnitRow = Row<Sheet, unsigned>;
 
 }  // namespace recordsheet
 

@@ -4,15 +4,12 @@
 #include <new>
 
 #include "model/assemblies/PRJAssembly.h"
-#include "smartparts/PlainAssemblyCopy.h"
 #include "model/attributes/PRJProperty.h"
 #include "model/entity/QARVisitor.h"
 
 namespace {
 
 constexpr int plainAssemblyType = 5;
-
-bool isSmartPartType(int type) { return (type >= 20 && type <= 49) || (type >= 75 && type <= 78); }
 
 // The kinds of attribute the assembly hands to a visitor, in this order;
 // other kinds are not visited.
@@ -42,10 +39,10 @@ void SmartAssembly::copyChildrenOf(const SmartAssembly& other) {
     {
         // The copies keep the names of the originals' children.
         UniqueNamesPause pause;
-        for (auto it = other.beginChildren(); it != other.endChildren(); ++it) {
+        for (const PRJTransfObj* child : other.children()) {
             // A child that cannot be copied is left out; the others are
             // still copied.
-            PRJTransfObj* copy = (*it)->clone();
+            PRJTransfObj* copy = child->clone();
             if (copy && !PRJComposite::addChild(copy)) delete copy;
         }
     }
@@ -57,8 +54,7 @@ void SmartAssembly::copyChildrenOf(const SmartAssembly& other) {
 SmartAssembly& SmartAssembly::operator=(const SmartAssembly& other) {
     if (this != &other) {
         record_ = other.record_;
-        PRJComposite::operator=(other);
-        setValid(other.isValid());
+        GOGenericObject::operator=(other);
         setExpanded(0);
         // The children and the copies they hold stay; only attributes that
         // are not yet copies of the assembly's own are copied.
@@ -178,7 +174,7 @@ void SmartAssembly::collectAttributes(PRJTransfObj* entity) {
             static_cast<PRJComposite*>(entity)->getChildren(inside);
             for (PRJTransfObj* child : inside) collectAttributes(child);
         }
-        if (isSmartPartType(type)) {
+        if (GOGenericObject::isSmartPartType(type)) {
             if (auto* part = dynamic_cast<GOGenericObject*>(entity)) {
                 inside.clear();
                 part->getMembers(inside);
@@ -230,9 +226,9 @@ void SmartAssembly::buildAssembly(AssemblyConversion& result) {
     if (expand() == 0) return;
     // The assembly is complete before the copies change hands, so that a
     // failure leaves them with this assembly.
-    auto* assembly = newPlainAssemblyCopy(*this);
-    for (auto it = beginChildren(); it != endChildren(); ++it) {
-        PRJTransfObj* copy = (*it)->clone();
+    auto* assembly = new PRJAssembly(static_cast<const PRJComposite&>(*this));
+    for (const PRJTransfObj* child : children()) {
+        PRJTransfObj* copy = child->clone();
         if (!copy || !assembly->addChild(copy)) {
             delete copy;
             delete assembly;

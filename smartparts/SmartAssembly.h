@@ -54,7 +54,9 @@ public:
     void buildAssembly(AssemblyConversion& result) override;
     int checkData(std::vector<std::uint32_t>& problems) override;
     int expand() override;
-    std::uint32_t countPrimitives() const override { return 0; }
+    // The children are what the assembly holds in place of primitives: the
+    // child counts answer from here.
+    std::uint32_t countPrimitives() const override { return static_cast<std::uint32_t>(children().size()); }
     void releasePrimitiveThermals() override {}
     void applyMaterial() override {}
     void applyBlockCorrection() override {}

@@ -145,13 +145,13 @@ TEST(Component, TheRotationAngleStaysBelowAFullTurn) {
         GOComponent part;
         part.addRotationAngle(c[0]);
         part.addRotationAngle(c[1]);
-        EXPECT_NEAR(part.getComponentRotation(), c[2], 1e-9) << c[0] << " + " << c[1];
+        EXPECT_NEAR(part.getRotationAngle(), c[2], 1e-9) << c[0] << " + " << c[1];
     }
     GOComponent part;
     part.addRotationAngle(45.0);
     part.addRotationAngle(std::numeric_limits<double>::infinity());
     part.addRotationAngle(std::nan(""));
-    EXPECT_DOUBLE_EQ(part.getComponentRotation(), 45.0);
+    EXPECT_DOUBLE_EQ(part.getRotationAngle(), 45.0);
 }
 
 TEST(Component, TheRecordCarriesTheMaterialsIdentityOrZeroes) {
@@ -407,7 +407,7 @@ TEST(ComponentExpansion, ACountThatCannotBeBuiltIsRefused) {
     ASSERT_EQ(part.isValid(), 1u);
     EXPECT_EQ(part.countPrimitives(), std::numeric_limits<std::uint32_t>::max());
     EXPECT_EQ(part.expand(), 0);
-    EXPECT_EQ(part.getChildCount(), 0u);
+    EXPECT_TRUE(childrenOf(part).empty());
 }
 
 }  // namespace

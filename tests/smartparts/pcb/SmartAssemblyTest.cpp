@@ -161,7 +161,7 @@ TEST(SmartAssembly, ExpandingOnlyMarksItExpanded) {
     kit.addChild(new PRJSolidCuboid());
     EXPECT_EQ(kit.expand(), 1);
     EXPECT_EQ(kit.isExpanded(), 1u);
-    EXPECT_EQ(kit.countPrimitives(), 0u);
+    EXPECT_EQ(kit.countPrimitives(), 1u);
     EXPECT_EQ(kit.getChildCount(), 1u);
     std::vector<std::uint32_t> list(1, 0);
     EXPECT_EQ(kit.checkData(list), 0);
