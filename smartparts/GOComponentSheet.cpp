@@ -1,5 +1,6 @@
 #include "datasets/pcb/PCBComponentDataSet.h"
 #include "model/assemblies/SheetHiding.h"
+#include "model/attributes/PRJProperty.h"
 #include "model/objects/DataChangeRecord.h"
 #include "properties/AttributeNotifierInterface.h"
 #include "smartparts/GOComponent.h"
@@ -122,6 +123,9 @@ void GOComponent::applyDataSet(PCBComponentDataSet& next, PCBComponentDataSet& o
 
     PRJProperty* material = nullptr;
     if (next.componentMaterial.getModifiedAttachment(material)) {
+        // Only a material is a component's material: any other answer of
+        // the host counts as none.
+        if (material && material->getType() != materialType) material = nullptr;
         old.componentMaterial.setAttachment(getMaterial());
         dispatchAttach(material, materialType, next.componentMaterial.getResolver(), 0);
         changes.addChangedAttributeType(2);

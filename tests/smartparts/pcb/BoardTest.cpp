@@ -554,3 +554,34 @@ TEST(BoardRecord, AnUnterminatedFilePathIsReadWithinItsField) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BoardRecord, AComponentRecordWithAnUnterminatedNameGivesABoundedName) {
+    GOPCB pcb(board(0, 100.0f), nullptr, nullptr, nullptr);
+    PCBComponentRecord r = component(0.01f, 0.01f, 0.01f, 1.0f);
+    std::memset(r.data() + cr::name, 'C', 40);
+    std::memset(r.data() + cr::material, 0x7F, 52);
+    pcb.addComponentFromRecord(r, nullptr, nullptr);
+    std::vector<PRJTransfObj*> members;
+    pcb.getMembers(members);
+    ASSERT_EQ(members.size(), 1u);
+    EXPECT_EQ(std::string(members[0]->getName()), std::string(32, 'C'));
+    EXPECT_EQ(r.data()[cr::name + 32], 0);
+}
+
+TEST(BoardRecord, ARecordOfNoNumbersIsInvalidAndBuildsNothing) {
+    PCBRecord r = board(1, std::nanf(""));
+    r.setFloat(pr::thicknessZ0, std::nanf(""));
+    auto fr4 = material("FR4", 1900.0f, 1200.0f, 0.3f);
+    auto copper = material("Copper", 8900.0f, 385.0f, 400.0f);
+    GOPCB pcb(r, fr4.get(), copper.get(), nullptr);
+    EXPECT_EQ(pcb.isValid(), 0u);
+    EXPECT_EQ(pcb.expand(), 0);
+    EXPECT_EQ(problemsOf(pcb), (std::vector<std::uint32_t>{12, 14}));
+    AssemblyConversion out;
+    pcb.buildAssembly(out);
+    EXPECT_EQ(out.assembly, nullptr);
+}
+
+}  // namespace

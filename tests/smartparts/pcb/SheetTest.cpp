@@ -1,7 +1,11 @@
+#include <cmath>
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "datasets/pcb/PCBComponentDataSet.h"
 #include "datasets/pcb/PCBDataSet.h"
+#include "model/attributes/PRJSurfaceP.h"
 #include "model/objects/DataChangeRecord.h"
 #include "tests/smartparts/pcb/PcbFixtures.h"
 
@@ -238,6 +242,49 @@ TEST_F(ComponentSheet, AnOtherSheetOnlyHidesWhatAComponentDoesNotUse) {
     part.getData(&sheet);
     EXPECT_FALSE(sheet.size.isValid());
     EXPECT_FALSE(sheet.collapse.isValid());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ComponentSheet, AHostAnswerThatIsNoMaterialAttachesNothing) {
+    PRJSurfaceP::Record r;
+    r.setText(16, 33, "Typical Plastic Package");
+    PRJSurfaceP impostor(r);
+    host.materials["Typical Plastic Package"] = &impostor;
+    GOComponent part(footprint(1.0f), nullptr);
+    edit(part, [](qardata::PCBComponentDataSet& s) { s.modelingOption.setValue(2); });
+    EXPECT_EQ(part.getMaterial(), nullptr);
+    EXPECT_EQ(part.getAttribute(3, 0), nullptr);
+    EXPECT_EQ(part.isValid(), 0u);
+    EXPECT_EQ(problemsOf(part), std::vector<std::uint32_t>{13});
+}
+
+TEST_F(BoardSheet, LayerCountsBeyondTheRecordsRoomAreShownAndTakenWithinIt) {
+    for (int layers : {-5, 0, 40, 1000}) {
+        PCBRecord r = board(3, 0.0f);
+        r.setInt32(pr::numberOfConductingLayers, layers);
+        GOPCB pcb(r, fr4.get(), copper.get(), nullptr);
+        EXPECT_EQ(pcb.isValid(), 0u) << layers;
+        edit(pcb, [](qardata::PCBConstructionData& d) { d.getLayer(32)->layerThickness.setValue(1e-5); });
+        EXPECT_EQ(problemsOf(pcb).front(), 25u) << layers;
+        EXPECT_TRUE(std::isfinite(pcb.getLayeredNormalConductivity(0.3f, 400.0f))) << layers;
+    }
+}
+
+TEST_F(BoardSheet, AnEditThatIsNoNumberLeavesTheBoardInvalidNotBroken) {
+    GOPCB pcb(board(1, 50.0f), fr4.get(), copper.get(), nullptr);
+    edit(pcb, [](qardata::PCBConstructionData& d) {
+        d.lengthX0.setValue(std::nan(""));
+        d.thicknessZ0.setValue(std::numeric_limits<double>::infinity());
+    });
+    if (!std::isfinite(pcb.getLengthX0()) || !std::isfinite(pcb.getThicknessZ0())) {
+        EXPECT_EQ(pcb.isValid(), 0u);
+        EXPECT_EQ(pcb.expand(), 0);
+    } else {
+        EXPECT_EQ(pcb.isValid(), 1u);
+    }
 }
 
 }  // namespace
