@@ -111,6 +111,13 @@ GOPCB::GOPCB(const PRJTransfObjRecord& geometry, const Record& record, PRJMateri
 
 GOPCB::GOPCB(const GOPCB& other) : GOGenericObject(other), record_(other.record_) { setUp(); }
 
+GOPCB& GOPCB::operator=(const GOPCB& other) {
+    if (this == &other) return *this;
+    GOGenericObject::operator=(other);
+    record_ = other.record_;
+    return *this;
+}
+
 GOPCB::~GOPCB() {
     // The primitives refer to the owned attributes: they go first.
     clearPrimitives();

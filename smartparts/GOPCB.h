@@ -50,6 +50,9 @@ public:
     // The record and the members; the owned attributes are made afresh by
     // the copy's first expansion. No validation: the copied flag stands.
     GOPCB(const GOPCB& other);
+    // The base's assignment and the record; the owned attributes, the
+    // selected layer and the invalid-edit mark stay this board's.
+    GOPCB& operator=(const GOPCB& other);
     ~GOPCB() override;
 
     void accept(QARVisitor& visitor) override;

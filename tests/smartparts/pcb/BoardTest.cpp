@@ -168,6 +168,25 @@ TEST_F(BoardWithParts, ACopyTakesTheRecordAndMembersButMakesItsOwnAttributes) {
     EXPECT_TRUE(copy.hasSameSerial(pcb));
 }
 
+TEST_F(BoardWithParts, AssigningTakesTheRecordAndAddsTheOtherBoardsMembers) {
+    add(footprint(1.0f));
+    ASSERT_EQ(pcb.expand(), 1);
+    PRJMaterialP* mixed = pcb.getBoardMaterial();
+    GOPCB other(board(0, 100.0f, 0.2f, 0.2f), nullptr, nullptr, nullptr);
+    PCBComponentRecord r = component(0.01f, 0.01f, 0.01f, 1.0f);
+    other.addComponentFromRecord(r, nullptr, nullptr);
+    pcb = other;
+    EXPECT_FLOAT_EQ(pcb.getLengthX0(), 0.2f);
+    EXPECT_EQ(pcb.getBoardMaterial(), mixed);
+    EXPECT_EQ(pcb.isExpanded(), 0u);
+    std::vector<PRJTransfObj*> members;
+    pcb.getMembers(members);
+    EXPECT_EQ(members.size(), 2u);
+    const GOPCB& same = pcb;
+    pcb = same;
+    EXPECT_FLOAT_EQ(pcb.getLengthX0(), 0.2f);
+}
+
 // ---- checks ----
 
 struct CheckCase {
