@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "model/attributes/PRJPCBPrimitiveP.h"
+#include "model/attributes/PRJRadiationP.h"
 #include "model/attributes/PRJSourceP.h"
 #include "model/entity/QARVisitor.h"
 #include "model/objects/PRJPCBPrimitiveCuboid.h"
@@ -475,6 +476,21 @@ TEST(BoardVisits, AVisitorSeesTheBoardAndItsActiveMembers) {
     EXPECT_EQ(active.components, 2);
     EXPECT_EQ(active.entries, 1);
     EXPECT_EQ(active.exits, 1);
+}
+
+TEST_F(BoardWithParts, TheBoardsRadiationReachesItsComponents) {
+    GOComponent* part = add(footprint(1.0f));
+    PRJRadiationP::Record r;
+    r.setText(16, 33, "Radiating");
+    PRJRadiationP radiation(r);
+    ASSERT_TRUE(pcb.attachAttribute(&radiation, 0));
+    ASSERT_EQ(pcb.expand(), 1);
+    EXPECT_EQ(part->getAttribute(8, 0), &radiation);
+    ASSERT_TRUE(pcb.detachAttribute(8, 0));
+    pcb.setExpanded(0);
+    ASSERT_EQ(pcb.expand(), 1);
+    EXPECT_EQ(part->getAttribute(8, 0), nullptr);
+    EXPECT_EQ(radiation.getUseCount(), 0);
 }
 
 // ---- flattened assembly ----

@@ -238,6 +238,21 @@ TEST_F(Seating, AComponentAppliedOverTheBoardKeepsItsRotation) {
     EXPECT_NEAR(x.x, std::cos(std::acos(-1.0) / 6), 1e-9);
 }
 
+TEST(Component, AssigningTakesTheRecordAndTheTurnButNotTheBoardsSettings) {
+    GOComponent from(footprint(2.0f, 2, 1, 0.05f), nullptr);
+    from.setBoardDissipation(0, 30.0f);
+    from.addRotationAngle(45.0);
+    GOComponent to(component(0.01f, 0.01f, 0.01f, 1.0f), nullptr);
+    ASSERT_EQ(to.expand(), 1);
+    to = from;
+    EXPECT_EQ(to.getNumberInX0(), 2);
+    EXPECT_FLOAT_EQ(to.getPowerPerPackage(), 2.0f);
+    EXPECT_EQ(to.getBoardDissipationMode(), 1);
+    EXPECT_FLOAT_EQ(to.getDissipationPercentage(), 0.0f);
+    EXPECT_DOUBLE_EQ(to.getRotationAngle(), 45.0);
+    EXPECT_EQ(to.isExpanded(), 0u);
+}
+
 TEST(Component, ResizingSetsThePackageSizeFromThePatternsExtent) {
     PCBComponentRecord r = footprint(1.0f, 3, 1, 0.02f);
     GOComponent part(r, nullptr);
