@@ -186,8 +186,11 @@ TEST(StoreParent, ACircuitWithASmartAssemblyParentStaysOutOfTheLists) {
     ASSERT_TRUE(assembly->addChild(part));
     ReferenceIdentity partId;
     part->getIdentity(partId);
-    EXPECT_EQ(assembly->findMemberBySerial(partId.serial), part);
-    EXPECT_EQ(assembly->findMemberBySerial(parent.serial), nullptr);
+    EXPECT_EQ(assembly->findChildBySerial(partId.serial), part);
+    ReferenceIdentity loop;
+    out->getIdentity(loop);
+    EXPECT_EQ(assembly->findAttributeBySerial(loop.serial), out);
+    EXPECT_EQ(assembly->findAttributeBySerial(partId.serial), nullptr);
 
     PRJCircuitP::Record s;
     s.setText(16, 33, "Loop");

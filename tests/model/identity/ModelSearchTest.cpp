@@ -61,11 +61,16 @@ TEST_F(Searches, OuterAssembliesComeFirstAndSmartAssembliesNamingTheTypeCount) {
     PRJGeometricModel::collectObjectsOfType(out, top(), 5, 0);
     EXPECT_EQ(out, (List{outer, inner}));
 
-    SmartAssembly* sink = kit("Sink kit", 24);
+    // A kit standing for a board takes no children from the factory: the
+    // board goes in first.
+    SmartAssembly* sink = kit("Sink kit", 0);
     ASSERT_NE(sink, nullptr);
     KindRecordBlock block = kindBlock(24);
     PRJTransfObj* realSink = make(24, "Sink", sink, &block);
     ASSERT_NE(realSink, nullptr);
+    SmartAssembly::Record kind = sink->getKindRecord();
+    kind.setUInt32(SmartAssembly::objectTypeOffset, 24);
+    sink->setFromRecord(kind);
     out.clear();
     PRJGeometricModel::collectObjectsOfType(out, top(), 24, 0);
     EXPECT_EQ(out, (List{sink, realSink}));
