@@ -33,6 +33,22 @@ public:
         calls.push_back("detach " + std::to_string(kind));
     }
 
+    // Numbers every attribute it is shown and finds it again by number.
+    unsigned getAttributeId(PRJProperty* attribute) override
+    {
+        if (!attribute)
+            return 0;
+        for (std::size_t i = 0; i < attributes.size(); ++i)
+            if (attributes[i] == attribute)
+                return static_cast<unsigned>(i + 1);
+        attributes.push_back(attribute);
+        return static_cast<unsigned>(attributes.size());
+    }
+    PRJProperty* findAttribute(unsigned, unsigned id) override
+    {
+        return id >= 1 && id <= attributes.size() ? attributes[id - 1] : nullptr;
+    }
+
     static std::string text(double v)
     {
         std::ostringstream out;
@@ -40,6 +56,7 @@ public:
         return out.str();
     }
     std::vector<std::string> calls;
+    std::vector<PRJProperty*> attributes;
 };
 
 // The host's link listener: the object of the part's sheet.
