@@ -66,27 +66,25 @@ GONetwork::GONetwork(const PRJTransfObjRecord& geometry) : GOGenericObject(geome
     revalidate();
 }
 
-GONetwork::GONetwork(const GONetworkRecord& source, PRJMaterialP* fill)
+// A general model (2 is met in stored records and means the same) starts
+// with its first junction.
+void GONetwork::initialiseFromRecord(const GONetworkRecord& source, PRJMaterialP* fill)
 {
     initialiseEmpty();
     attachFill(fill);
     record = source;
     createNetwork();
-    if (record.modelType == 1 && network)
+    if (record.modelType != 0 && network)
         network->setNode(NetworkJunctionPowerPair{1, 0.0f});
     revalidate();
 }
 
+GONetwork::GONetwork(const GONetworkRecord& source, PRJMaterialP* fill) { initialiseFromRecord(source, fill); }
+
 GONetwork::GONetwork(const PRJTransfObjRecord& geometry, const GONetworkRecord& source, PRJMaterialP* fill)
     : GOGenericObject(geometry)
 {
-    initialiseEmpty();
-    attachFill(fill);
-    record = source;
-    createNetwork();
-    if (record.modelType == 1 && network)
-        network->setNode(NetworkJunctionPowerPair{1, 0.0f});
-    revalidate();
+    initialiseFromRecord(source, fill);
 }
 
 GONetwork::GONetwork(const PRJTransfObjRecord& geometry, const KindRecord& source, PRJMaterialP* fill)

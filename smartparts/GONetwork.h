@@ -196,6 +196,7 @@ public:
 
 private:
     void initialiseEmpty();
+    void initialiseFromRecord(const GONetworkRecord& source, PRJMaterialP* fill);
     // Clears the valid flag, checks, and sets it when nothing was found.
     void revalidate();
     void attachFill(PRJMaterialP* fill);

@@ -153,6 +153,10 @@ TEST(GONetwork, RecordConstructorsStartTheGeneralModelWithJunctionOne)
     NetworkJunctionPowerPair node;
     EXPECT_EQ(general.getNodeAt(node, 0).junction, 1);
 
+    GONetworkRecord stored = generalPackage();
+    stored.modelType = 2;
+    EXPECT_EQ(GONetwork(stored, nullptr).getNodeCount(), 1u);
+
     GONetworkRecord twoR;
     twoR.bodyLengthX0 = 0.01f;
     GONetwork twoResistor(twoR, nullptr);
