@@ -14,6 +14,9 @@ public:
     ~GOCylinder() override = default;
 
     bool setFromRecord(const KindRecord& record);
+    // The cylinder's own box: asking for it builds nothing.
+    QARDoubleBox getAngledGlobalBox() const override { return PRJComposite::getAngledGlobalBox(); }
+    QARDoubleBox getLocalBox() const override { return PRJComposite::getLocalBox(); }
 
     static const RecordPartRow row;
 };

@@ -102,9 +102,9 @@ bool GODie::setFromRecord(const KindRecord& record, PRJMaterialP* material)
 {
     kindRecord_ = record;
     if (material)
-        GOGenericObject::attachAttribute(material, 0);
+        attachMaterial(material);
     else
-        GOGenericObject::detachAttribute(2, 0);
+        detachMaterial();
     setExpanded(0);
     return true;
 }

@@ -1,5 +1,8 @@
 #include "smartparts/GOGenericObject.h"
 
-void GOGenericObject::expandForGridding() {
-    if (expand() == 1) moveChildrenToGridSpace();
+int GOGenericObject::expandForGridding() {
+    const int result = expand();
+    if (result != 1) return result;
+    moveChildrenToGridSpace();
+    return 1;
 }

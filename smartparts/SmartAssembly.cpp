@@ -21,8 +21,8 @@ PRJTransfObj* SmartAssembly::clone() const {
 
 int SmartAssembly::expand() {
     // The members are the parts themselves: there are no primitives of the
-    // assembly's own to build.
-    setExpanded(1);
+    // assembly's own to build, nor any to stamp the assembly's attributes
+    // and serial on.
     return 1;
 }
 

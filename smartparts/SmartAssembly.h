@@ -27,7 +27,8 @@ public:
     int getObjectType() const override { return typeCode; }
     PRJTransfObj* clone() const override;
     int expand() override;
-    std::uint32_t countPrimitives() const override { return 0; }
+    std::uint32_t countPrimitives() const override { return static_cast<std::uint32_t>(children().size()); }
+    bool acceptsChildType(int type) const override { return PRJComposite::acceptsChildType(type); }
 
     Record& getRecord(Record& record) const;
     void setFromRecord(const Record& record);

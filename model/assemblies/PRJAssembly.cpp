@@ -35,6 +35,8 @@ void PRJAssembly::addClonesOf(const PRJAssembly& source) {
     }
 }
 
+PRJAssembly::PRJAssembly(const PRJComposite& container) : PRJComposite(container) {}
+
 PRJAssembly::PRJAssembly(const PRJAssembly& other) : PRJComposite(other) {
     addClonesOf(other);
     // Computed anew from the copied children.

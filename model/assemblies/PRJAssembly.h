@@ -17,6 +17,9 @@ public:
     explicit PRJAssembly(const PRJTransfObjRecord& record) : PRJComposite(record) {}
     // Same serial; the children are clones of the source's.
     PRJAssembly(const PRJAssembly& other);
+    // A plain assembly in the place of another container (a smart part being
+    // converted): its identity, name, placement and attachments; no children.
+    explicit PRJAssembly(const PRJComposite& container);
     PRJAssembly& operator=(const PRJAssembly& other);
     ~PRJAssembly() override = default;
 

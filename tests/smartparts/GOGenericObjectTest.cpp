@@ -42,7 +42,9 @@ TEST(GOGenericObject, IsASmartPartOfTypeTwentyThatStartsInvalidAndUnexpanded) {
     EXPECT_EQ(20, part.GOGenericObject::getObjectType());
     EXPECT_EQ(0u, part.isValid());
     EXPECT_EQ(0u, part.isExpanded());
-    EXPECT_EQ(0, part.checkHook());
+    std::vector<std::uint32_t> flags(1, 7);
+    EXPECT_EQ(0, part.checkHook(SourceRectangles{{0.0, 1.0, 0.0, 1.0}}, flags));
+    EXPECT_EQ(7u, flags[0]);
     std::vector<std::uint32_t> problems(5, 9);
     EXPECT_EQ(0, part.checkData(problems));
     EXPECT_EQ(9u, problems[0]);

@@ -14,8 +14,17 @@
 #include <cstring>
 #include <deque>
 #include <memory>
+#include <vector>
 
 namespace {
+
+// The primitive at a 1-based position of the part's child list as it stands.
+PRJTransfObj* primitiveAt(const PRJComposite& part, std::size_t position)
+{
+    std::vector<PRJTransfObj*> primitives;
+    part.getChildren(primitives);
+    return position >= 1 && position <= primitives.size() ? primitives[position - 1] : nullptr;
+}
 
 // An opening of a recirculation device as its smart part stands in the
 // device's member list: of the supply (35) or extract (36) kind, expanding
@@ -63,7 +72,7 @@ struct Device {
         supply->expand();
         extract->expand();
         device.expand();
-        body = dynamic_cast<PRJRecircDev*>(device.getChildAtPosition(1));
+        body = dynamic_cast<PRJRecircDev*>(primitiveAt(device, 1));
     }
 };
 
@@ -76,18 +85,18 @@ TEST(RecircDevTest, ExpansionBuildsTheBodyAndTheThermostat)
     device.setValid(1);
     device.thermostatLocation = CGVector(0.5, 0.5, 0.25);
     ASSERT_EQ(device.expand(), 1);
-    auto* body = dynamic_cast<PRJRecircDev*>(device.getChildAtPosition(1));
+    auto* body = dynamic_cast<PRJRecircDev*>(primitiveAt(device, 1));
     ASSERT_NE(body, nullptr);
     EXPECT_STREQ(body->getName(), "RecircDevPrimitive");
     EXPECT_EQ(body->getRecircDev(), attribute.get());
     ASSERT_NE(body->getThermostat(), nullptr);
-    EXPECT_EQ(body->getThermostat(), device.getChildAtPosition(2));
+    EXPECT_EQ(body->getThermostat(), primitiveAt(device, 2));
     EXPECT_STREQ(body->getThermostat()->getName(), "Thermostat");
     float p[3];
     body->getThermostat()->getPosition(p);
     EXPECT_EQ(p[2], 0.25f);
     EXPECT_EQ(device.expand(), 1);
-    EXPECT_EQ(device.getChildAtPosition(1), body); // current: not rebuilt
+    EXPECT_EQ(primitiveAt(device, 1), body); // current: not rebuilt
 }
 
 TEST(RecircDevTest, SpeaksForTheOpeningsInMemberOrder)
@@ -116,7 +125,7 @@ TEST(RecircDevTest, AnOpeningNotYetExpandedIsNoSide)
     device.setValid(1);
     device.addMember(new SupplyOpening(1.0, 1.0));
     device.expand();
-    auto* body = dynamic_cast<PRJRecircDev*>(device.getChildAtPosition(1));
+    auto* body = dynamic_cast<PRJRecircDev*>(primitiveAt(device, 1));
     ASSERT_NE(body, nullptr);
     std::deque<PRJTransfObj*> sides;
     body->collectSides(sides);
