@@ -20,7 +20,6 @@ constexpr int slopeFace = 7;
 const char* const materialKindName = "material";
 const char* const fillLevel = "fill";
 const char* const surfaceFinishKind = "surfacefinish";
-const char* const faceLevels[] = {"AllFaces", "XHigh", "XLow", "YHigh", "YLow", "ZHigh", "ZLow"};
 
 // A target size that counts as zero for a resize.
 bool isZeroTarget(double s)
@@ -111,9 +110,8 @@ GONetwork& GONetwork::operator=(const GONetwork& other)
         network.reset(other.network ? static_cast<PRJNetwork*>(other.network->clone()) : nullptr);
         createNetwork();
         releaseSharedAttributes();
-        // The fill material is an attachment of the other part's: take it
-        // over with the record it belongs to.
-        attachFill(other.getFillMaterial());
+        // The attachments, the fill material among them, come with the base.
+        GOGenericObject::operator=(other);
         setExpanded(0);
     }
     revalidate();
@@ -352,12 +350,12 @@ PRJProperty* GONetwork::getAttribute(int kind, int level) const
 {
     if (kind != surfaceKind)
         return GOGenericObject::getAttribute(kind, level);
-    constexpr int faceCount = static_cast<int>(sizeof faceLevels / sizeof faceLevels[0]);
-    if (level < 0 || level >= faceCount)
+    // The six faces and the part as a whole; a network part has no slope.
+    if (level < 0 || level >= slopeFace)
         return nullptr;
-    Interface::IEntity* finish = attachmentTable().find(surfaceFinishKind, faceLevels[level]);
+    Interface::IEntity* finish = attachmentTable().find(surfaceFinishKind, faceLevelName(static_cast<std::uint32_t>(level)));
     if (!finish && level != 0)
-        finish = attachmentTable().find(surfaceFinishKind, faceLevels[0]);
+        finish = attachmentTable().find(surfaceFinishKind, faceLevelName(0));
     return dynamic_cast<PRJProperty*>(finish);
 }
 

@@ -383,7 +383,5 @@ void GONetwork::setData(qardata::DataSet* newSet, qardata::DataSet* oldSet, qard
         applyLeadsData(*next, *old, change);
         applyNetworkData(next->getNetworkData(), old->getNetworkData(), change);
     }
-    PRJTransfObj::setData(newSet, oldSet, change);
-    if (change.isModelChanged() || change.isNameChanged())
-        setExpanded(0);
+    GOGenericObject::setData(newSet, oldSet, change);
 }
