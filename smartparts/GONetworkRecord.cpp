@@ -1,96 +1,90 @@
 #include "smartparts/GONetworkRecord.h"
 
-#include "model/objects/IdentityBytes.h"
+#include "smartparts/SmartPartTables.h"
 
+#include <array>
+#include <cstddef>
 #include <cstring>
 
 namespace {
 
 using R = GONetworkRecord;
+using smartrows::field;
+using T = smartrows::FieldType;
 
-// Where each word of the record lies. Every field is four bytes; the two
-// identities are written by the identity helpers.
-struct IntField {
-    std::size_t offset;
-    std::int32_t R::*field;
-};
-struct WordField {
-    std::size_t offset;
-    std::uint32_t R::*field;
-};
-struct FloatField {
-    std::size_t offset;
-    float R::*field;
-};
+constexpr std::size_t identityAt = offsetof(R, identity);
+constexpr std::size_t fillAt = offsetof(R, fillMaterial);
+constexpr std::size_t serialAt = offsetof(ReferenceIdentity, serial);
+constexpr std::size_t nameAt = offsetof(ReferenceIdentity, name);
+constexpr std::size_t nameSize = ReferenceIdentity::nameSize;
 
-constexpr std::size_t identityOffset = 0;
-constexpr std::size_t fillMaterialOffset = 196;
-
-constexpr WordField wordFields[] = {{52, &R::reserved52}, {76, &R::reserved76}, {176, &R::reserved176}};
-
-constexpr IntField intFields[] = {
-    {56, &R::constructionLengthUnit}, {60, &R::packageType},        {64, &R::ballPinsCoverage},
-    {68, &R::topStyle},               {72, &R::modelType},          {80, &R::leadsInterconnect},
-    {88, &R::powerUnit},              {92, &R::radiationOn},        {160, &R::areaUnit},
-    {164, &R::resistanceUnit},        {180, &R::numberOfLeadsNodes}, {184, &R::numberOfSideNodes},
-    {248, &R::displayedJunction},
-};
-
-constexpr FloatField floatFields[] = {
-    {84, &R::junctionPower},
-    {96, &R::bodyLengthX0},
-    {100, &R::topCoreLengthX0},
-    {104, &R::bottomCoreLengthX0},
-    {108, &R::bodyWidthY0},
-    {112, &R::topCoreWidthY0},
-    {116, &R::bottomCoreWidthY0},
-    {120, &R::topLayerThicknessZ0},
-    {124, &R::twoRTopThickness},
-    {128, &R::middleLayerThicknessZ0},
-    {132, &R::standoffThickness},
-    {136, &R::bottomLayerThicknessZ0},
-    {140, &R::twoRBottomThickness},
-    {144, &R::xoExtent},
-    {148, &R::yoExtent},
-    {152, &R::standoffAreaInnerBallsPins},
-    {156, &R::standoffAreaOuterBallsPins},
-    {168, &R::interconnectInner},
-    {172, &R::interconnectOuter},
-    {188, &R::junctionToCaseResistance},
-    {192, &R::junctionToBoardResistance},
-    {252, &R::calculationFactor},
-};
-
-static_assert(fillMaterialOffset + sizeof(ReferenceIdentity) == 248, "the fill identity ends at the shown junction");
-
-template <class T>
-void load(const unsigned char* bytes, std::size_t offset, T& value)
+// The serial words of an identity as the record carries them, then its
+// name.
+constexpr smartrows::FieldRow serialWord(std::size_t offset, std::size_t identity, std::size_t word)
 {
-    static_assert(sizeof(T) == 4, "record words are four bytes");
-    std::memcpy(&value, bytes + offset, sizeof value);
+    return field(offset + 4 * word, T::UInt32, identity + serialAt + 4 * word, 4);
 }
 
-template <class T>
-void store(unsigned char* bytes, std::size_t offset, const T& value)
-{
-    std::memcpy(bytes + offset, &value, sizeof value);
-}
+constexpr std::array<smartrows::FieldRow, 48> fields = {{
+    serialWord(0, identityAt, 0),
+    serialWord(0, identityAt, 1),
+    serialWord(0, identityAt, 2),
+    serialWord(0, identityAt, 3),
+    field(16, T::Text, identityAt + nameAt, nameSize, nameSize),
+    field(52, T::UInt32, offsetof(R, reserved52), 4),
+    field(56, T::Int32, offsetof(R, constructionLengthUnit), 4),
+    field(60, T::Int32, offsetof(R, packageType), 4),
+    field(64, T::Int32, offsetof(R, ballPinsCoverage), 4),
+    field(68, T::Int32, offsetof(R, topStyle), 4),
+    field(72, T::Int32, offsetof(R, modelType), 4),
+    field(76, T::UInt32, offsetof(R, reserved76), 4),
+    field(80, T::Int32, offsetof(R, leadsInterconnect), 4),
+    field(84, T::Float, offsetof(R, junctionPower), 4),
+    field(88, T::Int32, offsetof(R, powerUnit), 4),
+    field(92, T::Int32, offsetof(R, radiationOn), 4),
+    field(96, T::Float, offsetof(R, bodyLengthX0), 4),
+    field(100, T::Float, offsetof(R, topCoreLengthX0), 4),
+    field(104, T::Float, offsetof(R, bottomCoreLengthX0), 4),
+    field(108, T::Float, offsetof(R, bodyWidthY0), 4),
+    field(112, T::Float, offsetof(R, topCoreWidthY0), 4),
+    field(116, T::Float, offsetof(R, bottomCoreWidthY0), 4),
+    field(120, T::Float, offsetof(R, topLayerThicknessZ0), 4),
+    field(124, T::Float, offsetof(R, twoRTopThickness), 4),
+    field(128, T::Float, offsetof(R, middleLayerThicknessZ0), 4),
+    field(132, T::Float, offsetof(R, standoffThickness), 4),
+    field(136, T::Float, offsetof(R, bottomLayerThicknessZ0), 4),
+    field(140, T::Float, offsetof(R, twoRBottomThickness), 4),
+    field(144, T::Float, offsetof(R, xoExtent), 4),
+    field(148, T::Float, offsetof(R, yoExtent), 4),
+    field(152, T::Float, offsetof(R, standoffAreaInnerBallsPins), 4),
+    field(156, T::Float, offsetof(R, standoffAreaOuterBallsPins), 4),
+    field(160, T::Int32, offsetof(R, areaUnit), 4),
+    field(164, T::Int32, offsetof(R, resistanceUnit), 4),
+    field(168, T::Float, offsetof(R, interconnectInner), 4),
+    field(172, T::Float, offsetof(R, interconnectOuter), 4),
+    field(176, T::UInt32, offsetof(R, reserved176), 4),
+    field(180, T::Int32, offsetof(R, numberOfLeadsNodes), 4),
+    field(184, T::Int32, offsetof(R, numberOfSideNodes), 4),
+    field(188, T::Float, offsetof(R, junctionToCaseResistance), 4),
+    field(192, T::Float, offsetof(R, junctionToBoardResistance), 4),
+    serialWord(196, fillAt, 0),
+    serialWord(196, fillAt, 1),
+    serialWord(196, fillAt, 2),
+    serialWord(196, fillAt, 3),
+    field(212, T::Text, fillAt + nameAt, nameSize, nameSize),
+    field(248, T::Int32, offsetof(R, displayedJunction), 4),
+    field(252, T::Float, offsetof(R, calculationFactor), 4),
+}};
+
+static_assert(smartrows::recordFits(fields, GONetworkRecord::size), "the package record's fields fit and do not overlap");
 
 } // namespace
 
 GONetworkRecord GONetworkRecord::read(const unsigned char* bytes)
 {
     GONetworkRecord r;
-    if (!bytes)
-        return r;
-    r.identity = identitybytes::read(bytes + identityOffset);
-    r.fillMaterial = identitybytes::read(bytes + fillMaterialOffset);
-    for (const WordField& f : wordFields)
-        load(bytes, f.offset, r.*f.field);
-    for (const IntField& f : intFields)
-        load(bytes, f.offset, r.*f.field);
-    for (const FloatField& f : floatFields)
-        load(bytes, f.offset, r.*f.field);
+    if (bytes)
+        smartrows::readFields(fields, bytes, size, &r);
     return r;
 }
 
@@ -99,12 +93,5 @@ void GONetworkRecord::write(unsigned char* bytes) const
     if (!bytes)
         return;
     std::memset(bytes, 0, size);
-    identitybytes::write(bytes + identityOffset, identity);
-    identitybytes::write(bytes + fillMaterialOffset, fillMaterial);
-    for (const WordField& f : wordFields)
-        store(bytes, f.offset, this->*f.field);
-    for (const IntField& f : intFields)
-        store(bytes, f.offset, this->*f.field);
-    for (const FloatField& f : floatFields)
-        store(bytes, f.offset, this->*f.field);
+    smartrows::writeFields(fields, this, bytes, size);
 }
