@@ -297,7 +297,7 @@ void GONetwork::applyJunctionPowerTable(qardata::CompactComponentModelData& mode
     modelData.getJunctionPowerRows(rows);
     for (const CCJunctionPowerRow& row : rows) {
         // A row whose junction is unset (or no junction number) sets nothing.
-        if (row.getNode() == 0 || row.getNode() > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()))
+        if (row.getNode() > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()))
             continue;
         setJunctionNodePower(static_cast<std::int32_t>(row.getNode()), static_cast<float>(row.getPower()));
     }

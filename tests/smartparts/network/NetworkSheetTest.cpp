@@ -119,6 +119,16 @@ TEST(GONetworkSheet, SwitchingToTheTwoResistorModelKeepsTheFirstJunction)
     EXPECT_EQ(sheets.old.getModelData().junctionPowerTable.getNumberOfRows(), 3u);
     EXPECT_TRUE(sheets.change.isPowerChanged());
 
+    // Undoing the switch applies the old sheet: the general model and its
+    // junctions come back whole.
+    SheetPair undo;
+    undo.fill(*part);
+    qardata::DataChangeRecord change;
+    part->setData(&sheets.old, &undo.old, change);
+    EXPECT_EQ(part->getPackageRecord().modelType, 1);
+    EXPECT_EQ(part->getNodeCount(), 3u);
+    EXPECT_TRUE(change.isChangeFlag21());
+
     GONetworkRecord twoR;
     GONetwork empty(twoR, nullptr);
     empty.setFromRecord(generalPackage(), nullptr);
