@@ -140,27 +140,29 @@ static DemoStep networkPart(500, "A compact network package: links through the t
     enterLink(part, host, listener, 18, 8, 25.0);
     enterLink(part, host, listener, 19, 10, 40.0);
 
+    // Quad leads at full height on a flat top leave the package no side or
+    // end node: the links there go, and the old sheet keeps them for undo.
     std::vector<CCResistanceRow> removed;
-    std::printf("  the user chooses a raised core and quad leads at full height\n");
+    std::printf("  the user chooses quad leads at full height\n");
     editSheet(
         part, host, listener,
-        [](CompactComponentDataSet& sheet) {
-            sheet.getModelData().topStyle.setValue(1);
-            sheet.getLeadsData().leadsInterconnect.setValue(1);
-        },
-        &removed);
+        [](CompactComponentDataSet& sheet) { sheet.getLeadsData().leadsInterconnect.setValue(1); }, &removed);
     for (const CCResistanceRow& row : removed)
         std::printf("  removed row kept for undo: %s - %s %.1f K/W\n",
                     nodeText(static_cast<std::int64_t>(row.getFromNode())).c_str(),
                     nodeText(static_cast<std::int64_t>(row.getToNode())).c_str(), row.getResistance());
     printPresent(part);
+
+    // A raised core leaves no room for full-height leads: the part takes
+    // the half-height leads of the same sides.
+    std::printf("  the user switches to a raised core\n");
+    editSheet(part, host, listener,
+              [](CompactComponentDataSet& sheet) { sheet.getModelData().topStyle.setValue(1); });
     std::vector<CCResistanceRow> rows;
     part.getLinkRows(rows);
-    std::printf("  %zu links remain; ", rows.size());
-    part.setValid(0);
-    std::vector<std::uint32_t> problems(4, 0);
-    const int count = part.checkData(problems);
-    std::printf("the check reports %d problem(s)%s\n", count,
-                count > 0 && problems[1] == 3 ? ": a raised core takes no full-height quad leads" : "");
+    std::printf("  leads now %s, %zu links remain, valid %u\n",
+                part.getPackageRecord().leadsInterconnect == 0 ? "quad at half height" : "unchanged", rows.size(),
+                part.isValid());
+    printPresent(part);
     return 0;
 });
