@@ -162,6 +162,13 @@ int GOCylinder::setFromRecord(const GOCylinderRecord& record) {
     return static_cast<int>(validate());
 }
 
+int GOCylinder::setFromRecord(const unsigned char* bytes, std::size_t length) {
+    if (!bytes || length < GOCylinderRecord::size) return 0;
+    GOCylinderRecord record;
+    record.assign(bytes);
+    return setFromRecord(record);
+}
+
 bool GOCylinder::setFromRecord(const KindRecord& record) { return setFromRecord(frontOf(record)) == 1; }
 
 GOCylinderRecord& GOCylinder::getRecord(GOCylinderRecord& record) const {
@@ -174,6 +181,12 @@ GOCylinderRecord& GOCylinder::getRecord(GOCylinderRecord& record) const {
     while (n + 1 < nameWidth && name[n] != '\0') ++n;
     std::memcpy(record.data() + nameOffset, name, n);
     record.data()[nameOffset + n] = 0;
+    smartrows::writeFields(recordFields, &data, record.data(), GOCylinderRecord::size);
+    return record;
+}
+
+GOCylinderRecord GOCylinder::recordOf(const GOCylinderData& data) {
+    GOCylinderRecord record;
     smartrows::writeFields(recordFields, &data, record.data(), GOCylinderRecord::size);
     return record;
 }

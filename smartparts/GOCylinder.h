@@ -95,7 +95,13 @@ public:
     // 1 when the new data are valid, else 0.
     int setFromRecord(const GOCylinderRecord& record);
     bool setFromRecord(const KindRecord& record);
+    // The record handed in as bytes: fewer than the record's 88 bytes, or
+    // none, are refused (0) and change nothing.
+    int setFromRecord(const unsigned char* bytes, std::size_t length);
     GOCylinderRecord& getRecord(GOCylinderRecord& record) const;
+    // A record of the data alone (zero serial, empty name), as the parts
+    // that build cylinders inside themselves hand them over.
+    static GOCylinderRecord recordOf(const GOCylinderData& data);
     KindRecord& getRecord(KindRecord& record) const;
     // Sets the valid flag from the data and answers it.
     std::uint32_t validate();

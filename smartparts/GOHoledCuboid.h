@@ -19,6 +19,9 @@ public:
     explicit GOHoledCuboid(const GOCylinderRecord& record) : GOCylinder(record) {}
     GOHoledCuboid(const PRJTransfObjRecord& geometry, const GOCylinderRecord& record)
         : GOCylinder(geometry, record) {}
+    // The kind record as the host hands it over: the cylinder record is its
+    // front.
+    GOHoledCuboid(const PRJTransfObjRecord& geometry, const KindRecord& record) : GOCylinder(geometry, record) {}
     // The open area is not copied: the copy measures its own.
     GOHoledCuboid(const GOHoledCuboid& other) : GOCylinder(other) {}
     GOHoledCuboid& operator=(const GOHoledCuboid& other);

@@ -9,6 +9,9 @@
 #include "model/attributes/PRJMaterialP.h"
 #include "model/attributes/PRJRadiationP.h"
 #include "model/attributes/PRJSurfaceP.h"
+#include "model/objects/PRJTransfObjRecord.h"
+#include "smartparts/GODie.h"
+#include "smartparts/GOTEC.h"
 #include "tests/smartparts/base/SmartPartFixtures.h"
 
 using namespace smartfixtures;
@@ -99,6 +102,18 @@ TEST(SmartPartAttributes, ThePartsMaterialReachesThePrimitivesUnlessTheyKeepThei
         part.attachAttribute(&partMaterial, 0);
         EXPECT_EQ(p->getAttribute(2, 0), type == 40 ? &own : &partMaterial) << type;
     }
+}
+
+TEST(SmartPartAttributes, ADieAndACoolerTakeTheirMaterialThroughTheirRecords) {
+    PRJMaterialP material;
+    GODie die;
+    die.setExpanded(1);
+    EXPECT_TRUE(die.attachAttribute(&material, 0));
+    EXPECT_EQ(die.getAttribute(2, 0), &material);
+    EXPECT_EQ(die.isExpanded(), 0u);
+    GOTEC cooler{PRJTransfObjRecord()};
+    EXPECT_TRUE(cooler.attachAttribute(&material, 0));
+    EXPECT_EQ(cooler.getPlates(), &material);
 }
 
 TEST(SmartPartAttributes, TheSerialIsStampedOnThePrimitivesAndNestedPartsCarryTheOuterOne) {
