@@ -174,6 +174,13 @@ void CompactComponentModelData::recordLastJunctionRowAdded()
         junctionPowerTable.recordRowAdded(count - 1);
 }
 
+void CompactComponentModelData::removeLastJunctionPowerRow()
+{
+    const std::uint64_t count = junctionPowerTable.getNumberOfRows();
+    if (count > 0)
+        junctionPowerTable.deleteRow(count - 1);
+}
+
 bool CompactComponentModelData::getJunctionTableEdit(TableRow*& row, std::uint64_t& index, unsigned& kind)
 {
     if (!junctionPowerTable.getCurrentEdit(row, index, kind))

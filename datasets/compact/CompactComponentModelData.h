@@ -69,6 +69,8 @@ public:
     // the addition itself with recordLastJunctionRowAdded.
     void appendJunctionPowerRow(StringNodeProviderInterface* provider);
     void recordLastJunctionRowAdded();
+    // Drops the table's last row, if any; no edit is recorded.
+    void removeLastJunctionPowerRow();
     bool getJunctionTableEdit(TableRow*& row, std::uint64_t& index, unsigned& kind);
     void fillJunctionPowerRow(const CCJunctionPowerRow& record, TableRow& row, StringNodeProviderInterface* provider);
 

@@ -193,7 +193,7 @@ void PRJNetwork::getLinkAt(NetworkLinkSpec& out, std::uint64_t position) const
     if (parameters.modelType == 0) {
         // The two-resistor model's one link, from the junction to the top.
         out.toNode = 1;
-        out.value = parameters.twoResistorFirstResistance;
+        out.value = parameters.junctionToCaseResistance;
         return;
     }
     if (position >= links.size())
@@ -218,8 +218,8 @@ void PRJNetwork::rebuildLeadLinks()
     }
     if (parameters.modelType != 1 || parameters.packageType != 1)
         return;
-    const float xo = parameters.leadsAlongXo;
-    const float yo = parameters.leadsAlongYo;
+    const float xo = parameters.interconnectInner;
+    const float yo = parameters.interconnectOuter;
     const float halfXo = 0.5f * xo;
     const float halfYo = 0.5f * yo;
     auto lead = [this](std::uint32_t from, std::uint32_t to, float value) {

@@ -125,7 +125,7 @@ TEST(PackageNetwork, RemovingTheLinksOfANodeTakesEveryLinkAtIt)
 TEST(PackageNetwork, TheTwoResistorModelHasItsOneImplicitLink)
 {
     CompactNetworkParameters p;
-    p.twoResistorFirstResistance = 4.5f;
+    p.junctionToCaseResistance = 4.5f;
     PRJNetwork n(PRJTransfObjRecord(), p, nullptr);
     n.addLink(link(1, 2, 1.0f));
     n.addLink(link(3, 4, 1.0f));
@@ -157,8 +157,8 @@ TEST(PackageNetwork, LeadLinksFollowTheParameters)
         p.modelType = row.model;
         p.numberOfLeadsNodes = row.leads;
         p.leadsInterconnect = row.interconnect;
-        p.leadsAlongXo = 2.0f;
-        p.leadsAlongYo = 4.0f;
+        p.interconnectInner = 2.0f;
+        p.interconnectOuter = 4.0f;
         PRJNetwork n(PRJTransfObjRecord(), p, &previous);
         std::vector<std::uint32_t> froms;
         for (const NetworkLinkRecord& l : n.getLinks())
@@ -169,7 +169,7 @@ TEST(PackageNetwork, LeadLinksFollowTheParameters)
     }
     CompactNetworkParameters p = general(1);
     p.numberOfLeadsNodes = 1;
-    p.leadsAlongXo = 2.0f;
+    p.interconnectInner = 2.0f;
     PRJNetwork half(PRJTransfObjRecord(), p, nullptr);
     EXPECT_FLOAT_EQ(half.getLinks().front().value, 1.0f);
 }
