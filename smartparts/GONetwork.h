@@ -78,8 +78,6 @@ public:
     // checks the package: true (and valid) when the check finds no problem.
     bool setFromRecord(const GONetworkRecord& source, PRJMaterialP* fill);
     bool setFromRecord(const KindRecord& source, PRJMaterialP* fill);
-    // The project's material attachment takes the same road.
-    std::int32_t setFillMaterial(const KindRecord& source, PRJMaterialP* fill) { return setFromRecord(source, fill) ? 1 : 0; }
     PRJMaterialP* getFillMaterial() const;
     // Replaces the network by one built from the record, carrying the old
     // network's nodes and links over; 0 when it cannot be made.

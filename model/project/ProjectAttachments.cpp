@@ -54,7 +54,7 @@ std::int32_t Project::attachAttribute(PRJTransfObj* object, PRJProperty* attribu
             // reported as done.
             KindRecord record;
             network->getRecord(record);
-            if (!network->setFillMaterial(record, dynamic_cast<PRJMaterialP*>(attribute))) {
+            if (!network->setFromRecord(record, dynamic_cast<PRJMaterialP*>(attribute))) {
                 statusCode_ = refusedAttachment;
                 return 0;
             }

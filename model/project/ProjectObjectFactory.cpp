@@ -160,9 +160,12 @@ Made wirePoint(Build& b) {
         const std::int32_t largest = b.project.getLargestWireNumber();
         if (largest < std::numeric_limits<std::int32_t>::max()) b.block->record().setInt32(numberOffset, largest + 1);
     }
-    auto point = std::make_unique<PRJWirePoint>(b.record);
-    point->setNumber(b.kind().getInt32(numberOffset));
-    return point;
+    // The wire point's own record is the front of the kind record: its
+    // values, its number and the transient it names come with it.
+    WirePointRecord own;
+    std::memcpy(own.data(), b.kind().data(), WirePointRecord::size);
+    auto* transient = b.find<PRJTransientP>(transientKind, wirepointrecord::TransientSerial);
+    return std::make_unique<PRJWirePoint>(b.record, own, transient);
 }
 
 // The recirculating devices write their own identity back into the kind

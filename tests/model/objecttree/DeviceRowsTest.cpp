@@ -74,6 +74,18 @@ TEST_F(DeviceRows, WirePointsAskingForANumberGetTheNextAfterTheLargest) {
     EXPECT_EQ(project.getLargestWireNumber(), 7);
 }
 
+TEST_F(DeviceRows, AWirePointTakesItsValuesFromItsKindRecord) {
+    KindRecordBlock block = kindBlock(18);
+    block.record().setInt32(wirepointrecord::Word3, 4);
+    block.record().setFloat(wirepointrecord::Value1, 2.5f);
+    block.record().setFloat(wirepointrecord::DelayRate, 0.75f);
+    auto* point = dynamic_cast<PRJWirePoint*>(make(18, "Point", nullptr, &block));
+    ASSERT_NE(point, nullptr) << project.getStatusCode();
+    EXPECT_EQ(point->getNumber(), 4);
+    EXPECT_FLOAT_EQ(point->getValue1(), 2.5f);
+    EXPECT_FLOAT_EQ(point->getDelayRate(), 0.75f);
+}
+
 TEST_F(DeviceRows, AtTheLargestIntANewWirePointStaysUnnumbered) {
     ASSERT_NE(wirePoint(INT_MAX), nullptr);
     PRJWirePoint* point = wirePoint(-1);
