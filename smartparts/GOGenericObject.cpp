@@ -93,7 +93,7 @@ std::ostream& GOGenericObject::dump(std::ostream& out) const {
 }
 
 void GOGenericObject::collectChildren(std::vector<PRJTransfObj*>& out) const {
-    PRJComposite::collectChildren(out);
+    if (expandForQuery() == 1) PRJComposite::collectChildren(out);
     for (PRJTransfObj* member : members) {
         out.push_back(member);
         member->collectChildren(out);

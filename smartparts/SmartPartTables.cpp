@@ -59,21 +59,34 @@ void writeFields(const FieldRow* rows, std::size_t count, const void* data, unsi
 
 namespace {
 
-using Raise = void (qardata::DataChangeRecord::*)();
+using Raise = void (*)(qardata::DataChangeRecord&);
+#define SMARTPART_RAISER(setter) [](qardata::DataChangeRecord& r) { r.setter(); }
 // In the order of the record's flag positions.
 constexpr Raise raisers[] = {
-    &qardata::DataChangeRecord::setModelChanged,         &qardata::DataChangeRecord::setNameChanged,
-    &qardata::DataChangeRecord::setDisplayChanged,       &qardata::DataChangeRecord::setVisibilityChanged,
-    &qardata::DataChangeRecord::setStatusChanged,        &qardata::DataChangeRecord::setPresenceChanged,
-    &qardata::DataChangeRecord::setPowerChanged,         &qardata::DataChangeRecord::setMaterialValuesChanged,
-    &qardata::DataChangeRecord::setSystemGridChanged,    &qardata::DataChangeRecord::setFluidNameChanged,
-    &qardata::DataChangeRecord::setMonitorPointNameChanged, &qardata::DataChangeRecord::setGridChanged,
-    &qardata::DataChangeRecord::setChangeFlag12,         &qardata::DataChangeRecord::setChangeFlag13,
-    &qardata::DataChangeRecord::setChangeFlag14,         &qardata::DataChangeRecord::setChangeFlag15,
-    &qardata::DataChangeRecord::setValuesChanged,        &qardata::DataChangeRecord::setShapeChanged,
-    &qardata::DataChangeRecord::setVariableSettingsChanged, &qardata::DataChangeRecord::setChangeFlag19,
-    &qardata::DataChangeRecord::setChangeFlag20,         &qardata::DataChangeRecord::setChangeFlag21,
+    SMARTPART_RAISER(setModelChanged),
+    SMARTPART_RAISER(setNameChanged),
+    SMARTPART_RAISER(setDisplayChanged),
+    SMARTPART_RAISER(setVisibilityChanged),
+    SMARTPART_RAISER(setStatusChanged),
+    SMARTPART_RAISER(setPresenceChanged),
+    SMARTPART_RAISER(setPowerChanged),
+    SMARTPART_RAISER(setMaterialValuesChanged),
+    SMARTPART_RAISER(setSystemGridChanged),
+    SMARTPART_RAISER(setFluidNameChanged),
+    SMARTPART_RAISER(setMonitorPointNameChanged),
+    SMARTPART_RAISER(setGridChanged),
+    SMARTPART_RAISER(setChangeFlag12),
+    SMARTPART_RAISER(setChangeFlag13),
+    SMARTPART_RAISER(setChangeFlag14),
+    SMARTPART_RAISER(setChangeFlag15),
+    SMARTPART_RAISER(setValuesChanged),
+    SMARTPART_RAISER(setShapeChanged),
+    SMARTPART_RAISER(setVariableSettingsChanged),
+    SMARTPART_RAISER(setChangeFlag19),
+    SMARTPART_RAISER(setChangeFlag20),
+    SMARTPART_RAISER(setChangeFlag21),
 };
+#undef SMARTPART_RAISER
 static_assert(sizeof raisers / sizeof raisers[0] == qardata::DataChangeRecord::FlagCount,
               "one raiser per change flag");
 
@@ -130,7 +143,7 @@ bool takeRow(const SheetRow& row, void* data, qardata::DataSet& next, qardata::D
 
 void raiseChangeFlag(qardata::DataChangeRecord& record, int flag) {
     if (flag < 0 || static_cast<std::size_t>(flag) >= qardata::DataChangeRecord::FlagCount) return;
-    (record.*raisers[flag])();
+    raisers[flag](record);
 }
 
 void fillSheet(const SheetRow* rows, std::size_t count, const void* data, qardata::DataSet& sheet) {

@@ -120,13 +120,17 @@ TEST(BoundingBoxVisitorTest, SmartPartsCountThroughWhatTheyHold)
 TEST(BoundingBoxVisitorTest, ACylinderCountsWholeWithoutExpanding)
 {
     const PRJTransfObjRecord geometry = unitRecord(22);
-    const KindRecord kind;
+    // Radius 0.5, height 1, its flat faces at the radius.
+    KindRecord kind;
+    kind.setUInt32(52, 2);
+    kind.setDouble(64, 0.5);
+    kind.setDouble(72, 1.0);
+    kind.setUInt32(84, 1);
     GOCylinder cylinder(geometry, kind);
-    cylinder.addChild(new PRJSolidCuboid(noSerial, CGVector(1, 1, 1), CGVector(1, 1, 1)));
     BoundingBoxVisitor visitor;
     visitor.visit(&cylinder);
     ASSERT_NE(visitor.getResult(), nullptr);
-    EXPECT_TRUE(nearBox(*visitor.getResult(), 1, 2, 1, 2, 1, 2));
+    EXPECT_TRUE(nearBox(*visitor.getResult(), -0.5, 0.5, -0.5, 0.5, 0, 1));
     EXPECT_EQ(cylinder.isExpanded(), 0u);
 }
 

@@ -74,8 +74,11 @@ struct SmartPartWalk : QARVisitor {
 
 TEST(SmartPartWalkTest, PartsAreWalkedThroughTheirPrimitivesOrSeenWhole)
 {
-    GOCylinder part(unitRecord(22), KindRecord());
-    part.addChild(new PRJSolidCuboid());
+    // At level 0 a cylinder expands into its one centre block.
+    KindRecord kind;
+    kind.setDouble(64, 1.0);
+    kind.setDouble(72, 1.0);
+    GOCylinder part(unitRecord(22), kind);
     SmartPartWalk walk;
     part.GOGenericObject::accept(walk);
     EXPECT_EQ(walk.seen, "enter composite block end leave ");
