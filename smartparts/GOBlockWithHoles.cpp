@@ -14,6 +14,7 @@
 #include "model/objects/PRJHoleRecord.h"
 #include "model/objects/PRJSolidCuboid.h"
 #include "model/objects/SolidFaceAttachments.h"
+#include "smartparts/ProblemList.h"
 
 namespace {
 
@@ -196,14 +197,11 @@ int GOBlockWithHoles::checkData(std::vector<std::uint32_t>& problems)
 {
     if (isValid())
         return 0;
-    int count = 0;
+    ProblemList list(problems);
     for (int axis = 1; axis <= 3; ++axis)
-        if (sizeIsZero(axis)) {
-            ++count;
-            if (static_cast<std::size_t>(count) < problems.size())
-                problems[static_cast<std::size_t>(count)] = static_cast<std::uint32_t>(axis);
-        }
-    return count;
+        if (sizeIsZero(axis))
+            list.add(static_cast<std::uint32_t>(axis));
+    return list.count();
 }
 
 void GOBlockWithHoles::cacheSingleBox()

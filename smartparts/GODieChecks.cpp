@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "model/geometry/NearlyEqual.h"
+#include "smartparts/ProblemList.h"
 #include "model/objects/IdentityBytes.h"
 
 namespace {
@@ -95,12 +96,8 @@ int GODie::checkData(std::vector<std::uint32_t>& problems)
 {
     if (isValid() == 1)
         return 0;
-    int count = 0;
-    auto add = [&](std::uint32_t code) {
-        ++count;
-        if (static_cast<std::size_t>(count) < problems.size())
-            problems[static_cast<std::size_t>(count)] = code;
-    };
+    ProblemList list(problems);
+    auto add = [&](std::uint32_t code) { list.add(code); };
     auto notPositive = [](double s) { return nearlyEqual(s, 0.0) || !(s > 0.0); };
     if (notPositive(sizeX))
         add(1);
@@ -125,7 +122,7 @@ int GODie::checkData(std::vector<std::uint32_t>& problems)
     }
     if (identitybytes::read(kept_.data() + DieRecord::Material).serial.isNull())
         add(6);
-    return count;
+    return list.count();
 }
 
 int GODie::checkHook(const SourceRectangles& rectangles, std::vector<std::uint32_t>& flags)

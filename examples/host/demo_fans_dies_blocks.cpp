@@ -6,6 +6,7 @@
 #include "model/objects/PRJHoleRecord.h"
 #include "smartparts/GOBlockWithHoles.h"
 #include "smartparts/GODie.h"
+#include "smartparts/GOFan.h"
 
 #include <cstdio>
 #include <cstring>
@@ -37,6 +38,29 @@ DieSource source(const char* name, double xs, double xe, double ys, double ye, d
 }
 
 } // namespace
+
+static DemoStep fan(496, "A three-dimensional axial fan expanded: cowl, hub, resistance sheet and power", [] {
+    FanRecord record;
+    record.setDouble(FanRecord::HubDiameter, 0.04);
+    record.setDouble(FanRecord::OuterDiameter, 0.08);
+    record.setDouble(FanRecord::FanDepth, 0.025);
+    record.setUInt32(FanRecord::FanModel, GOFan::Facet8);
+    record.setFloat(160, 45.0f);  // spread angle
+    record.setFloat(316, 1.0f);   // speed ratio
+    record.setFloat(128, 3.5f);   // input power
+    record.setUInt32(208, 1);     // powered on
+    GOFan part(record, nullptr, nullptr);
+    part.setName("Fan");
+    std::vector<std::uint32_t> problems(9, 0);
+    std::printf("  valid: %u, problems: %d\n", part.isValid(), part.checkData(problems));
+    if (part.expand() != 1)
+        return 1;
+    printParts(part);
+    float power = 0.0f;
+    part.getElectricalPower(power);
+    std::printf("  electrical power %.2f W, primitives counted %u\n", power, part.countPrimitives());
+    return 0;
+});
 
 static DemoStep die(497, "A die with three discrete sources, two of them overlapping", [] {
     GODie part;

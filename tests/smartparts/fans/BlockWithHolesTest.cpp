@@ -363,6 +363,48 @@ TEST(BlockWithHoles, TheSheetShowsAndAppliesTheBlocksOwnValues)
     EXPECT_EQ(before, 2u);
 }
 
+TEST(BlockWithHoles, AWallsSheetIsTheEnclosures)
+{
+    NullAttributeNotifier host;
+    KindRecord record;
+    const std::size_t wall1 = GOEnclosure::wallsOffset + GOEnclosure::wallSize;
+    record.setUInt32(wall1 + GOEnclosure::WallPresent, 1);
+    record.setUInt32(wall1 + GOEnclosure::WallLevel, 7);
+    record.setDouble(wall1 + GOEnclosure::WallThickness, 0.2);
+    record.setUInt32(GOEnclosure::unitOffset, 4);
+    GOEnclosure enclosure(PRJTransfObjRecord(), record);
+    GOBlockWithHoles* wall = enclosure.getPanel(1);
+    qardata::HoledCuboidDataSet sheet(&host);
+    wall->getData(&sheet);
+    EXPECT_FALSE(sheet.holedCuboidMode);
+    EXPECT_TRUE(sheet.sideExists.getStoredValue());
+    EXPECT_EQ(sheet.wallThickness.getStoredValue(), 0.2);
+    EXPECT_EQ(sheet.modelingLevel.getStoredValue(), 1u) << "an unknown level shows as thin";
+    EXPECT_EQ(sheet.sizeLengthUnit.getStoredValue(), 4u);
+    EXPECT_FALSE(sheet.position.isValid());
+    EXPECT_FALSE(sheet.deActivate.isValid());
+
+    qardata::HoledCuboidDataSet edited(&host), previous(&host);
+    edited.wallThickness.setModifiedValue(0.3);
+    edited.sideExists.setModifiedValue(false);
+    qardata::DataChangeRecord change;
+    wall->setData(&edited, &previous, change);
+    EXPECT_EQ(enclosure.getKindRecord().getDouble(wall1 + GOEnclosure::WallThickness), 0.3);
+    EXPECT_EQ(enclosure.getKindRecord().getUInt32(wall1 + GOEnclosure::WallPresent), 0u);
+    EXPECT_TRUE(change.isModelChanged());
+    EXPECT_TRUE(change.isPresenceChanged());
+    double before = 0.0;
+    EXPECT_TRUE(previous.wallThickness.getModifiedValue(before));
+    EXPECT_EQ(before, 0.2);
+    EXPECT_EQ(enclosure.isExpanded(), 0u);
+
+    // A block that is not one of the six walls is left alone.
+    GOBlockWithHoles stranger;
+    qardata::HoledCuboidDataSet other(&host);
+    enclosure.fillWallData(&stranger, other);
+    EXPECT_FALSE(other.sideExists.getStoredValue());
+}
+
 TEST(BlockWithHoles, AnAssemblySharesEqualThermalCopies)
 {
     GOBlockWithHoles invalid(blockRecord(CGVector(0, 1, 1)));

@@ -128,6 +128,23 @@ TEST(Die, TheTotalPowerFollowsTheDissipation)
     EXPECT_EQ(out, 3.0);
 }
 
+TEST(Die, AMaterialBecomesTheDiesThroughItsRecord)
+{
+    auto copper = make<PRJMaterialP>();
+    copper->setName("Copper");
+    GODie die;
+    die.validate();
+    EXPECT_EQ(die.expand(), 1);
+    EXPECT_TRUE(die.attachAttribute(copper.get(), 0));
+    EXPECT_EQ(die.getMaterial(), copper.get());
+    EXPECT_EQ(die.isExpanded(), 0u);
+    DieRecord record;
+    die.getRecord(record);
+    EXPECT_STREQ(reinterpret_cast<const char*>(record.data() + DieRecord::MaterialName), "Copper");
+    std::vector<PRJTransfObj*> parts = expanded(die);
+    EXPECT_EQ(parts[0]->getAttribute(2, 0), copper.get());
+}
+
 TEST(Die, TakesOnlyItsAttachmentKinds)
 {
     GODie die;
