@@ -1,118 +1,317 @@
 #include "smartparts/GODie.h"
 
-#include "datasets/die/DieDataSet.h"
-#include "model/attributes/PRJMaterialP.h"
-#include "model/objects/IdentityBytes.h"
-#include "model/geometry/NearlyEqual.h"
-
-#include <algorithm>
 #include <cmath>
+#include <cstring>
+
+#include "model/attributes/PRJMaterialP.h"
+#include "model/entity/QARVisitor.h"
+#include "model/objects/IdentityBytes.h"
+#include "model/setup/RecordInitialisers.h"
 
 namespace {
 
-struct Rectangle {
-    double xs, xe, ys, ye;
-};
-
-bool outside(double start, double end, double size)
+const DieSource& defaultSource()
 {
-    return start < 0.0 || start > size || end < 0.0 || end > size + size * GODie::endTolerance;
+    static const DieSource source = [] {
+        DieSource s;
+        s.xEnd = 0.001;
+        s.yEnd = 0.001;
+        std::strncpy(s.name, "DiscreteSource1", DieSource::maxNameLength);
+        return s;
+    }();
+    return source;
 }
 
 } // namespace
+
+void GODie::declareKinds()
+{
+    for (const char* kind : {"material", "surfacefinish", "radiation"})
+        if (!attachmentTable().hasKind(kind))
+            attachmentTable().addKind(kind);
+}
+
+GODie::GODie()
+{
+    declareKinds();
+    setDefaults();
+}
+
+GODie::GODie(const qarserial& storedSerial) : GOGenericObject(storedSerial)
+{
+    declareKinds();
+    setDefaults();
+}
+
+GODie::GODie(const PRJTransfObjRecord& geometry) : GOGenericObject(geometry)
+{
+    declareKinds();
+    setDefaults();
+}
+
+GODie::GODie(const DieRecord& record, PRJMaterialP* material)
+{
+    declareKinds();
+    setFromRecord(record, material);
+}
+
+GODie::GODie(const GODie& other) : GOGenericObject(other)
+{
+    declareKinds();
+    DieRecord record;
+    setFromRecord(other.getRecord(record), other.getMaterial());
+    copyDieData(other);
+}
+
+GODie& GODie::operator=(const GODie& other)
+{
+    if (this == &other)
+        return *this;
+    GOGenericObject::operator=(other);
+    DieRecord record;
+    setFromRecord(other.getRecord(record), other.getMaterial());
+    copyDieData(other);
+    return *this;
+}
+
+GODie::~GODie()
+{
+    clearPrimitives();
+    discreteSources.clear();
+    totalCoverageValues.clear();
+    attachmentTable().detach("material", "object");
+}
+
+void GODie::accept(QARVisitor& visitor) { visitor.visit(this); }
 
 PRJTransfObj* GODie::clone() const
 {
     auto* copy = new GODie(*this);
     copy->renewSerial();
+    DieRecord record;
+    copy->setFromRecord(copy->getRecord(record), copy->getMaterial());
     return copy;
 }
 
-int GODie::expand()
+void GODie::setDefaults()
 {
-    // The die's block and sources are built with the die's own expansion;
-    // there is nothing to build here yet.
-    setExpanded(1);
-    return 1;
+    DieRecord record;
+    const double sizes[3] = {0.0049, 0.0049, 0.00022};
+    initDieRecord(record, "", nullptr, sizes);
+    kept_ = record;
+    takeFields(record);
+    discreteSources.assign(1, defaultSource());
+    totalCoverageValues.assign(static_cast<std::size_t>(totalCoverageColumns) *
+                                   static_cast<std::size_t>(totalCoverageRows),
+                               0.0);
 }
 
-std::uint32_t GODie::countPrimitives() const { return 0; }
-
-int GODie::checkDiscreteSources(const std::vector<std::vector<double>>& rows, std::vector<unsigned>& flags)
+void GODie::takeFields(const DieRecord& r)
 {
-    flags.assign(rows.size(), 0);
-    std::vector<Rectangle> boxes(rows.size(), Rectangle{0, 0, 0, 0});
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (rows[i].size() < 4) {
-            flags[i] = 1;
-            continue;
-        }
-        const Rectangle r{rows[i][0], rows[i][1], rows[i][2], rows[i][3]};
-        boxes[i] = r;
-        // Written so that a coordinate that is not a number is bad.
-        if (outside(r.xs, r.xe, sizeX) || outside(r.ys, r.ye, sizeY) || !(r.xs < r.xe) || !(r.ys < r.ye))
-            flags[i] = 1;
-    }
-    // A row is bad when its rectangle overlaps any other, taken over the
-    // die's thickness. Sorted by x start, a row can only overlap the rows
-    // that start before it ends, so the others need not be looked at. Rows
-    // with a coordinate that is not a number overlap nothing (and are bad
-    // already); they stay out of the sort.
-    std::vector<std::size_t> order;
-    order.reserve(boxes.size());
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-        const Rectangle& r = boxes[i];
-        if (rows[i].size() >= 4 && !std::isnan(r.xs) && !std::isnan(r.xe) && !std::isnan(r.ys) && !std::isnan(r.ye))
-            order.push_back(i);
-    }
-    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return boxes[a].xs < boxes[b].xs || (boxes[a].xs == boxes[b].xs && a < b);
-    });
-    for (std::size_t k = 0; k < order.size(); ++k) {
-        const Rectangle& a = boxes[order[k]];
-        for (std::size_t m = k + 1; m < order.size() && boxes[order[m]].xs < a.xe; ++m) {
-            const Rectangle& b = boxes[order[m]];
-            const double dx = std::min(a.xe, b.xe) - b.xs;
-            const double dy = std::min(a.ye, b.ye) - std::max(a.ys, b.ys);
-            if (dx > 0.0 && dy > 0.0 && !nearlyEqual(dx * dy * sizeZ, 0.0)) {
-                flags[order[k]] = 1;
-                flags[order[m]] = 1;
-            }
-        }
-    }
-    return static_cast<int>(std::count(flags.begin(), flags.end(), 1u));
+    lengthUnitIndex = r.getUInt32(DieRecord::LengthUnit);
+    powerUnitIndex = r.getUInt32(DieRecord::PowerUnit);
+    sizeX = r.getDouble(DieRecord::SizeX);
+    sizeY = r.getDouble(DieRecord::SizeY);
+    sizeZ = r.getDouble(DieRecord::SizeZ);
+    dissipationCode = r.getInt32(DieRecord::PowerDissipationType);
+    power = r.getFloat(DieRecord::UniformPower);
+    sourceCode = r.getInt32(DieRecord::SourceType);
+    totalCoverageColumns = r.getInt32(DieRecord::NumberInX);
+    totalCoverageRows = r.getInt32(DieRecord::NumberInY);
 }
 
-void GODie::refillSheetSources(qardata::DieDataSet* sheet)
+void GODie::storeFields(DieRecord& r) const
 {
-    if (!sheet)
-        return;
-    sheet->powerUnit.initialise(powerUnitIndex);
-    sheet->sizeLengthUnit.initialise(lengthUnitIndex);
-    if (sourceCode == 0) {
-        sheet->setDiscreteSources(discreteSources);
-    } else {
-        sheet->numberInX0Direction.initialise(totalCoverageColumns);
-        sheet->numberInY0Direction.initialise(totalCoverageRows);
-        sheet->setTotalCoverageValues(totalCoverageValues, totalCoverageColumns, totalCoverageRows);
-    }
+    r.setUInt32(DieRecord::LengthUnit, lengthUnitIndex);
+    r.setUInt32(DieRecord::PowerUnit, powerUnitIndex);
+    r.setDouble(DieRecord::SizeX, sizeX);
+    r.setDouble(DieRecord::SizeY, sizeY);
+    r.setDouble(DieRecord::SizeZ, sizeZ);
+    r.setInt32(DieRecord::PowerDissipationType, dissipationCode);
+    r.setFloat(DieRecord::UniformPower, power);
+    r.setInt32(DieRecord::SourceType, sourceCode);
+    r.setInt32(DieRecord::NumberInX, totalCoverageColumns);
+    r.setInt32(DieRecord::NumberInY, totalCoverageRows);
 }
 
-bool GODie::setFromRecord(const KindRecord& record, PRJMaterialP* material)
+DieRecord& GODie::getRecord(DieRecord& record) const
 {
-    kindRecord_ = record;
-    if (material)
-        attachMaterial(material);
-    else
-        detachMaterial();
+    record = kept_;
+    storeFields(record);
+    record.setText(DieRecord::Name, DieRecord::nameSize, getName());
+    return record;
+}
+
+int GODie::setFromRecord(const DieRecord& record, PRJMaterialP* material)
+{
+    kept_ = record;
+    takeFields(record);
+    // The name field comes from outside: at most 32 characters are taken.
+    setName(identitybytes::read(record.data()).name);
+    if (material) {
+        identitybytes::write(kept_.data() + DieRecord::Material, material);
+        kept_.setText(DieRecord::MaterialName, DieRecord::nameSize, material->getName());
+        attachmentTable().detach("material", "object");
+        attachmentTable().attach(material, "material", "object");
+    }
+    identitybytes::write(kept_.data(), this);
+    kept_.setText(DieRecord::Name, DieRecord::nameSize, getName());
     setExpanded(0);
-    return true;
+    setValid(0);
+    return static_cast<int>(validate());
 }
 
 KindRecord& GODie::getRecord(KindRecord& record) const
 {
-    record = kindRecord_;
-    identitybytes::write(record.data(), this);
-    identitybytes::write(record.data() + materialOffset, getMaterial());
+    DieRecord own;
+    getRecord(own);
+    record.clear();
+    std::memcpy(record.data(), own.data(), DieRecord::size);
     return record;
+}
+
+int GODie::setFromRecord(const KindRecord& record, PRJMaterialP* material)
+{
+    DieRecord own;
+    own.assign(record.data());
+    return setFromRecord(own, material);
+}
+
+void GODie::copyDieData(const GODie& other)
+{
+    kept_ = other.kept_;
+    lengthUnitIndex = other.lengthUnitIndex;
+    powerUnitIndex = other.powerUnitIndex;
+    sizeX = other.sizeX;
+    sizeY = other.sizeY;
+    sizeZ = other.sizeZ;
+    power = other.power;
+    dissipationCode = other.dissipationCode;
+    sourceCode = other.sourceCode;
+    totalCoverageColumns = other.totalCoverageColumns;
+    totalCoverageRows = other.totalCoverageRows;
+    discreteSources = other.discreteSources;
+    totalCoverageValues = other.totalCoverageValues;
+}
+
+PRJMaterialP* GODie::getMaterial() const
+{
+    return dynamic_cast<PRJMaterialP*>(attachmentTable().find("material", "object"));
+}
+
+bool GODie::acceptsAttachmentKind(int kind, int face) const
+{
+    return (kind == 2 || kind == 3 || kind == 8 || kind == 11) && face != 7;
+}
+
+bool GODie::attachAttribute(PRJProperty* attribute, int face)
+{
+    if (auto* material = dynamic_cast<PRJMaterialP*>(attribute)) {
+        DieRecord record;
+        setFromRecord(getRecord(record), material);
+        return true;
+    }
+    return GOGenericObject::attachAttribute(attribute, face);
+}
+
+QARDoubleBox GODie::getLocalBox() const { return QARDoubleBox(0.0, sizeX, 0.0, sizeY, 0.0, sizeZ, 0, 3); }
+
+double GODie::getTotalPower() const
+{
+    double total = 0.0;
+    if (dissipationCode == 0) {
+        total = power;
+    } else if (sourceCode == 0 && !discreteSources.empty()) {
+        for (const DieSource& source : discreteSources)
+            total += source.power;
+    } else {
+        for (double cell : totalCoverageValues)
+            total += cell;
+    }
+    return static_cast<double>(static_cast<float>(total));
+}
+
+bool GODie::getPowerValue(double& value, std::map<qarserial, std::pair<double, bool>>&)
+{
+    value = getTotalPower();
+    return true;
+}
+
+bool GODie::getAttachedValue(double& value) const
+{
+    value = getTotalPower();
+    return true;
+}
+
+std::uint32_t GODie::validate()
+{
+    setValid(0);
+    std::vector<std::uint32_t> problems(8, 0);
+    if (checkData(problems) != 0)
+        return 0;
+    setValid(1);
+    return 1;
+}
+
+void GODie::applySize(const CGVector& extents)
+{
+    const double old[3] = {sizeX, sizeY, sizeZ};
+    sizeX = std::fabs(extents.x);
+    sizeY = std::fabs(extents.y);
+    sizeZ = std::fabs(extents.z);
+    if (validate() == 1) {
+        setExpanded(0);
+        return;
+    }
+    sizeX = old[0];
+    sizeY = old[1];
+    sizeZ = old[2];
+    validate();
+}
+
+void GODie::scalePower(double factor)
+{
+    for (DieSource& source : discreteSources)
+        source.power *= factor;
+    for (double& cell : totalCoverageValues)
+        cell *= factor;
+    power *= static_cast<float>(factor);
+}
+
+void GODie::copyPowers(const GODie& other)
+{
+    // Only the sources and cells that both dies have: a shorter other die
+    // leaves the rest of this one's powers as they are.
+    for (std::size_t i = 0; i < discreteSources.size() && i < other.discreteSources.size(); ++i)
+        discreteSources[i].power = other.discreteSources[i].power;
+    for (std::size_t k = 0; k < totalCoverageValues.size() && k < other.totalCoverageValues.size(); ++k)
+        totalCoverageValues[k] = other.totalCoverageValues[k];
+    power = other.power;
+}
+
+void GODie::addDiscreteSource(const DieSource& source)
+{
+    DieSource copy = source;
+    // The name from outside may lack its terminator.
+    std::size_t n = 0;
+    while (n < DieSource::nameSize && source.name[n] != '\0')
+        ++n;
+    std::memset(copy.name, 0, DieSource::nameSize);
+    std::memcpy(copy.name, source.name, n < DieSource::maxNameLength ? n : DieSource::maxNameLength);
+    discreteSources.push_back(copy);
+}
+
+void GODie::addTotalCoverageCell(double cell) { totalCoverageValues.push_back(cell); }
+
+void GODie::setDiscreteSourcePowers(const std::vector<double>& powers)
+{
+    if (discreteSources.empty() || powers.size() != discreteSources.size())
+        return;
+    for (std::size_t i = 0; i < powers.size(); ++i)
+        discreteSources[i].power = powers[i];
+}
+
+void GODie::appendTotalCoveragePowers(const std::vector<double>& powers)
+{
+    totalCoverageValues.insert(totalCoverageValues.end(), powers.begin(), powers.end());
 }

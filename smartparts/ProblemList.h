@@ -12,6 +12,7 @@
 class ProblemList {
 public:
     explicit ProblemList(std::vector<std::uint32_t>* list) : list_(list) {}
+    explicit ProblemList(std::vector<std::uint32_t>& list) : list_(&list) {}
 
     void add(std::uint32_t code) {
         ++count_;

@@ -127,7 +127,7 @@ void DieDataSet::notifyOwner()
                                                         &sourceDefinitionTotal})
         p->resetState();
     if (owner)
-        owner->refillSheetSources(this);
+        owner->emptyHook(this);
 }
 
 bool DieDataSet::validateRows(std::vector<unsigned>& rowFlags)
@@ -137,7 +137,7 @@ bool DieDataSet::validateRows(std::vector<unsigned>& rowFlags)
     std::vector<std::vector<double>> rectangles;
     discreteSources.getRectangles(rectangles);
     rowFlags.assign(rectangles.size(), 0);
-    return owner->checkDiscreteSources(rectangles, rowFlags) < 1;
+    return owner->checkHook(rectangles, rowFlags) == 0;
 }
 
 void DieDataSet::fillPropertySheet(PropertySheet* sheet)

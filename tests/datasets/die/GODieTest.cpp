@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <limits>
 #include <random>
+#include <stdexcept>
 #include <vector>
 
 TEST(GODie, ChecksDiscreteSourcesAgainstItsSizeAndEachOther)
@@ -31,19 +32,32 @@ TEST(GODie, ChecksDiscreteSourcesAgainstItsSizeAndEachOther)
         {{{0, 0.5}}, {1}},                                   // short of its four numbers
     };
     for (const Case& c : cases) {
-        std::vector<unsigned> flags{9, 9, 9, 9};
-        const int bad = die.checkDiscreteSources(c.rows, flags);
+        std::vector<unsigned> flags(c.rows.size(), 9);
+        const int grade = die.checkHook(c.rows, flags);
         EXPECT_EQ(flags, c.flags);
-        EXPECT_EQ(bad, static_cast<int>(std::count(c.flags.begin(), c.flags.end(), 1u)));
+        // 0 all pass, 1 only overlaps, 2 a row outside the die or no rectangle.
+        const bool anyBad = std::count(c.flags.begin(), c.flags.end(), 1u) > 0;
+        EXPECT_EQ(grade > 0, anyBad);
     }
 }
 
-TEST(GODie, IsADieThatBuildsNothingYet)
+TEST(GODie, AFlagListShorterThanTheRowsIsAnError)
+{
+    GODie die;
+    std::vector<std::vector<double>> rows{{0, 0.001, 0, 0.001}, {0.002, 0.003, 0, 0.001}};
+    std::vector<unsigned> flags(1, 0);
+    EXPECT_THROW(die.checkHook(rows, flags), std::out_of_range);
+}
+
+TEST(GODie, ANewDieExpandsOnceChecked)
 {
     GODie die;
     EXPECT_EQ(die.getObjectType(), 75);
     EXPECT_EQ(die.countPrimitives(), 0u);
+    EXPECT_EQ(die.expand(), 0);
+    EXPECT_EQ(die.validate(), 1u);
     EXPECT_EQ(die.expand(), 1);
+    EXPECT_EQ(die.countPrimitives(), 2u);
 }
 
 TEST(GODie, FlagsEveryRowThatOverlapsAnotherWhateverTheOrder)
@@ -74,8 +88,8 @@ TEST(GODie, FlagsEveryRowThatOverlapsAnotherWhateverTheOrder)
                 expected[i] = 1;
         }
     }
-    std::vector<unsigned> flags;
-    die.checkDiscreteSources(rows, flags);
+    std::vector<unsigned> flags(rows.size(), 0);
+    die.checkHook(rows, flags);
     EXPECT_EQ(flags, expected);
     EXPECT_GT(std::count(expected.begin(), expected.end(), 1u), 10);
 }

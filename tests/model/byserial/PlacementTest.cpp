@@ -119,10 +119,9 @@ TEST_F(Placement, UngroupingRefusesWhatIsNoSmartPartOrSitsInOne) {
     const qarserial holderSerial = exchangeSerialOf(*cuboid);
     KindRecordBlock kind = kindBlock(50);
     ASSERT_NE(make(50, "Hole", cuboid, &kind), nullptr);
-    // A block with holes builds no primitives: nothing to put in its place.
-    EXPECT_EQ(project.ungroupSmartPart(holderSerial, record, result, nullptr), 0);
-    EXPECT_EQ(project.getStatusCode(), 11);
+    // A block with holes is cut into its sections, which take its place.
     EXPECT_EQ(project.getObjectType(holderSerial), 27);
+    EXPECT_EQ(project.ungroupSmartPart(holderSerial, record, result, nullptr), 1);
     EXPECT_EQ(project.ungroupSmartPart(qarserial(4, 4, 4, 4), record, result, nullptr), 0);
 }
 

@@ -14,6 +14,10 @@ struct DiePowers : TreeFixture {
         KindRecordBlock block = kindBlock(GODie::typeCode);
         die = dynamic_cast<GODie*>(make(GODie::typeCode, "Die", nullptr, &block));
         ASSERT_NE(die, nullptr);
+        // A die from the record factory starts with its default source and
+        // cells; these tests fill both lists from the commands alone.
+        die->clearDiscreteSources();
+        die->clearTotalCoverage();
     }
     std::vector<unsigned char> command(const double rectangle[4], double power, const char* name) {
         std::vector<unsigned char> bytes(Project::dieCommandSize, 0);
