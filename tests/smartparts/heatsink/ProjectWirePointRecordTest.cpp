@@ -11,6 +11,7 @@ struct WirePointRecords : TreeFixture {};
 
 TEST_F(WirePointRecords, APointOfTheModelIsReadAndWrittenByItsSerial) {
     KindRecordBlock block = kindBlock(18);
+    block.record().setFloat(wirepointrecord::DelayRate, 1.0f);
     auto* point = dynamic_cast<PRJWirePoint*>(make(18, "Point", nullptr, &block));
     ASSERT_NE(point, nullptr);
     const qarserial serial = exchangeSerialOf(*point);
