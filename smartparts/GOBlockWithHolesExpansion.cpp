@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr std::size_t maxNameLength = 32;
-
 double& along(CGVector& v, int axis) { return axis == 1 ? v.x : (axis == 2 ? v.y : v.z); }
 
 // The collapse side of a hole's face position: 2 the middle, 3 the high

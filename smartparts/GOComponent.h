@@ -163,7 +163,7 @@ public:
 private:
     void setUp();
     void seat();
-    void attachMaterial(PRJProperty* material);
+    void attachMaterial(PRJProperty* material) override;
     // True for a solid block that keeps its power (board mode 1).
     bool isSolidBlock() const;
     std::uint64_t packageCount() const;

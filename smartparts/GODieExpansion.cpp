@@ -19,7 +19,6 @@ namespace {
 
 constexpr int materialKind = 2;
 constexpr int sourceKind = 6;
-constexpr std::size_t maxNameLength = 32;
 
 // Detaches a cuboid's source attribute and deletes it when nothing else
 // holds it.

@@ -15,7 +15,6 @@ namespace {
 
 constexpr int materialKind = 2;
 constexpr int resistanceKind = 4;
-constexpr int sourceKind = 6;
 constexpr int thermalKind = 5;
 constexpr int transientKind = 7;
 constexpr int radiationKind = 8;

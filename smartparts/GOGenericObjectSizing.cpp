@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int thermalType = 5;
 constexpr int prismType = 2;
 constexpr int tetType = 7;
 constexpr int invertedTetType = 8;

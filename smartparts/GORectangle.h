@@ -54,6 +54,7 @@ public:
     const CGVector& getRectangleSize() const { return size; }
     // The origin of the part's frame in global coordinates.
     CGVector& getPosition(CGVector& out) const;
+    using GOGenericObject::getPosition;
     // The unit of the opening's size (not the location's).
     int getLengthUnit() const { return rectangleUnit; }
     void setLengthUnit(int unit) { rectangleUnit = unit; }
