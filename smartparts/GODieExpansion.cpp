@@ -14,11 +14,12 @@
 #include "model/objects/PRJSolidCuboid.h"
 #include "model/objects/PRJSourceCuboid.h"
 #include "model/setup/RecordInitialisers.h"
+#include "model/project/ProjectAttributeKinds.h"
 
 namespace {
 
-constexpr int materialKind = 2;
-constexpr int sourceKind = 6;
+using projectattributes::materialKind;
+using projectattributes::sourceKind;
 
 // Detaches a cuboid's source attribute and deletes it when nothing else
 // holds it.

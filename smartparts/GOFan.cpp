@@ -10,14 +10,15 @@
 #include "model/entity/QARVisitor.h"
 #include "model/objects/IdentityBytes.h"
 #include "model/objects/PRJTransfObjRecord.h"
+#include "model/project/ProjectAttributeKinds.h"
 
 namespace {
 
-constexpr int materialKind = 2;
-constexpr int resistanceKind = 4;
-constexpr int thermalKind = 5;
-constexpr int transientKind = 7;
-constexpr int radiationKind = 8;
+using projectattributes::materialKind;
+using projectattributes::resistanceKind;
+using projectattributes::thermalKind;
+using projectattributes::transientKind;
+using projectattributes::radiationKind;
 
 } // namespace
 

@@ -17,11 +17,12 @@
 #include "model/objects/PRJSolidCuboid.h"
 #include "model/objects/PRJSourceCuboid.h"
 #include "model/setup/RecordInitialisers.h"
+#include "model/project/ProjectAttributeKinds.h"
 
 namespace {
 
-constexpr int sourceKind = 6;
-constexpr int thermalKind = 5;
+using projectattributes::sourceKind;
+using projectattributes::thermalKind;
 
 bool threeDimensional(std::uint32_t model) { return model != GOFan::Simple2D && model != GOFan::Hub2D; }
 

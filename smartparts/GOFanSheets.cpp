@@ -7,10 +7,11 @@
 #include "io/Messenger.h"
 #include "model/objects/DataChangeRecord.h"
 #include "properties/AttributeNotifierInterface.h"
+#include "model/project/ProjectAttributeKinds.h"
 
 namespace {
 
-constexpr int resistanceKind = 4;
+using projectattributes::resistanceKind;
 constexpr int messageGroup = 19000;
 constexpr int warningLevel = 2;
 constexpr int hubResetMessage = 1;

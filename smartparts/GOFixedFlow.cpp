@@ -16,10 +16,11 @@
 #include "smartparts/AisleGroupEdits.h"
 #include "smartparts/AisleGroups.h"
 #include "smartparts/SmartPartTables.h"
+#include "model/project/ProjectAttributeKinds.h"
 
 namespace {
 
-constexpr int ambientKind = 9;
+using projectattributes::ambientKind;
 constexpr const char* ambientName = "ambient";
 constexpr const char* objectLevel = "object";
 constexpr std::uint32_t fixedFlowStatus = 1;

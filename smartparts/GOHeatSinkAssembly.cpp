@@ -13,6 +13,7 @@
 #include "model/objects/PRJSolidCuboid.h"
 #include "smartparts/GOCylinder.h"
 #include "smartparts/GOHeatSink.h"
+#include "model/project/ProjectAttributeKinds.h"
 
 namespace hs = heatsinkrecord;
 
@@ -21,8 +22,8 @@ namespace {
 constexpr int objectFace = 0;
 constexpr int faceZHigh = 5;
 constexpr int faceZLow = 6;
-constexpr int surfaceKind = 3;
-constexpr int resistanceKind = 4;
+using projectattributes::surfaceKind;
+using projectattributes::resistanceKind;
 constexpr int surfaceExchangeKind = 10;
 
 // What the caller is handed: every copy belongs to the assembly's owner, so

@@ -9,6 +9,7 @@
 #include "model/objects/DataChangeRecord.h"
 #include "properties/AttributeNotifierInterface.h"
 #include "smartparts/GOHeatSink.h"
+#include "model/project/ProjectAttributeKinds.h"
 
 namespace hs = heatsinkrecord;
 using qardata::HeatSinkDataSet;
@@ -17,7 +18,7 @@ using qardata::Property;
 
 namespace {
 
-constexpr int materialKind = 2;
+using projectattributes::materialKind;
 constexpr unsigned heatSinkType = 23;
 constexpr unsigned finMaterialUse = 1;
 constexpr unsigned adhesiveUse = 2;

@@ -7,6 +7,7 @@
 #include "model/entity/QARVisitor.h"
 #include "model/objects/IdentityBytes.h"
 #include "model/objects/PRJTransfObjRecord.h"
+#include "model/project/ProjectAttributeKinds.h"
 
 #include <cmath>
 #include <cstring>
@@ -15,7 +16,7 @@ namespace {
 
 // Product-feature bits 1 and 4: the part belongs to the thermal products.
 constexpr std::int32_t networkStatus = 5;
-constexpr int surfaceKind = 3;
+using projectattributes::surfaceKind;
 constexpr int slopeFace = 7;
 const char* const materialKindName = "material";
 const char* const fillLevel = "fill";

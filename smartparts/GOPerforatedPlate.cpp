@@ -17,10 +17,11 @@
 #include "smartparts/AisleGroupEdits.h"
 #include "smartparts/AisleGroups.h"
 #include "smartparts/SmartPartTables.h"
+#include "model/project/ProjectAttributeKinds.h"
 
 namespace {
 
-constexpr int materialKind = 2;
+using projectattributes::materialKind;
 constexpr double pi = 3.141592653589793;
 constexpr double sqrt3Half = 0.8660254037844386;
 

@@ -4,10 +4,11 @@
 #include "model/objects/DataChangeRecord.h"
 #include "model/objects/IdentityBytes.h"
 #include "properties/AttributeNotifierInterface.h"
+#include "model/project/ProjectAttributeKinds.h"
 
 namespace {
-constexpr int ambientKind = 9;
-constexpr int fluidKind = 1;
+using projectattributes::ambientKind;
+using projectattributes::fluidKind;
 constexpr int heatRateModel = 1;
 constexpr const char* ambientName = "ambient";
 constexpr const char* fluidName = "fluid";

@@ -4,11 +4,12 @@
 
 #include "model/attributes/PRJProperty.h"
 #include "model/objects/IdentityBytes.h"
+#include "model/project/ProjectAttributeKinds.h"
 
 namespace {
 
-constexpr int materialKind = 2;
-constexpr int thermalKind = 5;
+using projectattributes::materialKind;
+using projectattributes::thermalKind;
 const char* const thermalName = "thermal";
 const char* const objectLevel = "object";
 

@@ -12,10 +12,11 @@
 #include "model/objects/IdentityBytes.h"
 #include "model/setup/RecordInitialisers.h"
 #include "smartparts/GOFixedFlow.h"
+#include "model/project/ProjectAttributeKinds.h"
 
 namespace {
 
-constexpr int ambientKind = 9;
+using projectattributes::ambientKind;
 constexpr const char* ambientName = "ambient";
 constexpr const char* objectLevel = "object";
 constexpr double pi = 3.141592653589793;

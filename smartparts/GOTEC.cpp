@@ -14,13 +14,14 @@
 #include "model/objects/PRJSolidCuboid.h"
 #include "model/setup/RecordInitialisers.h"
 #include "properties/UnitConversion.h"
+#include "model/project/ProjectAttributeKinds.h"
 
 namespace tec = tecrecord;
 
 namespace {
 
-constexpr int materialKind = 2;
-constexpr int thermalKind = 5;
+using projectattributes::materialKind;
+using projectattributes::thermalKind;
 constexpr int conductivityClass = 18;
 const char* const materialName = "material";
 const char* const objectLevel = "object";

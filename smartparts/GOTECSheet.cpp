@@ -4,6 +4,7 @@
 #include "datasets/object/TECHotSideData.h"
 #include "model/objects/DataChangeRecord.h"
 #include "smartparts/GOTEC.h"
+#include "model/project/ProjectAttributeKinds.h"
 
 namespace tec = tecrecord;
 using qardata::TECDataSet;
@@ -11,7 +12,7 @@ using qardata::TECHotSideData;
 
 namespace {
 
-constexpr int materialKind = 2;
+using projectattributes::materialKind;
 
 // The sheet's six unit choices in the order they are filled and applied.
 struct UnitRow {

@@ -5,13 +5,14 @@
 #include "model/attributes/PRJProperty.h"
 #include "model/entity/QARVisitor.h"
 #include "model/objects/IdentityBytes.h"
+#include "model/project/ProjectAttributeKinds.h"
 
 namespace wp = wirepointrecord;
 
 namespace {
 // Wire points take part in the electric analysis.
 constexpr std::int32_t wirePointStatus = 2;
-constexpr int transientKind = 7;
+using projectattributes::transientKind;
 const char* const transientName = "transient";
 const char* const objectLevel = "object";
 } // namespace
