@@ -1020,6 +1020,64 @@ public:
     // The intensity the solar load uses.
     void calculateSolarIntensity(double& intensity);
 
+    // ---- attribute entries by identity: source variables, time functions,
+    // circuit elements and Debye terms ----
+    // Each edit finds its owner (by the identity in the project's list; the
+    // adds, and the source check, first among the members of the smart
+    // assembly a non-null parent serial names), marks the attribute change
+    // and hands the record to the owner. 0 with status code 2 when the owner
+    // or the entry is missing, 5 when a remove finds nothing to remove.
+    using SourceVariableRecord = RecordBuffer<200>;
+    using TimeFunctionRecord = RecordBuffer<112>;
+    using CircuitElementRecord = RecordBuffer<156>;
+    using DebyeTermRecord = RecordBuffer<88>;
+    // The source is named by the record's own identity (bytes 0 to 51), the
+    // variable by byte 60, its transient by the serial at byte 148.
+    std::int32_t setSourceVariable(const SourceVariableRecord& record, const qarserial& parent);
+    std::int32_t replaceSourceVariable(const SourceVariableRecord& record);
+    std::int32_t removeSourceVariable(const SourceVariableRecord& record);
+    std::int32_t sourceVariableEquals(const SourceVariableRecord& record);
+    // The answer of the source's variable look-up (1 when held); when held,
+    // status code 35 when the entry equals the record, 36 when not.
+    std::int32_t checkSourceVariable(const SourceVariableRecord& record, const qarserial& parent);
+
+    // The record's identity names the time function; its serial is written
+    // back on an add.
+    std::int32_t addTimeFunction(const ReferenceIdentity& transient, const qarserial& parent,
+                                 TimeFunctionRecord& record);
+    std::int32_t setTimeFunction(const ReferenceIdentity& transient, const TimeFunctionRecord& record);
+    std::int32_t removeTimeFunction(const ReferenceIdentity& transient, const TimeFunctionRecord& record);
+    std::int32_t hasEqualTimeFunction(const ReferenceIdentity& transient, const TimeFunctionRecord& record);
+    std::int32_t getTimeFunctionRecord(const ReferenceIdentity& transient, TimeFunctionRecord& record);
+    std::int32_t getTimeFunctionCount(const ReferenceIdentity& transient);
+    ReferenceIdentity getTimeFunctionIdentity(const ReferenceIdentity& transient, std::int32_t index);
+    // The first transient's time curve becomes a copy of the second's.
+    std::int32_t copyTransientCurve(const ReferenceIdentity& target, const ReferenceIdentity& source);
+    PRJTransientP* findTransient(const ReferenceIdentity& transient);
+
+    // A circuit element's transient is the one whose serial is at byte 104.
+    std::int32_t addCircuitElement(const ReferenceIdentity& circuit, const qarserial& parent,
+                                   CircuitElementRecord& record);
+    std::int32_t setCircuitElement(const ReferenceIdentity& circuit, const CircuitElementRecord& record);
+    std::int32_t removeCircuitElement(const ReferenceIdentity& circuit, const CircuitElementRecord& record);
+    std::int32_t hasEqualCircuitElement(const ReferenceIdentity& circuit, const CircuitElementRecord& record);
+    std::int32_t getCircuitElementRecord(const ReferenceIdentity& circuit, CircuitElementRecord& record);
+    std::int32_t getCircuitElementCount(const ReferenceIdentity& circuit);
+    ReferenceIdentity getCircuitElementIdentity(const ReferenceIdentity& circuit, std::int32_t index);
+    class PRJCircuitP* findCircuit(const ReferenceIdentity& circuit);
+
+    std::int32_t addDebyeTerm(const ReferenceIdentity& material, const qarserial& parent, DebyeTermRecord& record);
+    std::int32_t setDebyeTerm(const ReferenceIdentity& material, const DebyeTermRecord& record);
+    std::int32_t removeDebyeTerm(const ReferenceIdentity& material, const DebyeTermRecord& record);
+    std::int32_t hasEqualDebyeTerm(const ReferenceIdentity& material, const DebyeTermRecord& record);
+    std::int32_t getDebyeTermRecord(const ReferenceIdentity& material, DebyeTermRecord& record);
+    std::int32_t getDebyeTermCount(const ReferenceIdentity& material);
+    ReferenceIdentity getDebyeTermIdentity(const ReferenceIdentity& material, std::int32_t index);
+    PRJMaterialP* findMaterial(const ReferenceIdentity& material);
+
+    // The fluid at the index of the project's fluid list; null past it.
+    PRJProperty* getFluidAt(std::int32_t index) const;
+
 private:
     enum class Kind { Default, Identity, Flags, Record };
     Project(Kind kind, const ReferenceIdentity* identity, std::uint32_t modelFlags, const ProjectRecord* record);
