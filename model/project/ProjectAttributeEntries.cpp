@@ -62,16 +62,6 @@ PRJTransientP* transientAt(const Project& project, const RecordBuffer<N>& record
         project.getAttributeLists()->findBySerial(projectattributes::transientKind, serial));
 }
 
-// The position of the first entry bearing the serial, or -1.
-template <class Owner, class Get>
-int indexOfSerial(const Owner& owner, int count, const qarserial& serial, Get get) {
-    for (int i = 0; i < count; ++i) {
-        const auto* entry = get(owner, i);
-        if (entry && entry->hasSerial(serial)) return i;
-    }
-    return -1;
-}
-
 bool validTimeFunctionKind(const Project::TimeFunctionRecord& record) {
     return record.getUInt32(PRJTransientSubFunction::typeOffset) < PRJTransientSubFunction::kindCount;
 }
@@ -83,11 +73,93 @@ ReferenceIdentity nullIdentity() {
     return identity;
 }
 
-const PRJTransientSubFunction* functionAt(const PRJTransientP& t, int i) {
-    return t.getTimeFunction(static_cast<std::size_t>(i));
+// How each owner keeps its entries, so that the edits by serial are told once.
+struct TimeFunctionEntries {
+    using Owner = PRJTransientP;
+    using Record = Project::TimeFunctionRecord;
+    static int count(const Owner& o) { return static_cast<int>(o.getTimeFunctionCount()); }
+    static PRJTransientSubFunction* at(const Owner& o, int i) { return o.getTimeFunction(static_cast<std::size_t>(i)); }
+    static bool remove(Owner& o, const qarserial& serial) { return o.removeTimeFunction(serial); }
+    static void read(const Owner& o, Record& record, int i) { at(o, i)->getRecord(record); }
+};
+struct CircuitEntries {
+    using Owner = PRJCircuitP;
+    using Record = Project::CircuitElementRecord;
+    static int count(const Owner& o) { return static_cast<int>(o.getElementCount()); }
+    static PRJCircuitElementP* at(const Owner& o, int i) { return o.getElement(i); }
+    static bool remove(Owner& o, const qarserial& serial) { return o.removeElement(serial); }
+    static void read(const Owner& o, Record& record, int i) { o.getElementRecord(record, i); }
+};
+struct DebyeEntries {
+    using Owner = PRJMaterialP;
+    using Record = Project::DebyeTermRecord;
+    static int count(const Owner& o) { return o.getDebyeTermCount(); }
+    static PRJDebyeP* at(const Owner& o, int i) { return o.getDebyeTerm(i); }
+    static bool remove(Owner& o, const qarserial& serial) { return o.removeDebyeTerm(serial); }
+    static void read(const Owner& o, Record& record, int i) { o.getDebyeTermRecord(record, i); }
+};
+
+// The project's status code and attribute-change flag, which the edits set.
+struct EditState {
+    std::int32_t& status;
+    std::int32_t& flag;
+};
+
+// The position of the first entry bearing the record's serial, or -1 with
+// status code 2.
+template <class L>
+int entryIndex(EditState state, const typename L::Owner& owner, const typename L::Record& record) {
+    const qarserial serial = serialOf(record);
+    for (int i = 0; i < L::count(owner); ++i) {
+        const auto* entry = L::at(owner, i);
+        if (entry && entry->hasSerial(serial)) return i;
+    }
+    state.status = entryMissing;
+    return -1;
 }
-const PRJCircuitElementP* elementAt(const PRJCircuitP& c, int i) { return c.getElement(i); }
-const PRJDebyeP* termAt(const PRJMaterialP& m, int i) { return m.getDebyeTerm(i); }
+
+// Finds the entry of the record's serial, marks the change and applies the
+// record to it with the given operation.
+template <class L, class Apply>
+std::int32_t setEntry(EditState state, typename L::Owner* owner, const typename L::Record& record, Apply apply) {
+    if (!owner) return 0;
+    const int at = entryIndex<L>(state, *owner, record);
+    if (at < 0) return 0;
+    state.flag = 1;
+    apply(*L::at(*owner, at));
+    return 1;
+}
+
+template <class L>
+std::int32_t removeEntry(EditState state, typename L::Owner* owner, const typename L::Record& record) {
+    if (!owner) return 0;
+    state.flag = 1;
+    if (L::remove(*owner, serialOf(record))) return 1;
+    state.status = nothingRemoved;
+    return 0;
+}
+
+template <class L>
+std::int32_t readEntry(EditState state, const typename L::Owner* owner, typename L::Record& record) {
+    if (!owner) return 0;
+    const int at = entryIndex<L>(state, *owner, record);
+    if (at < 0) return 0;
+    L::read(*owner, record, at);
+    return 1;
+}
+
+template <class L>
+ReferenceIdentity entryIdentity(const typename L::Owner* owner, std::int32_t index) {
+    ReferenceIdentity out = nullIdentity();
+    if (owner && index >= 0 && index < L::count(*owner))
+        if (const auto* entry = L::at(*owner, index)) entry->getIdentity(out);
+    return out;
+}
+
+template <class L>
+std::int32_t entryCount(const typename L::Owner* owner) {
+    return owner ? L::count(*owner) : 0;
+}
 
 } // namespace
 
@@ -177,34 +249,27 @@ std::int32_t Project::addTimeFunction(const ReferenceIdentity& identity, const q
 
 std::int32_t Project::setTimeFunction(const ReferenceIdentity& identity, const TimeFunctionRecord& record) {
     PRJTransientP* transient = findTransient(identity);
-    if (!transient) return 0;
-    const int at = indexOfSerial(*transient, static_cast<int>(transient->getTimeFunctionCount()), serialOf(record),
-                                 functionAt);
-    if (at < 0) {
-        statusCode_ = entryMissing;
-        return 0;
+    // The function's class gives its formula, so the record's kind word must
+    // name the function's own kind.
+    const auto sameKind = [&record](const PRJTransientSubFunction& function) {
+        TimeFunctionRecord present;
+        function.getRecord(present);
+        return record.getUInt32(PRJTransientSubFunction::typeOffset) ==
+               present.getUInt32(PRJTransientSubFunction::typeOffset);
+    };
+    if (transient) {
+        const int at = entryIndex<TimeFunctionEntries>({statusCode_, editFlag_}, *transient, record);
+        if (at >= 0 && !sameKind(*transient->getTimeFunction(static_cast<std::size_t>(at)))) return 0;
     }
-    // The record's kind word must name the function's own kind: the
-    // function's class gives its formula.
-    PRJTransientSubFunction* function = transient->getTimeFunction(static_cast<std::size_t>(at));
-    TimeFunctionRecord present;
-    function->getRecord(present);
-    if (record.getUInt32(PRJTransientSubFunction::typeOffset) !=
-        present.getUInt32(PRJTransientSubFunction::typeOffset))
-        return 0;
-    editFlag_ = 1;
-    function->setFromRecord(record);
-    transient->recomputeTimeRange();
-    return 1;
+    return setEntry<TimeFunctionEntries>({statusCode_, editFlag_}, transient, record,
+                                         [&](PRJTransientSubFunction& function) {
+                                             function.setFromRecord(record);
+                                             transient->recomputeTimeRange();
+                                         });
 }
 
 std::int32_t Project::removeTimeFunction(const ReferenceIdentity& identity, const TimeFunctionRecord& record) {
-    PRJTransientP* transient = findTransient(identity);
-    if (!transient) return 0;
-    editFlag_ = 1;
-    if (transient->removeTimeFunction(serialOf(record))) return 1;
-    statusCode_ = nothingRemoved;
-    return 0;
+    return removeEntry<TimeFunctionEntries>({statusCode_, editFlag_}, findTransient(identity), record);
 }
 
 std::int32_t Project::hasEqualTimeFunction(const ReferenceIdentity& identity, const TimeFunctionRecord& record) {
@@ -213,30 +278,15 @@ std::int32_t Project::hasEqualTimeFunction(const ReferenceIdentity& identity, co
 }
 
 std::int32_t Project::getTimeFunctionRecord(const ReferenceIdentity& identity, TimeFunctionRecord& record) {
-    PRJTransientP* transient = findTransient(identity);
-    if (!transient) return 0;
-    const int at = indexOfSerial(*transient, static_cast<int>(transient->getTimeFunctionCount()), serialOf(record),
-                                 functionAt);
-    if (at < 0) {
-        statusCode_ = entryMissing;
-        return 0;
-    }
-    transient->getTimeFunction(static_cast<std::size_t>(at))->getRecord(record);
-    return 1;
+    return readEntry<TimeFunctionEntries>({statusCode_, editFlag_}, findTransient(identity), record);
 }
 
 std::int32_t Project::getTimeFunctionCount(const ReferenceIdentity& identity) {
-    PRJTransientP* transient = findTransient(identity);
-    return transient ? static_cast<std::int32_t>(transient->getTimeFunctionCount()) : 0;
+    return entryCount<TimeFunctionEntries>(findTransient(identity));
 }
 
 ReferenceIdentity Project::getTimeFunctionIdentity(const ReferenceIdentity& identity, std::int32_t index) {
-    ReferenceIdentity out = nullIdentity();
-    PRJTransientP* transient = findTransient(identity);
-    if (transient && index >= 0)
-        if (const auto* function = transient->getTimeFunction(static_cast<std::size_t>(index)))
-            function->getIdentity(out);
-    return out;
+    return entryIdentity<TimeFunctionEntries>(findTransient(identity), index);
 }
 
 std::int32_t Project::copyTransientCurve(const ReferenceIdentity& target, const ReferenceIdentity& source) {
@@ -267,26 +317,15 @@ std::int32_t Project::addCircuitElement(const ReferenceIdentity& identity, const
 }
 
 std::int32_t Project::setCircuitElement(const ReferenceIdentity& identity, const CircuitElementRecord& record) {
-    PRJCircuitP* circuit = findCircuit(identity);
-    if (!circuit) return 0;
-    const int at =
-        indexOfSerial(*circuit, static_cast<int>(circuit->getElementCount()), serialOf(record), elementAt);
-    if (at < 0) {
-        statusCode_ = entryMissing;
-        return 0;
-    }
-    editFlag_ = 1;
-    circuit->getElement(at)->setFromRecord(record, transientAt(*this, record, elementTransientOffset));
-    return 1;
+    return setEntry<CircuitEntries>({statusCode_, editFlag_}, findCircuit(identity), record,
+                                    [&](PRJCircuitElementP& element) {
+                                        element.setFromRecord(record,
+                                                              transientAt(*this, record, elementTransientOffset));
+                                    });
 }
 
 std::int32_t Project::removeCircuitElement(const ReferenceIdentity& identity, const CircuitElementRecord& record) {
-    PRJCircuitP* circuit = findCircuit(identity);
-    if (!circuit) return 0;
-    editFlag_ = 1;
-    if (circuit->removeElement(serialOf(record))) return 1;
-    statusCode_ = nothingRemoved;
-    return 0;
+    return removeEntry<CircuitEntries>({statusCode_, editFlag_}, findCircuit(identity), record);
 }
 
 std::int32_t Project::hasEqualCircuitElement(const ReferenceIdentity& identity, const CircuitElementRecord& record) {
@@ -295,28 +334,15 @@ std::int32_t Project::hasEqualCircuitElement(const ReferenceIdentity& identity, 
 }
 
 std::int32_t Project::getCircuitElementRecord(const ReferenceIdentity& identity, CircuitElementRecord& record) {
-    PRJCircuitP* circuit = findCircuit(identity);
-    if (!circuit) return 0;
-    const int at =
-        indexOfSerial(*circuit, static_cast<int>(circuit->getElementCount()), serialOf(record), elementAt);
-    if (at < 0) {
-        statusCode_ = entryMissing;
-        return 0;
-    }
-    return circuit->getElementRecord(record, at) ? 1 : 0;
+    return readEntry<CircuitEntries>({statusCode_, editFlag_}, findCircuit(identity), record);
 }
 
 std::int32_t Project::getCircuitElementCount(const ReferenceIdentity& identity) {
-    PRJCircuitP* circuit = findCircuit(identity);
-    return circuit ? static_cast<std::int32_t>(circuit->getElementCount()) : 0;
+    return entryCount<CircuitEntries>(findCircuit(identity));
 }
 
 ReferenceIdentity Project::getCircuitElementIdentity(const ReferenceIdentity& identity, std::int32_t index) {
-    ReferenceIdentity out = nullIdentity();
-    PRJCircuitP* circuit = findCircuit(identity);
-    if (circuit)
-        if (const auto* element = circuit->getElement(index)) element->getIdentity(out);
-    return out;
+    return entryIdentity<CircuitEntries>(findCircuit(identity), index);
 }
 
 // ---- Debye terms ----
@@ -340,25 +366,12 @@ std::int32_t Project::addDebyeTerm(const ReferenceIdentity& identity, const qars
 }
 
 std::int32_t Project::setDebyeTerm(const ReferenceIdentity& identity, const DebyeTermRecord& record) {
-    PRJMaterialP* material = findMaterial(identity);
-    if (!material) return 0;
-    const int at = indexOfSerial(*material, material->getDebyeTermCount(), serialOf(record), termAt);
-    if (at < 0) {
-        statusCode_ = entryMissing;
-        return 0;
-    }
-    editFlag_ = 1;
-    material->getDebyeTerm(at)->setFromRecord(record);
-    return 1;
+    return setEntry<DebyeEntries>({statusCode_, editFlag_}, findMaterial(identity), record,
+                                  [&](PRJDebyeP& term) { term.setFromRecord(record); });
 }
 
 std::int32_t Project::removeDebyeTerm(const ReferenceIdentity& identity, const DebyeTermRecord& record) {
-    PRJMaterialP* material = findMaterial(identity);
-    if (!material) return 0;
-    editFlag_ = 1;
-    if (material->removeDebyeTerm(serialOf(record))) return 1;
-    statusCode_ = nothingRemoved;
-    return 0;
+    return removeEntry<DebyeEntries>({statusCode_, editFlag_}, findMaterial(identity), record);
 }
 
 std::int32_t Project::hasEqualDebyeTerm(const ReferenceIdentity& identity, const DebyeTermRecord& record) {
@@ -367,28 +380,15 @@ std::int32_t Project::hasEqualDebyeTerm(const ReferenceIdentity& identity, const
 }
 
 std::int32_t Project::getDebyeTermRecord(const ReferenceIdentity& identity, DebyeTermRecord& record) {
-    PRJMaterialP* material = findMaterial(identity);
-    if (!material) return 0;
-    const int at = indexOfSerial(*material, material->getDebyeTermCount(), serialOf(record), termAt);
-    if (at < 0) {
-        statusCode_ = entryMissing;
-        return 0;
-    }
-    material->getDebyeTermRecord(record, at);
-    return 1;
+    return readEntry<DebyeEntries>({statusCode_, editFlag_}, findMaterial(identity), record);
 }
 
 std::int32_t Project::getDebyeTermCount(const ReferenceIdentity& identity) {
-    PRJMaterialP* material = findMaterial(identity);
-    return material ? material->getDebyeTermCount() : 0;
+    return entryCount<DebyeEntries>(findMaterial(identity));
 }
 
 ReferenceIdentity Project::getDebyeTermIdentity(const ReferenceIdentity& identity, std::int32_t index) {
-    ReferenceIdentity out = nullIdentity();
-    PRJMaterialP* material = findMaterial(identity);
-    if (material)
-        if (const auto* term = material->getDebyeTerm(index)) term->getIdentity(out);
-    return out;
+    return entryIdentity<DebyeEntries>(findMaterial(identity), index);
 }
 
 // ---- fluids ----
