@@ -1078,6 +1078,36 @@ public:
     // The fluid at the index of the project's fluid list; null past it.
     PRJProperty* getFluidAt(std::int32_t index) const;
 
+    // ---- compact network parts by identity ----
+    // Every operation takes a compact network part; any other object gives
+    // 0 (or zeros) and changes nothing. A link is the network's 20-byte link
+    // entry (node A, its side, node B, its side, value), a node entry the
+    // junction and its power.
+    std::int32_t addNetworkLink(const ReferenceIdentity& part, const struct NetworkLinkSpec& link);
+    // The value of the first link joining the two nodes, either way round.
+    std::int32_t setNetworkLinkValue(const ReferenceIdentity& part, const struct NetworkLinkSpec& link);
+    std::int32_t removeNetworkLinksOfNode(const ReferenceIdentity& part, std::uint32_t node, std::int32_t side);
+    std::int32_t setNetworkNode(const ReferenceIdentity& part, const struct NetworkJunctionPowerPair& node);
+    std::int32_t replaceNetworkNode(const ReferenceIdentity& part, const struct NetworkJunctionPowerPair& node);
+    // 0 and nothing changed for an index outside the nodes.
+    std::int32_t removeNetworkNode(const ReferenceIdentity& part, std::int32_t index);
+    std::int32_t getNetworkNodeCount(const ReferenceIdentity& part) const;
+    std::int32_t getNetworkNode(const ReferenceIdentity& part, std::int32_t index,
+                                struct NetworkJunctionPowerPair& node) const;
+    std::int32_t getNetworkLinkCount(const ReferenceIdentity& part) const;
+    std::int32_t getNetworkLink(const ReferenceIdentity& part, std::int32_t index, struct NetworkLinkSpec& link) const;
+    // Words of the part's 256-byte record.
+    std::uint32_t getNetworkWord60(const ReferenceIdentity& part) const;
+    std::uint32_t getNetworkWord76(const ReferenceIdentity& part) const;
+    std::uint32_t getNetworkWord180(const ReferenceIdentity& part) const;
+    // The shown junction: 1 for another object.
+    std::int32_t getNetworkWord248(const ReferenceIdentity& part) const;
+    // Clamped to 1 .. the number of nodes; no change flag.
+    std::int32_t setNetworkWord248(const ReferenceIdentity& part, std::int32_t value);
+    // A network node: with mark 1 its capacitance becomes the value, with
+    // any other mark it is cleared.
+    std::int32_t setNetworkNodeValue(const ReferenceIdentity& node, std::int32_t mark, double value);
+
 private:
     enum class Kind { Default, Identity, Flags, Record };
     Project(Kind kind, const ReferenceIdentity* identity, std::uint32_t modelFlags, const ProjectRecord* record);
