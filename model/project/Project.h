@@ -1107,6 +1107,14 @@ public:
     // A network node: with mark 1 its capacitance becomes the value, with
     // any other mark it is cleared.
     std::int32_t setNetworkNodeValue(const ReferenceIdentity& node, std::int32_t mark, double value);
+    // A network assembly's link between the record's two ends (bytes 0 and
+    // 52), with the value at byte 112 and the ends' positions at 104 and 108;
+    // an existing link between them takes the value.
+    std::int32_t setNetworkAssemblyLink(const ReferenceIdentity& assembly, const NetworkLinkExchangeRecord& link);
+    // A network assembly's capacitance unit (0 or 1) and resistance unit
+    // (0, 1 or 2); another value is ignored.
+    std::int32_t setNetworkAssemblyOption1(const ReferenceIdentity& assembly, std::uint32_t value);
+    std::int32_t setNetworkAssemblyOption2(const ReferenceIdentity& assembly, std::uint32_t value);
 
 private:
     enum class Kind { Default, Identity, Flags, Record };

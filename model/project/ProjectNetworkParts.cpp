@@ -5,14 +5,13 @@
 #include <cstring>
 
 #include "model/assemblies/PRJNetwork.h"
+#include "model/assemblies/PRJNetworkAssembly.h"
 #include "model/assemblies/PRJNetworkNode.h"
 #include "model/project/Project.h"
 #include "model/project/ProjectObserver.h"
 #include "smartparts/GONetwork.h"
 
 namespace {
-
-constexpr int networkNodeType = 53;
 
 std::uint32_t recordWord(const GONetwork* part, std::size_t offset) {
     if (!part) return 0;
@@ -23,10 +22,15 @@ std::uint32_t recordWord(const GONetwork* part, std::size_t offset) {
     return word;
 }
 
+// The object of the identity when it is of the class and its type code.
+template <class T>
+T* objectOf(const Project& project, const ReferenceIdentity& identity) {
+    auto* object = dynamic_cast<T*>(project.findBySerial(identity.serial));
+    return object && object->getObjectType() == T::typeCode ? object : nullptr;
+}
+
 GONetwork* networkPart(const Project& project, const ReferenceIdentity& identity) {
-    PRJEntity* found = project.findBySerial(identity.serial);
-    auto* part = dynamic_cast<GONetwork*>(found);
-    return part && part->getObjectType() == GONetwork::typeCode ? part : nullptr;
+    return objectOf<GONetwork>(project, identity);
 }
 
 } // namespace
@@ -140,14 +144,41 @@ std::int32_t Project::setNetworkWord248(const ReferenceIdentity& identity, std::
 }
 
 std::int32_t Project::setNetworkNodeValue(const ReferenceIdentity& identity, std::int32_t mark, double value) {
-    PRJEntity* found = findBySerial(identity.serial);
-    auto* node = dynamic_cast<PRJNetworkNode*>(found);
-    if (!node || node->getObjectType() != networkNodeType) return 0;
+    auto* node = objectOf<PRJNetworkNode>(*this, identity);
+    if (!node) return 0;
     if (mark == 1 && !std::isfinite(value)) return 0;
     editFlag_ = 1;
     if (mark == 1)
         node->setCapacitance(value);
     else
         node->clearCapacitance();
+    return 1;
+}
+
+std::int32_t Project::setNetworkAssemblyLink(const ReferenceIdentity& identity, const NetworkLinkExchangeRecord& link) {
+    auto* assembly = objectOf<PRJNetworkAssembly>(*this, identity);
+    using L = NetworkLinkExchangeRecord;
+    const double value = link.getDouble(L::valueOffset);
+    if (!assembly || !std::isfinite(value)) return 0;
+    editFlag_ = 1;
+    return assembly->addLink(link.getIdentity(L::fromOffset), link.getIdentity(L::toOffset), value, false,
+                             link.getUInt32(L::fromIndexOffset), link.getUInt32(L::toIndexOffset))
+               ? 1
+               : 0;
+}
+
+std::int32_t Project::setNetworkAssemblyOption1(const ReferenceIdentity& identity, std::uint32_t value) {
+    auto* assembly = objectOf<PRJNetworkAssembly>(*this, identity);
+    if (!assembly) return 0;
+    editFlag_ = 1;
+    assembly->setCapacitanceUnitIndex(value);
+    return 1;
+}
+
+std::int32_t Project::setNetworkAssemblyOption2(const ReferenceIdentity& identity, std::uint32_t value) {
+    auto* assembly = objectOf<PRJNetworkAssembly>(*this, identity);
+    if (!assembly) return 0;
+    editFlag_ = 1;
+    assembly->setResistanceUnitIndex(value);
     return 1;
 }

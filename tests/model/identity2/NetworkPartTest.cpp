@@ -5,6 +5,8 @@
 #include <limits>
 
 #include "model/assemblies/PRJNetwork.h"
+#include "datasets/network/NetworkLink.h"
+#include "model/assemblies/PRJNetworkAssembly.h"
 #include "model/assemblies/PRJNetworkNode.h"
 #include "smartparts/GONetwork.h"
 #include "tests/model/objecttree/ObjectTreeSupport.h"
@@ -175,6 +177,47 @@ TEST_F(TreeFixture, ANetworkNodesValueIsSetByTheMarkAndClearedOtherwise) {
     EXPECT_EQ(project.setNetworkNodeValue(id, 0, 99.0), 1);
     EXPECT_EQ(node->hasCapacitance(), 0u);
     EXPECT_EQ(project.setNetworkNodeValue(identityOf(*assembly), 1, 3.0), 0);
+}
+
+TEST_F(TreeFixture, ANetworkAssemblysLinkIsCreatedThenUpdatedBetweenTheRecordsEnds) {
+    auto* assembly = dynamic_cast<PRJNetworkAssembly*>(make(54, "Nodes"));
+    ASSERT_NE(assembly, nullptr);
+    PRJTransfObj* a = make(53, "A", assembly);
+    PRJTransfObj* b = make(53, "B", assembly);
+    ASSERT_TRUE(a && b);
+    const ReferenceIdentity id = identityOf(*assembly);
+    NetworkLinkExchangeRecord link;
+    link.setIdentity(NetworkLinkExchangeRecord::fromOffset, identityOf(*a));
+    link.setIdentity(NetworkLinkExchangeRecord::toOffset, identityOf(*b));
+    link.setDouble(NetworkLinkExchangeRecord::valueOffset, 3.0);
+    EXPECT_EQ(project.setNetworkAssemblyLink(id, link), 1);
+    link.setDouble(NetworkLinkExchangeRecord::valueOffset, 6.0);
+    EXPECT_EQ(project.setNetworkAssemblyLink(id, link), 1);
+    ASSERT_EQ(assembly->getLinkCount(), 1u);
+    qarserial from, to;
+    double value = 0;
+    assembly->getLinkAt(0, from, to, value);
+    EXPECT_DOUBLE_EQ(value, 6.0);
+
+    link.setDouble(NetworkLinkExchangeRecord::valueOffset, std::nan(""));
+    EXPECT_EQ(project.setNetworkAssemblyLink(id, link), 0);
+    EXPECT_EQ(project.setNetworkAssemblyLink(identityOf(*a), link), 0);
+    assembly->getLinkAt(0, from, to, value);
+    EXPECT_DOUBLE_EQ(value, 6.0);
+}
+
+TEST_F(TreeFixture, NetworkAssemblyOptionsTakeOnlyTheirValues) {
+    auto* assembly = dynamic_cast<PRJNetworkAssembly*>(make(54, "Nodes"));
+    ASSERT_NE(assembly, nullptr);
+    const ReferenceIdentity id = identityOf(*assembly);
+    EXPECT_EQ(project.setNetworkAssemblyOption1(id, 1), 1);
+    EXPECT_EQ(project.setNetworkAssemblyOption1(id, 2), 1);
+    EXPECT_EQ(assembly->getCapacitanceUnitIndex(), 1u);
+    EXPECT_EQ(project.setNetworkAssemblyOption2(id, 2), 1);
+    EXPECT_EQ(project.setNetworkAssemblyOption2(id, 3), 1);
+    EXPECT_EQ(assembly->getResistanceUnitIndex(), 2u);
+    PRJTransfObj* cuboid = make(1, "Block");
+    EXPECT_EQ(project.setNetworkAssemblyOption1(identityOf(*cuboid), 0), 0);
 }
 
 } // namespace
