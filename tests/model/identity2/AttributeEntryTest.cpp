@@ -12,6 +12,7 @@
 #include "model/attributes/PRJTransientP.h"
 #include "model/attributes/PRJTransientSubFunction.h"
 #include "model/project/ProjectAttributeLists.h"
+#include "smartparts/SmartAssembly.h"
 #include "tests/model/objecttree/ObjectTreeSupport.h"
 
 namespace {
@@ -189,6 +190,24 @@ TEST_F(TimeFunctions, AnUnknownSerialOrTransientGivesTheStatusCodes) {
     EXPECT_TRUE(blank.serial.reversed().isNull());
     EXPECT_STREQ(blank.name, "");
     EXPECT_EQ(project.getTimeFunctionIdentity(id, 3).name[0], '\0');
+}
+
+TEST_F(TimeFunctions, AnAddWithAParentFindsATransientThatOnlyTheSmartAssemblyHolds) {
+    PRJTransfObjRecord geometry = geometryRecord(SmartAssembly::typeCode, "Kit");
+    KindRecordBlock block = kindBlock(SmartAssembly::typeCode);
+    auto* kit = dynamic_cast<SmartAssembly*>(make(geometry, nullptr, &block));
+    ASSERT_NE(kit, nullptr);
+    PRJTransientP::Record own;
+    identitybytes::write(own.data(), makeIdentity("Kit cycle", qarserial(777, 3, 2, 1)));
+    auto* held = new PRJTransientP(own);
+    ASSERT_TRUE(kit->insertAttribute(held));
+
+    auto record = function("Rise", 0, 0.0f, 5.0f);
+    EXPECT_EQ(project.addTimeFunction(identityOf(*held), none, record), 0);
+    EXPECT_EQ(project.getStatusCode(), 2);
+    EXPECT_EQ(project.addTimeFunction(identityOf(*held), exchangeSerialOf(*kit), record), 1);
+    EXPECT_EQ(held->getTimeFunctionCount(), 1u);
+    EXPECT_EQ(transient->getTimeFunctionCount(), 0u);
 }
 
 TEST_F(TimeFunctions, CopyTransientCurveTakesTheSecondsProfile) {
