@@ -1020,6 +1020,102 @@ public:
     // The intensity the solar load uses.
     void calculateSolarIntensity(double& intensity);
 
+    // ---- attribute entries by identity: source variables, time functions,
+    // circuit elements and Debye terms ----
+    // Each edit finds its owner (by the identity in the project's list; the
+    // adds, and the source check, first among the members of the smart
+    // assembly a non-null parent serial names), marks the attribute change
+    // and hands the record to the owner. 0 with status code 2 when the owner
+    // or the entry is missing, 5 when a remove finds nothing to remove.
+    using SourceVariableRecord = RecordBuffer<200>;
+    using TimeFunctionRecord = RecordBuffer<112>;
+    using CircuitElementRecord = RecordBuffer<156>;
+    using DebyeTermRecord = RecordBuffer<88>;
+    // The source is named by the record's own identity (bytes 0 to 51), the
+    // variable by byte 60, its transient by the serial at byte 148.
+    std::int32_t setSourceVariable(const SourceVariableRecord& record, const qarserial& parent);
+    std::int32_t replaceSourceVariable(const SourceVariableRecord& record);
+    std::int32_t removeSourceVariable(const SourceVariableRecord& record);
+    std::int32_t sourceVariableEquals(const SourceVariableRecord& record);
+    // The answer of the source's variable look-up (1 when held); when held,
+    // status code 35 when the entry equals the record, 36 when not.
+    std::int32_t checkSourceVariable(const SourceVariableRecord& record, const qarserial& parent);
+
+    // The record's identity names the time function; its serial is written
+    // back on an add.
+    std::int32_t addTimeFunction(const ReferenceIdentity& transient, const qarserial& parent,
+                                 TimeFunctionRecord& record);
+    std::int32_t setTimeFunction(const ReferenceIdentity& transient, const TimeFunctionRecord& record);
+    std::int32_t removeTimeFunction(const ReferenceIdentity& transient, const TimeFunctionRecord& record);
+    std::int32_t hasEqualTimeFunction(const ReferenceIdentity& transient, const TimeFunctionRecord& record);
+    std::int32_t getTimeFunctionRecord(const ReferenceIdentity& transient, TimeFunctionRecord& record);
+    std::int32_t getTimeFunctionCount(const ReferenceIdentity& transient);
+    ReferenceIdentity getTimeFunctionIdentity(const ReferenceIdentity& transient, std::int32_t index);
+    // The first transient's time curve becomes a copy of the second's.
+    std::int32_t copyTransientCurve(const ReferenceIdentity& target, const ReferenceIdentity& source);
+    PRJTransientP* findTransient(const ReferenceIdentity& transient);
+
+    // A circuit element's transient is the one whose serial is at byte 104.
+    std::int32_t addCircuitElement(const ReferenceIdentity& circuit, const qarserial& parent,
+                                   CircuitElementRecord& record);
+    std::int32_t setCircuitElement(const ReferenceIdentity& circuit, const CircuitElementRecord& record);
+    std::int32_t removeCircuitElement(const ReferenceIdentity& circuit, const CircuitElementRecord& record);
+    std::int32_t hasEqualCircuitElement(const ReferenceIdentity& circuit, const CircuitElementRecord& record);
+    std::int32_t getCircuitElementRecord(const ReferenceIdentity& circuit, CircuitElementRecord& record);
+    std::int32_t getCircuitElementCount(const ReferenceIdentity& circuit);
+    ReferenceIdentity getCircuitElementIdentity(const ReferenceIdentity& circuit, std::int32_t index);
+    class PRJCircuitP* findCircuit(const ReferenceIdentity& circuit);
+
+    std::int32_t addDebyeTerm(const ReferenceIdentity& material, const qarserial& parent, DebyeTermRecord& record);
+    std::int32_t setDebyeTerm(const ReferenceIdentity& material, const DebyeTermRecord& record);
+    std::int32_t removeDebyeTerm(const ReferenceIdentity& material, const DebyeTermRecord& record);
+    std::int32_t hasEqualDebyeTerm(const ReferenceIdentity& material, const DebyeTermRecord& record);
+    std::int32_t getDebyeTermRecord(const ReferenceIdentity& material, DebyeTermRecord& record);
+    std::int32_t getDebyeTermCount(const ReferenceIdentity& material);
+    ReferenceIdentity getDebyeTermIdentity(const ReferenceIdentity& material, std::int32_t index);
+    PRJMaterialP* findMaterial(const ReferenceIdentity& material);
+
+    // The fluid at the index of the project's fluid list; null past it.
+    PRJProperty* getFluidAt(std::int32_t index) const;
+
+    // ---- compact network parts by identity ----
+    // Every operation takes a compact network part; any other object gives
+    // 0 (or zeros) and changes nothing. A link is the network's 20-byte link
+    // entry (node A, its side, node B, its side, value), a node entry the
+    // junction and its power.
+    std::int32_t addNetworkLink(const ReferenceIdentity& part, const struct NetworkLinkSpec& link);
+    // The value of the first link joining the two nodes, either way round.
+    std::int32_t setNetworkLinkValue(const ReferenceIdentity& part, const struct NetworkLinkSpec& link);
+    std::int32_t removeNetworkLinksOfNode(const ReferenceIdentity& part, std::uint32_t node, std::int32_t side);
+    std::int32_t setNetworkNode(const ReferenceIdentity& part, const struct NetworkJunctionPowerPair& node);
+    std::int32_t replaceNetworkNode(const ReferenceIdentity& part, const struct NetworkJunctionPowerPair& node);
+    // 0 and nothing changed for an index outside the nodes.
+    std::int32_t removeNetworkNode(const ReferenceIdentity& part, std::int32_t index);
+    std::int32_t getNetworkNodeCount(const ReferenceIdentity& part) const;
+    std::int32_t getNetworkNode(const ReferenceIdentity& part, std::int32_t index,
+                                struct NetworkJunctionPowerPair& node) const;
+    std::int32_t getNetworkLinkCount(const ReferenceIdentity& part) const;
+    std::int32_t getNetworkLink(const ReferenceIdentity& part, std::int32_t index, struct NetworkLinkSpec& link) const;
+    // Words of the part's 256-byte record.
+    std::uint32_t getNetworkWord60(const ReferenceIdentity& part) const;
+    std::uint32_t getNetworkWord76(const ReferenceIdentity& part) const;
+    std::uint32_t getNetworkWord180(const ReferenceIdentity& part) const;
+    // The shown junction: 1 for another object.
+    std::int32_t getNetworkWord248(const ReferenceIdentity& part) const;
+    // Clamped to 1 .. the number of nodes; no change flag.
+    std::int32_t setNetworkWord248(const ReferenceIdentity& part, std::int32_t value);
+    // A network node: with mark 1 its capacitance becomes the value, with
+    // any other mark it is cleared.
+    std::int32_t setNetworkNodeValue(const ReferenceIdentity& node, std::int32_t mark, double value);
+    // A network assembly's link between the record's two ends (bytes 0 and
+    // 52), with the value at byte 112 and the ends' positions at 104 and 108;
+    // an existing link between them takes the value.
+    std::int32_t setNetworkAssemblyLink(const ReferenceIdentity& assembly, const NetworkLinkExchangeRecord& link);
+    // A network assembly's capacitance unit (0 or 1) and resistance unit
+    // (0, 1 or 2); another value is ignored.
+    std::int32_t setNetworkAssemblyOption1(const ReferenceIdentity& assembly, std::uint32_t value);
+    std::int32_t setNetworkAssemblyOption2(const ReferenceIdentity& assembly, std::uint32_t value);
+
 private:
     enum class Kind { Default, Identity, Flags, Record };
     Project(Kind kind, const ReferenceIdentity* identity, std::uint32_t modelFlags, const ProjectRecord* record);
