@@ -596,8 +596,30 @@ public:
     // Open-area ratio and hole frequency; 0 without a plate.
     std::int32_t getPerforatedPlateFigures(const qarserial& plate, float& ratio, float& frequency) const;
 
+    // Splits a combined recirculation record (type 69) into a device under
+    // the parent, with its supply and extract inside; any other block does
+    // nothing and is true. The device's creation is the result.
+    bool splitCombinedRecircRecord(PRJTransfObj*& out, const qarserial& serial, const qarserial& parent,
+                                   const PRJTransfObjRecord& geometry, KindRecordBlock* block);
+    // The kind record of the object at hand, as getKindRecord: a type word
+    // of 0 for a null object or a kind without a kind record (status 12).
+    KindRecordBlock& fillKindRecordBlock(KindRecordBlock& block, PRJTransfObj* object);
+    // Built from both records and linked to the groups the geometry record
+    // names, the kind record taking the object's identity; neither placed
+    // nor indexed: the caller owns the object.
+    std::unique_ptr<class GORecircDev> createRecircDevice(const PRJTransfObjRecord& geometry,
+                                                          RecordBuffer<800>& kind);
+    std::unique_ptr<class GOCRACUnit> createCRACUnit(const PRJTransfObjRecord& geometry, RecordBuffer<800>& kind);
+    std::unique_ptr<class GORack> createRack(const PRJTransfObjRecord& geometry, RecordBuffer<800>& kind);
+    // The hot aisle and its sub-group, and the CRAC group, the record names.
+    void linkHotAislesFromRecord(const PRJTransfObjRecord& record, PRJTransfObj* object);
+    void linkCRACGroupFromRecord(const PRJTransfObjRecord& record, PRJTransfObj* object);
+    // The most nodes among the model's compact networks; at least 1.
+    std::uint32_t getLargestNetworkNodeCount() const;
+
 private:
     bool applyKindRecordBody(PRJTransfObj& object, const KindRecordBlock& block);
+    bool fillKindRecordChecked(KindRecordBlock& block, PRJTransfObj* object);
 
 public:
 

@@ -290,22 +290,37 @@ bool hasKindRecord(int type) {
 
 } // namespace
 
-bool Project::getKindRecord(const ReferenceIdentity& identity, KindRecordBlock& block) {
-    auto* object = dynamic_cast<PRJTransfObj*>(findBySerial(identity.serial));
-    if (!object) {
-        statusCode_ = notFound;
+bool Project::fillKindRecordChecked(KindRecordBlock& block, PRJTransfObj* object) {
+    block.setTypeCode(0);
+    if (!object) return true;
+    const int type = object->getObjectType();
+    if (!hasKindRecord(type)) {
+        statusCode_ = notServed;
         return false;
     }
-    block.setTypeCode(0);
-    const int type = object->getObjectType();
-    const KindRow* row = hasKindRecord(type) ? kindRowOf(static_cast<std::uint32_t>(type)) : nullptr;
+    block.setTypeCode(static_cast<std::uint32_t>(type));
+    const KindRow* row = kindRowOf(static_cast<std::uint32_t>(type));
     if (!row || !row->fill(*object, block.record())) {
         block.record().clear();
         statusCode_ = notServed;
         return false;
     }
-    block.setTypeCode(static_cast<std::uint32_t>(type));
     return true;
+}
+
+KindRecordBlock& Project::fillKindRecordBlock(KindRecordBlock& block, PRJTransfObj* object) {
+    fillKindRecordChecked(block, object);
+    return block;
+}
+
+bool Project::getKindRecord(const ReferenceIdentity& identity, KindRecordBlock& block) {
+    auto* object = dynamic_cast<PRJTransfObj*>(findBySerial(identity.serial));
+    if (!object) {
+        block.setTypeCode(0);
+        statusCode_ = notFound;
+        return false;
+    }
+    return fillKindRecordChecked(block, object);
 }
 
 // The flags are raised first, as the host expects of every apply; then the
