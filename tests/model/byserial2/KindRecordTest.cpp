@@ -2,6 +2,7 @@
 
 #include "model/assemblies/PRJHeatPipe.h"
 #include "model/attributes/PRJMaterialP.h"
+#include "model/attributes/PRJThermalP.h"
 #include "smartparts/GOComponent.h"
 #include "smartparts/GOFan.h"
 #include "tests/model/objecttree/ObjectTreeSupport.h"
@@ -107,6 +108,43 @@ TEST_F(KindRecords, AComponentRecordAppliesItsMaterial) {
     EXPECT_TRUE(project.applyComponentRecord(part, block.record()));
     EXPECT_EQ(part->getMaterial(), copper);
     EXPECT_FALSE(project.applyComponentRecord(nullptr, block.record()));
+}
+
+}  // namespace
+
+namespace {
+
+struct BoardKindRecords : KindRecords {};
+
+TEST_F(BoardKindRecords, TheDefaultThermalWordChoosesTheBoardsThermalAttribute) {
+    KindRecordBlock made = kindBlock(24);
+    PRJTransfObj* board = make(24, "Board", nullptr, &made);
+    ASSERT_NE(board, nullptr);
+    struct Case {
+        std::int32_t word;
+        PRJThermalP* expected;
+    } cases[] = {{1, project.getDefaultConductingAttribute()}, {0, project.getDefaultNonConductingAttribute()}};
+    for (const Case& c : cases) {
+        ASSERT_NE(c.expected, nullptr);
+        KindRecordBlock block = recordOf(*board);
+        block.record().setInt32(80, c.word);
+        project.applyKindRecord(board, block);
+        EXPECT_EQ(board->getAttribute(5, 0), static_cast<PRJProperty*>(c.expected)) << c.word;
+    }
+}
+
+TEST_F(BoardKindRecords, TheObserverHearsOfTheChangeAfterARefusalToo) {
+    KindRecordBlock made = kindBlock(28);
+    PRJTransfObj* fan = make(28, "Fan", nullptr, &made);
+    ASSERT_NE(fan, nullptr);
+    ::testing::NiceMock<MockObserver> observer;
+    project.setChangeObserver(&observer);
+    KindRecordBlock block = recordOf(*fan);
+    block.setTypeCode(33);
+    EXPECT_CALL(observer, objectChanging(fan)).Times(1);
+    EXPECT_CALL(observer, objectChanged(fan)).Times(1);
+    EXPECT_FALSE(project.setKindRecord(idOf(*fan), block));
+    project.setChangeObserver(nullptr);
 }
 
 }  // namespace
