@@ -566,6 +566,63 @@ public:
     MemberNameRecord& nextMemberName(MemberNameRecord& out, const qarserial& part, std::int32_t next);
     ReferenceIdentity& nextMemberIdentity(ReferenceIdentity& out, const qarserial& part, std::int32_t next);
 
+    // ---- kind records, board components and stand-alone builders by serial ----
+    // The kind record of the object the identity's serial names: false with
+    // status code 2 when there is none, 12 when its kind carries no kind
+    // record (the block's type word is then 0).
+    bool getKindRecord(const ReferenceIdentity& identity, KindRecordBlock& block);
+    // Applies the block (attributes found by the serials it names) and tells
+    // the observer before and after, also after a refusal. A heat pipe takes
+    // its own record. Status code 2 for no object, or a block of another
+    // kind than the object; 12 for a type code not served.
+    bool setKindRecord(const ReferenceIdentity& identity, const KindRecordBlock& block);
+    // The same on the object given, without the observer.
+    bool applyKindRecord(PRJTransfObj* object, const KindRecordBlock& block);
+    // False for a null component.
+    bool applyComponentRecord(class GOComponent* component, const RecordBuffer<800>& record);
+    // A component on the board from its 192-byte record (material by the
+    // serial at 132), in the board's shared component group; status code 6
+    // when the duplicate check is on and the record's serial is in use, 2
+    // without such a board. The board's answer.
+    std::int32_t addPCBComponent(const qarserial& board, const RecordBuffer<192>& record,
+                                 const qarserial* blockCorrection);
+    std::int32_t setPCBComponentRecord(const qarserial& board, const qarserial& component,
+                                       const RecordBuffer<192>& record);
+    // Components only (status code 2 for anything else).
+    std::int32_t getComponentRecord(const qarserial& component, RecordBuffer<192>& record);
+    // Total component power, coverage and mean height of the side, in-plane
+    // and normal conductivity; 0 without a board (no status code).
+    std::int32_t getPCBFigures(const qarserial& board, std::int32_t side, float figures[5]) const;
+    // Open-area ratio and hole frequency; 0 without a plate.
+    std::int32_t getPerforatedPlateFigures(const qarserial& plate, float& ratio, float& frequency) const;
+
+    // Splits a combined recirculation record (type 69) into a device under
+    // the parent, with its supply and extract inside; any other block does
+    // nothing and is true. The device's creation is the result.
+    bool splitCombinedRecircRecord(PRJTransfObj*& out, const qarserial& serial, const qarserial& parent,
+                                   const PRJTransfObjRecord& geometry, KindRecordBlock* block);
+    // The kind record of the object at hand, as getKindRecord: a type word
+    // of 0 for a null object or a kind without a kind record (status 12).
+    KindRecordBlock& fillKindRecordBlock(KindRecordBlock& block, PRJTransfObj* object);
+    // Built from both records and linked to the groups the geometry record
+    // names, the kind record taking the object's identity; neither placed
+    // nor indexed: the caller owns the object.
+    std::unique_ptr<class GORecircDev> createRecircDevice(const PRJTransfObjRecord& geometry,
+                                                          RecordBuffer<800>& kind);
+    std::unique_ptr<class GOCRACUnit> createCRACUnit(const PRJTransfObjRecord& geometry, RecordBuffer<800>& kind);
+    std::unique_ptr<class GORack> createRack(const PRJTransfObjRecord& geometry, RecordBuffer<800>& kind);
+    // The hot aisle and its sub-group, and the CRAC group, the record names.
+    void linkHotAislesFromRecord(const PRJTransfObjRecord& record, PRJTransfObj* object);
+    void linkCRACGroupFromRecord(const PRJTransfObjRecord& record, PRJTransfObj* object);
+    // The most nodes among the model's compact networks; at least 1.
+    std::uint32_t getLargestNetworkNodeCount() const;
+
+private:
+    bool applyKindRecordBody(PRJTransfObj& object, const KindRecordBlock& block);
+    bool fillKindRecordChecked(KindRecordBlock& block, PRJTransfObj* object);
+
+public:
+
     // ---- queries and edits of one object by serial ----
     // Each answers 0, null or none when the serial (exchange order) names no
     // object of the type served; no status code is set.

@@ -342,3 +342,13 @@ void Project::linkColdAislesFromRecord(const PRJTransfObjRecord& record, PRJTran
     static const int kinds[] = {coldAisleRow, coldAisleSubRow};
     applyGroupsOfRecord(record, object, kinds, 2);
 }
+
+void Project::linkHotAislesFromRecord(const PRJTransfObjRecord& record, PRJTransfObj* object) {
+    static const int kinds[] = {hotAisleRow, hotAisleSubRow};
+    applyGroupsOfRecord(record, object, kinds, 2);
+}
+
+void Project::linkCRACGroupFromRecord(const PRJTransfObjRecord& record, PRJTransfObj* object) {
+    static const int kinds[] = {cracGroupRow};
+    applyGroupsOfRecord(record, object, kinds, 1);
+}
