@@ -85,16 +85,20 @@ std::uint32_t GONetwork::buildArrayAreaCuboids(const PRJNetwork& copy)
         std::int32_t kind;
         const char* name;
     };
-    std::vector<Plate> plates;
+    static const Plate full[] = {{16, "Standoff"}};
+    static const Plate split[] = {{16, "Standoff Outer"}, {17, "Standoff Inner"}};
+    static const Plate both[] = {{16, "Standoff Outer"}, {17, "Standoff Middle"}, {18, "Standoff Inner"}};
+    const Plate* plates = nullptr;
+    std::size_t count = 0;
     switch (record.ballPinsCoverage) {
-    case 0: plates = {{16, "Standoff"}}; break;
+    case 0: plates = full; count = 1; break;
     case 1:
-    case 2: plates = {{16, "Standoff Outer"}, {17, "Standoff Inner"}}; break;
-    case 3: plates = {{16, "Standoff Outer"}, {17, "Standoff Middle"}, {18, "Standoff Inner"}}; break;
+    case 2: plates = split; count = 2; break;
+    case 3: plates = both; count = 3; break;
     default: break;
     }
-    for (const Plate& plate : plates)
-        if (getEquivalentThickness(plate.kind) > 0.0 && !createRegionCuboid(plate.kind, plate.name, 0))
+    for (std::size_t i = 0; i < count; ++i)
+        if (getEquivalentThickness(plates[i].kind) > 0.0 && !createRegionCuboid(plates[i].kind, plates[i].name, 0))
             return 0;
     return 1;
 }
