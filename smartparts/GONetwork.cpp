@@ -470,15 +470,6 @@ void GONetwork::clearPrimitives()
     GOGenericObject::clearPrimitives();
 }
 
-// Until the part builds its primitives it has none: it counts as expanded
-// as soon as it is asked to be.
-int GONetwork::expand()
-{
-    if (!isExpanded())
-        setExpanded(1);
-    return 1;
-}
-
 void GONetwork::visitJunctionNodes(QARVisitor& visitor)
 {
     if (!network)

@@ -17,8 +17,10 @@
 
 class NetworkLinkListener;
 class PRJMaterialP;
+class PRJGridConstraintP;
 class PRJNetworkAssembly;
 class PRJRadiationP;
+class PRJSolidCuboid;
 class PRJSurfaceP;
 namespace qardata {
 class CompactComponentData;
@@ -189,8 +191,82 @@ public:
     int checkData(std::vector<std::uint32_t>& problems) override;
     void clearPrimitives() override;
     void applySize(const CGVector& extents) override;
+    // Builds the network copy, the package region cuboids and the junction's
+    // monitor point; 0 (and no primitives) when the part is not valid or a
+    // primitive cannot be made.
     int expand() override;
-    std::uint32_t countPrimitives() const override { return 0; }
+    // The number of primitives an expansion of this package makes, from the
+    // package record alone; 0 while the part is not valid.
+    std::uint32_t countPrimitives() const override;
+    // The part's grid space holds its constraints while the gridding runs.
+    PRJGridConstraintP* getGridConstraintOverride(int direction, int analysisMask) const override;
+    // A changed surface finish takes effect at the next expansion.
+    void applySurfaceFinish() override;
+    // Whether the gridding may convert the part to its network object:
+    // conversion allowed, and a two-resistor model or an area-array package.
+    bool canBuildAssembly() const override;
+
+    // ---- conversion to the network object ----
+    // How the process environment lets the gridding convert network parts.
+    enum class Conversion { Forbidden, Allowed, Forced };
+    // The meaning of one value of the test switch; null for unset.
+    static Conversion conversionOf(const char* value);
+    // The switch as the process found it on first use, kept for the run.
+    static Conversion conversionSetting();
+    // The gridding's switch: the part counts as converted when it may be and
+    // b is true; the network object gets the part's grid settings unless b
+    // is false and conversion is not forced.
+    void setConverted(bool b);
+    bool isConverted() const { return converted != 0; }
+    // Expands the part; its network object when converted (or conversion is
+    // forced), else null.
+    PRJTransfObj* getConvertedNetwork();
+    // Gives the object the part's key points, grid constraints and single-box
+    // flags.
+    void transferGridSettings(PRJTransfObj& target) const;
+
+    // ---- package regions ----
+    // The size and low corner of a region kind 1..25 in the part's frame;
+    // all zero for any other kind.
+    struct RegionBox {
+        float sx = 0.0f, sy = 0.0f, sz = 0.0f;
+        float x = 0.0f, y = 0.0f, z = 0.0f;
+    };
+    RegionBox getRegionBox(std::int32_t kind) const;
+    double getRegionX(std::int32_t kind) const;
+    double getRegionY(std::int32_t kind) const;
+    double getRegionHeight(std::int32_t kind) const;
+    // The margins of the standoff regions 17 and 18 around their core; 0 for
+    // other kinds.
+    double getStandoffMarginX(std::int32_t kind) const;
+    double getStandoffMarginY(std::int32_t kind) const;
+    // The plate thickness that carries a standoff region's (16, 17, 18) or
+    // the board contact's (21) resistance; 0 where no material conducts.
+    double getEquivalentThickness(std::int32_t kind) const;
+    // Names the cuboid, sizes and places it as the region, and attaches the
+    // region's attributes.
+    void applyRegionGeometry(PRJSolidCuboid& cuboid, std::int32_t kind, const char* name);
+    // A region cuboid added to the part, a plate when it has no node code;
+    // null when it cannot be made.
+    PRJSolidCuboid* createRegionCuboid(std::int32_t kind, const char* name, std::uint32_t nodeCode);
+    // The region cuboids of each package, in the order of the children after
+    // the network copy; each sets the junction position. 0 when a cuboid
+    // cannot be made (those made so far stay).
+    std::uint32_t buildTwoResistorCuboids(const PRJNetwork& copy);
+    std::uint32_t buildArrayAreaCuboids(const PRJNetwork& copy);
+    std::uint32_t buildPeripheralCuboids(const PRJNetwork& copy);
+    // The centre of the junction region in the part's frame.
+    CGVector getJunctionPosition() const
+    {
+        return CGVector(junctionPosition[0], junctionPosition[1], junctionPosition[2]);
+    }
+
+    // ---- attributes every compact network shares ----
+    // One instance of each for the whole process, made on first use; a
+    // change to one shows in every compact network.
+    static std::shared_ptr<PRJRadiationP> getCompactComponentRadiation();
+    static std::shared_ptr<PRJMaterialP> getCompactComponentMaterial();
+    static std::shared_ptr<PRJSurfaceP> getCompactComponentSurfaceFinish();
 
 private:
     void initialiseEmpty();
@@ -207,6 +283,14 @@ private:
     void removeLinksAtId(qardata::CompactComponentNetworkData* networkData, std::int64_t id);
     void dropPendingRowAt(qardata::CompactComponentNetworkData* networkData, std::int64_t id);
     void releaseSharedAttributes();
+    bool buildBodyCuboids(const PRJNetwork& copy);
+    bool buildTopCuboids(const PRJNetwork& copy);
+    // The shared material, radiation and side finishes the cuboids carry.
+    void installSharedAttributes();
+    void standoffMargins(std::int32_t kind, double& mx, double& my) const;
+    void standoffCore(std::int32_t kind, float& length, float& width) const;
+    double standoffRegionArea(std::int32_t kind) const;
+    float footThickness(std::int32_t kind) const;
     void applyUnits(qardata::CompactComponentDataSet& next, qardata::CompactComponentDataSet& old,
                     qardata::DataChangeRecord& change);
     void applyBodyData(qardata::CompactComponentDataSet& next, qardata::CompactComponentDataSet& old,

@@ -85,7 +85,10 @@ PRJSolidCuboid::PRJSolidCuboid(const GOBlockWithHoles& block) : PRJCuboid(stored
                     record.getInt32(GOBlockWithHolesRecord::CollapseDirection));
 }
 
-PRJSolidCuboid::PRJSolidCuboid(const PRJSolidCuboid& other) : PRJCuboid(other) { declareKinds(); }
+PRJSolidCuboid::PRJSolidCuboid(const PRJSolidCuboid& other) : PRJCuboid(other), networkNodeCode(other.networkNodeCode)
+{
+    declareKinds();
+}
 
 PRJSolidCuboid::~PRJSolidCuboid() = default;
 

@@ -58,8 +58,14 @@ public:
     // The level names of the faces 0 to 7.
     static const char* faceLevelName(int face);
 
+    // The compact-network node the block stands for; 0 for none.
+    std::uint32_t getNetworkNodeCode() const { return networkNodeCode; }
+    void setNetworkNodeCode(std::uint32_t code) { networkNodeCode = code; }
+
 private:
     void declareKinds();
+
+    std::uint32_t networkNodeCode = 0;
 };
 
 #endif
