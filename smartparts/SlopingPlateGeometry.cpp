@@ -182,8 +182,16 @@ std::uint32_t SlopingPlateStaircase::chooseCount(double v, double total, double 
     return n + 2;
 }
 
-bool SlopingPlateStaircase::decompose(PRJComposite& target) {
-    owner = &target;
+bool SlopingPlateStaircase::decompose(PRJComposite& owner) {
+    std::vector<PRJTransfObj*> pieces;
+    const bool done = decompose(pieces);
+    for (PRJTransfObj* piece : pieces)
+        if (!owner.addChild(piece)) delete piece;
+    return done;
+}
+
+bool SlopingPlateStaircase::decompose(std::vector<PRJTransfObj*>& pieces) {
+    made = &pieces;
     const bool vertical = !(45.0 >= angle);
     const double tanA = std::tan(angle * degreesToRadians);
     if (vertical) {
@@ -304,7 +312,7 @@ void SlopingPlateStaircase::placePrism(const CutSegment& a, const CutSegment& b,
     for (int turn = 0; turn < position; ++turn)
         prism->rotateAboutAxis(CGVector(0.0, 0.0, 1.0), CGVector(0.0, 0.0, 0.0), 90.0);
     placeInPlate(*prism, horizontalExtent(a, b), verticalExtent(a, b), depth, a.second.x, a.second.y);
-    if (!owner->addChild(prism)) delete prism;
+    made->push_back(prism);
 }
 
 void SlopingPlateStaircase::placeCuboid(const CutSegment& a, const CutSegment& b) {
@@ -317,5 +325,5 @@ void SlopingPlateStaircase::placeCuboid(const CutSegment& a, const CutSegment& b
     const double x0 = horizontal ? horizontal->lowXEnd().x : 0.0;
     const double y0 = verticalLine ? verticalLine->lowYEnd().y : 0.0;
     placeInPlate(*cuboid, horizontalExtent(a, b), verticalExtent(a, b), depth, x0, y0);
-    if (!owner->addChild(cuboid)) delete cuboid;
+    made->push_back(cuboid);
 }

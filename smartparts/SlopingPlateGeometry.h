@@ -6,6 +6,7 @@
 #include <vector>
 
 class PRJComposite;
+class PRJTransfObj;
 
 // The angle in degrees at which a plate of thickness w exactly fills a box
 // of run x and rise y: ten Newton steps on the quartic in tan(angle / 2),
@@ -76,6 +77,9 @@ public:
     // False when the plate needs more than maxSteps steps; nothing is made
     // then.
     bool decompose(PRJComposite& owner);
+    // The same pieces in the order they are made, handed to the caller
+    // (who then owns them) instead of an owner.
+    bool decompose(std::vector<PRJTransfObj*>& pieces);
 
     double lastStepWidth = 0.0;
     double lastStepHeight = 0.0;
@@ -103,7 +107,7 @@ private:
     CutSegment cutA;
     CutSegment cutB;
     SectionPoint p0, p1, p2, p3;
-    PRJComposite* owner = nullptr;
+    std::vector<PRJTransfObj*>* made = nullptr;
     std::uint32_t cuboidCount = 0;
     std::uint32_t prismCount[4] = {0, 0, 0, 0};
 };
