@@ -1,9 +1,13 @@
 #include "smartparts/GOSlopingPlate.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
 #include "config/ProductConfig.h"
+#include "grid/GridConstraintReceiver.h"
+#include "model/assemblies/PRJAssembly.h"
+#include "model/attributes/PRJThermalP.h"
 #include "datasets/object/SlopingBlockDataSet.h"
 #include "model/attributes/PRJGridConstraintP.h"
 #include "model/entity/QARVisitor.h"
@@ -483,4 +487,118 @@ void GOSlopingPlate::setData(qardata::DataSet* newSet, qardata::DataSet* oldSet,
         validate();
     }
     GOGenericObject::setData(newSet, oldSet, record);
+}
+
+// ---- Conversion and gridding ----
+
+void GOSlopingPlate::buildAssembly(AssemblyConversion& result) {
+    result = AssemblyConversion();
+    if (expand() != 1 || data.modelingLevel == Thin) return;
+    distributeThermalPower();
+    auto* assembly = new PRJAssembly(static_cast<const PRJComposite&>(*this));
+    std::vector<PRJProperty*> array;
+    array.push_back(gridConstraintY ? gridConstraintY->duplicate() : nullptr);
+    array.push_back(gridConstraintZ ? gridConstraintZ->duplicate() : nullptr);
+    std::vector<PRJThermalP*> thermals;
+    PRJThermalP* own = getThermal();
+    const bool lengthWins = data.lengthY0 > data.thicknessZ0;
+    for (const PRJTransfObj* child : children()) {
+        PRJTransfObj* copy = child->clone();
+        if (!copy) {
+            clearPrimitives();
+            delete assembly;
+            for (PRJProperty* entry : array) delete entry;
+            return;
+        }
+        if (copy->getObjectType() == solidPrismType && !inEndFamily(copy->getName(), lengthWins)) {
+            copy->attachGridConstraint(static_cast<PRJGridConstraintP*>(array[0]), 1);
+            copy->attachGridConstraint(static_cast<PRJGridConstraintP*>(array[1]), 2);
+        }
+        auto* share = dynamic_cast<PRJThermalP*>(child->getAttribute(thermalType, 0));
+        if (share && share == own) {
+            copy->attachAttribute(share, 0);
+        } else if (share) {
+            PRJThermalP* match = nullptr;
+            if (share->getThermalModel() == 0)
+                for (PRJThermalP* earlier : thermals)
+                    if (nearlyEqual(static_cast<float>(earlier->getTotalPower()),
+                                    static_cast<float>(share->getTotalPower())))
+                        match = earlier;
+            if (!match) {
+                match = share->duplicate();
+                thermals.push_back(match);
+                array.push_back(match);
+            }
+            copy->attachAttribute(match, 0);
+        }
+        if (!assembly->addChild(copy)) delete copy;
+    }
+    result.assembly = assembly;
+    result.count = static_cast<std::uint32_t>(array.size());
+    result.attributes = std::move(array);
+}
+
+namespace {
+
+QARDoubleBox faceBox(const GOSlopingPlateData& d, bool top) {
+    const double t = d.thicknessZ0;
+    double y0, y1, z0, z1;
+    if (d.defineUsing == 0) {
+        const double a = d.angle * degreesToRadians;
+        y0 = 0.0;
+        y1 = d.lengthY0 * std::cos(a);
+        z0 = 0.0;
+        z1 = d.lengthY0 * std::sin(a);
+        if (top) {
+            y0 -= t * std::sin(a);
+            y1 -= t * std::sin(a);
+            z0 += t * std::cos(a);
+            z1 += t * std::cos(a);
+        }
+    } else {
+        const double squared = d.opposite * d.opposite + d.adjacent * d.adjacent;
+        const double h = squared <= 1e-15 ? 1.0 : std::sqrt(squared);
+        y0 = 0.0;
+        y1 = d.adjacent;
+        z0 = 0.0;
+        z1 = d.opposite;
+        if (top) {
+            y0 -= d.opposite * t / h;
+            y1 -= d.opposite * t / h;
+            z0 += d.adjacent * t / h;
+            z1 += d.adjacent * t / h;
+        }
+    }
+    return QARDoubleBox(0.0, d.widthX0, y0, y1, z0, z1);
+}
+
+} // namespace
+
+QARDoubleBox GOSlopingPlate::getBottomFaceBox() const {
+    const QARDoubleBox local = isValid() && data.modelingLevel == Thick ? faceBox(data, false) : QARDoubleBox();
+    return local.transformed(getCumulativeTransform());
+}
+
+QARDoubleBox GOSlopingPlate::getTopFaceBox() const {
+    const QARDoubleBox local = isValid() && data.modelingLevel == Thick ? faceBox(data, true) : QARDoubleBox();
+    return local.transformed(getCumulativeTransform());
+}
+
+void GOSlopingPlate::visitGridConstraint(GridConstraintReceiver* receiver, TransientTimeCollector* times) {
+    if (receiver && ProductConfig::instance().notRealiseSlopingBlocks() == 1) {
+        receiver->reportBox(getBottomFaceBox(), this);
+        receiver->reportBox(getTopFaceBox(), this);
+        return;
+    }
+    GOGenericObject::visitGridConstraint(receiver, times);
+}
+
+CGTransform GOSlopingPlate::getLocalAxisTransform() const {
+    return CGTransform::compose(CGTransform::makeRotation('x', static_cast<float>(data.angle)),
+                                getCumulativeTransformWithRotation());
+}
+
+PRJGridConstraintP* GOSlopingPlate::getGridConstraintOverride(int direction, int analysisMask) const {
+    const PRJTransfObj* space = getOwnGridSpace();
+    return space ? space->getGridConstraint(direction, analysisMask) : nullptr;
 }

@@ -75,6 +75,20 @@ public:
     void applyThermal() override;
     void getData(qardata::DataSet* dataSet) override;
     void setData(qardata::DataSet* newSet, qardata::DataSet* oldSet, qardata::DataChangeRecord& record) override;
+    // Copies of a thick plate's pieces, with copies of its two grid
+    // constraints (entries 0 and 1) and of each distinct power share.
+    void buildAssembly(AssemblyConversion& result) override;
+    // With the plate not realised, its bottom and top faces stand for it.
+    void visitGridConstraint(GridConstraintReceiver* receiver, TransientTimeCollector* times) override;
+    // The part's frame turned about x by the slope angle.
+    CGTransform getLocalAxisTransform() const override;
+    bool gridSpaceFlag() const override { return false; }
+    PRJGridConstraintP* getGridConstraintOverride(int direction, int analysisMask) const override;
+
+    // The global boxes of a valid thick plate's bottom and top faces; the
+    // empty box carried into the global frame for any other plate.
+    QARDoubleBox getBottomFaceBox() const;
+    QARDoubleBox getTopFaceBox() const;
 
     // 1 when the part is valid afterwards; fewer bytes than the record's
     // are refused (0) and change nothing.

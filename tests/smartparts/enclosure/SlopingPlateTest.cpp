@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "model/assemblies/PRJAssembly.h"
 #include "model/attributes/PRJGridConstraintP.h"
+#include "model/geometry/CGTransform.h"
 #include "model/geometry/CGVector.h"
 #include "smartparts/GOSlopingPlate.h"
 
@@ -213,6 +215,49 @@ TEST(SlopingPlate, CopiesStartWithoutGridConstraintsAndAssignmentKeepsThem) {
     thick = GOSlopingPlate();
     EXPECT_EQ(thick.getGridConstraintY(), kept);
     EXPECT_EQ(thick.plateData().modelingLevel, 1u);
+}
+
+// ---- Conversion and gridding ----
+
+TEST(SlopingPlate, ThickPlateConvertsIntoCopiesWithItsConstraintCopies) {
+    GOSlopingPlate thick(recordOf(plate(1, 1, 30, 0.2, 0)));
+    AssemblyConversion result;
+    thick.buildAssembly(result);
+    ASSERT_NE(result.assembly, nullptr);
+    EXPECT_EQ(result.assembly->getChildCount(), 13);
+    ASSERT_GE(result.attributes.size(), 2u);
+    EXPECT_EQ(result.count, result.attributes.size());
+    EXPECT_NE(result.attributes[0], thick.getGridConstraintY());
+    delete result.assembly;
+    for (PRJProperty* p : result.attributes) delete p;
+    GOSlopingPlate thin;
+    thin.buildAssembly(result);
+    EXPECT_EQ(result.assembly, nullptr);
+    EXPECT_EQ(result.count, 0u);
+}
+
+TEST(SlopingPlate, FaceBoxesAreTheBottomAndTopOfAThickPlate) {
+    const double a = 30.0 * pi / 180.0;
+    GOSlopingPlate thick(recordOf(plate(1, 1, 30, 0.2, 0)));
+    const QARDoubleBox bottom = thick.getBottomFaceBox();
+    const QARDoubleBox top = thick.getTopFaceBox();
+    EXPECT_NEAR(bottom.ymax, std::cos(a), 1e-6);
+    EXPECT_NEAR(bottom.zmax, std::sin(a), 1e-6);
+    EXPECT_NEAR(top.ymin, -0.2 * std::sin(a), 1e-6);
+    EXPECT_NEAR(top.zmin, 0.2 * std::cos(a), 1e-6);
+    // A thin plate has no faces of its own to report.
+    GOSlopingPlate thin;
+    const QARDoubleBox none = thin.getTopFaceBox();
+    EXPECT_EQ(none.xmax - none.xmin, 0.0);
+    EXPECT_EQ(none.zmax - none.zmin, 0.0);
+}
+
+TEST(SlopingPlate, FrameTurnsAboutXByTheAngle) {
+    GOSlopingPlate part(recordOf(plate(1, 2, 30, 0, 1)));
+    const CGVector v = part.getLocalAxisTransform().applyToVector(CGVector(0.0, 1.0, 0.0));
+    EXPECT_NEAR(v.y, std::cos(30.0 * pi / 180.0), 1e-6);
+    EXPECT_NEAR(std::fabs(v.z), 0.5, 1e-6);
+    EXPECT_FALSE(part.gridSpaceFlag());
 }
 
 } // namespace
