@@ -10,12 +10,13 @@
 #include "smartparts/GOComponent.h"
 #include "smartparts/GOPCB.h"
 #include "smartparts/GOPerforatedPlate.h"
+#include "model/project/ProjectAttributeKinds.h"
 
 namespace {
 
 constexpr std::int32_t notFound = 2;
 constexpr std::int32_t serialInUse = 6;
-constexpr std::int32_t materialKind = 2;
+using projectattributes::materialKind;
 constexpr std::size_t materialOffset = 132;
 
 }  // namespace

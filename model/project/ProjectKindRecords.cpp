@@ -43,24 +43,23 @@
 #include "smartparts/KindRecordFront.h"
 #include "smartparts/PRJWirePoint.h"
 #include "smartparts/SmartAssembly.h"
+#include "model/project/ProjectAttributeKinds.h"
 
 namespace {
 
 constexpr std::int32_t notFound = 2;
 constexpr std::int32_t notServed = 12;
 
-constexpr std::int32_t fluidKind = 1;
-constexpr std::int32_t materialKind = 2;
-constexpr std::int32_t resistanceKind = 4;
-constexpr std::int32_t thermalKind = 5;
-constexpr std::int32_t transientKind = 7;
-constexpr std::int32_t ambientKind = 9;
+using projectattributes::fluidKind;
+using projectattributes::materialKind;
+using projectattributes::resistanceKind;
+using projectattributes::thermalKind;
+using projectattributes::transientKind;
+using projectattributes::ambientKind;
 constexpr std::int32_t circuitKind = 18;
 
-constexpr int heatPipeType = 52;
 constexpr int monitorPointType = 13;
 constexpr int pcbType = 24;
-constexpr int fanType = 28;
 constexpr std::size_t fanTransientOffset = 324;
 constexpr std::size_t pcbDefaultThermalOffset = 80;
 

@@ -18,6 +18,7 @@
 #include "smartparts/GONetwork.h"
 #include "smartparts/GORack.h"
 #include "smartparts/GORecircDev.h"
+#include "model/project/ProjectAttributeKinds.h"
 
 namespace {
 
@@ -28,8 +29,8 @@ constexpr int deviceType = 29;
 constexpr int supplyType = 35;
 constexpr int extractType = 36;
 constexpr int networkType = 32;
-constexpr std::int32_t fluidKind = 1;
-constexpr std::int32_t ambientKind = 9;
+using projectattributes::fluidKind;
+using projectattributes::ambientKind;
 
 // An opening's own identity: its name under the null serial, so that it
 // takes a fresh serial when it is made.
