@@ -101,8 +101,6 @@ public:
     KindRecord& getRecord(KindRecord& out);
     const TECRecord& record() const { return record_; }
     PRJProperty* getCeramicMaterial() const;
-    // The ceramic material under the name the part's callers knew it by.
-    PRJProperty* getPlates() const { return getCeramicMaterial(); }
 
     int revalidate();
     // The global axis (1 to 3) the height runs along; 0 when the transform

@@ -113,7 +113,7 @@ TEST(SmartPartAttributes, ADieAndACoolerTakeTheirMaterialThroughTheirRecords) {
     EXPECT_EQ(die.isExpanded(), 0u);
     GOTEC cooler{PRJTransfObjRecord()};
     EXPECT_TRUE(cooler.attachAttribute(&material, 0));
-    EXPECT_EQ(cooler.getPlates(), &material);
+    EXPECT_EQ(cooler.getCeramicMaterial(), &material);
 }
 
 TEST(SmartPartAttributes, TheSerialIsStampedOnThePrimitivesAndNestedPartsCarryTheOuterOne) {
