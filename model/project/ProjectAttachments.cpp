@@ -5,6 +5,7 @@
 #include "model/attributes/PRJProperty.h"
 #include "model/objects/PRJSourceCuboid.h"
 #include "model/project/Project.h"
+#include "model/project/FaceSpread.h"
 #include "model/project/ProjectAttributeKinds.h"
 #include "smartparts/GONetwork.h"
 
@@ -14,7 +15,6 @@ constexpr std::int32_t refusedAttachment = 15;
 
 
 constexpr int pcbNetType = 70;
-constexpr int coolerType = 76;
 
 bool takesAsAWhole(int type) { return type == 22 || type == 23 || type == 24 || type == 26 || type == 27; }
 
@@ -72,13 +72,9 @@ std::int32_t Project::attachAttribute(PRJTransfObj* object, PRJProperty* attribu
         attached = object->attachAttribute(attribute, face);
     } else if (takesAsAWhole(objectType) || (type == projectattributes::surfaceKind && objectType == pcbNetType)) {
         attached = object->attachAttribute(attribute, 0);
-    } else if (objectType == coolerType) {
-        const bool five = object->attachAttribute(attribute, 5);
-        const bool six = object->attachAttribute(attribute, 6);
-        attached = five || six;
     } else {
-        for (int f = 1; f <= 7; ++f)
-            if (object->attachAttribute(attribute, f)) attached = true;
+        attached = projectfaces::spreadOverFaces(objectType,
+                                                 [&](int f) { return object->attachAttribute(attribute, f); });
     }
     if (!attached) {
         statusCode_ = refusedAttachment;

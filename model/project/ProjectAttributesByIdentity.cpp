@@ -15,6 +15,7 @@
 #include "model/project/ProjectAttributeLists.h"
 #include "model/project/ProjectObserver.h"
 #include "model/project/Project.h"
+#include "model/project/FaceSpread.h"
 #include "model/project/ProjectAttributeKinds.h"
 #include "model/project/PropertyHandler.h"
 #include "model/assemblies/PRJAssembly.h"
@@ -29,7 +30,6 @@ constexpr std::int32_t detachmentRefused = 31;
 constexpr int assemblyType = 5;
 constexpr int domainType = 10;
 constexpr int holeType = 50;
-constexpr int coolerType = 76;
 
 bool isSmartPartType(int type) { return (type >= 20 && type <= 49) || (type >= 75 && type <= 78); }
 
@@ -153,13 +153,8 @@ std::int32_t Project::detachAttribute(const ReferenceIdentity& identity, std::in
         detached = object->detachAttribute(code, face);
     } else if (attachesPerFace(object) == 0) {
         detached = object->detachAttribute(code, 0);
-    } else if (type == coolerType) {
-        const bool five = object->detachAttribute(code, 5);
-        const bool six = object->detachAttribute(code, 6);
-        detached = five || six;
     } else {
-        for (int f = 1; f <= 7; ++f)
-            if (object->detachAttribute(code, f)) detached = true;
+        detached = projectfaces::spreadOverFaces(type, [&](int f) { return object->detachAttribute(code, f); });
     }
     if (!detached) {
         statusCode_ = detachmentRefused;
