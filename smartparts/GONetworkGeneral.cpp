@@ -11,6 +11,7 @@
 #include "smartparts/GONetworkBuild.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <new>
 #include <string>
@@ -126,6 +127,12 @@ PRJTransfObj* GONetwork::buildGeneralNetwork(NetworkAttributeCopies& copies, boo
     // or side node counts the package cannot have give no node layout.
     if (J == 0 || NL < 0 || NL > 4 || NS < 0 || NS > 2)
         return nullptr;
+    // Nor do sizes that are no numbers: no block could be placed.
+    for (float v : {r.bodyLengthX0, r.bodyWidthY0, r.topCoreLengthX0, r.topCoreWidthY0, r.bottomCoreLengthX0,
+                    r.bottomCoreWidthY0, r.topLayerThicknessZ0, r.middleLayerThicknessZ0, r.bottomLayerThicknessZ0,
+                    r.xoExtent, r.yoExtent, r.standoffThickness})
+        if (!std::isfinite(v))
+            return nullptr;
 
     // ---- containers ----
     std::unique_ptr<PRJTransfObj> result;

@@ -246,6 +246,9 @@ PRJNetworkAssembly* GONetwork::buildTwoResistorNetwork(NetworkAttributeCopies& c
     const float W = r.bodyWidthY0;
     const float Htop = r.twoRTopThickness;
     const float Hjct = r.twoRBottomThickness;
+    for (float v : {L, W, Htop, Hjct})
+        if (!std::isfinite(v))
+            return nullptr;
 
     // The assembly takes the part's place: in the global frame for the
     // expanded part (the assembly is no child of anything), in the part's

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -477,6 +478,52 @@ TEST(GeneralNetwork, NoJunctionNodeGivesNoNetwork)
     EXPECT_EQ(part.getNetworkAssembly(), nullptr);
     NetworkAttributeCopies copies;
     EXPECT_EQ(part.buildGeneralNetwork(copies, true), nullptr);
+}
+
+TEST(GeneralNetwork, PackagesWithoutASoundLayoutGiveNoNetworkAndNoFault)
+{
+    REQUIRE_NETWORKS();
+    auto fill = conductingFill(1.0f);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* what;
+        GONetworkRecord record;
+        bool network;
+    };
+    std::vector<Case> cases;
+    auto add = [&cases](const char* what, GONetworkRecord r, bool network) { cases.push_back({what, r, network}); };
+    GONetworkRecord r = peripheralPackage(0, 0, 3);
+    add("three lead nodes", r, false);
+    r = peripheralPackage(0, 0, 1000000);
+    add("a million lead nodes", r, false);
+    r = peripheralPackage(0, 0, -1);
+    add("negative lead nodes", r, false);
+    r = peripheralPackage(0, 7, 2);
+    add("unknown interconnect", r, true);
+    r = generalPackage(0);
+    r.numberOfSideNodes = 5;
+    add("five side nodes", r, false);
+    r = generalPackage(0);
+    r.bodyLengthX0 = nan;
+    add("no body length", r, false);
+    r = underfilledArray(5.0f);
+    r.ballPinsCoverage = 9;
+    add("unknown coverage", r, true);
+    r = underfilledArray(5.0f);
+    r.bodyWidthY0 = 0.0f;
+    add("no body width", r, true);
+    for (const Case& c : cases) {
+        GONetwork part(c.record, fill.get());
+        Build build(part, true);
+        EXPECT_EQ(build.network != nullptr, c.network) << c.what;
+    }
+    GONetworkRecord twoR = twoResistorPackage();
+    twoR.twoRTopThickness = nan;
+    GONetwork part(twoR, nullptr);
+    part.expand();
+    NetworkAttributeCopies copies;
+    std::unique_ptr<PRJNetworkAssembly> none(part.buildTwoResistorNetwork(copies, true));
+    EXPECT_EQ(none, nullptr);
 }
 
 // ---------------------------------------------------------------------------
