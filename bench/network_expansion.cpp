@@ -7,6 +7,8 @@
 // looked up among the nodes of the network assembly.
 #include "smartparts/GONetwork.h"
 
+#include "bench/network_links.h"
+
 #include "model/assemblies/PRJAssembly.h"
 #include "model/attributes/PRJProperty.h"
 
@@ -54,15 +56,7 @@ void BM_SolverAssemblyOfAFullyLinkedPart(benchmark::State& state)
     auto part = std::make_unique<GONetwork>(areaArray(), nullptr);
     for (int j = 1; j <= static_cast<int>(state.range(0)); ++j)
         part->setJunctionNodePower(j, 1.0f);
-    const std::vector<std::uint64_t> nodes = part->getPresentNodeIds();
-    for (std::size_t a = 0; a < nodes.size(); ++a)
-        for (std::size_t b = a + 1; b < nodes.size(); ++b) {
-            NetworkLinkSpec link;
-            GONetwork::linkEndOf(static_cast<std::int64_t>(nodes[a]), link.fromNode, link.fromJunction);
-            GONetwork::linkEndOf(static_cast<std::int64_t>(nodes[b]), link.toNode, link.toJunction);
-            link.value = 1.0f;
-            part->addLink(link);
-        }
+    linkEveryNodePair(*part);
     part->expand();
     for (auto _ : state) {
         AssemblyConversion result;
