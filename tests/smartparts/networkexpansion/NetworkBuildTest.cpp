@@ -246,6 +246,19 @@ TEST(TwoResistorNetwork, JunctionPowerOfFiveFiftyFiveStandsForATemperature)
     }
 }
 
+TEST(TwoResistorNetwork, ALongPartNameIsCutInThePowersName)
+{
+    REQUIRE_NETWORKS();
+    GONetwork part(twoResistorPackage(), nullptr);
+    const std::string name(32, 'P');
+    part.setName(name.c_str());
+    part.setJunctionPower(1.0);
+    ASSERT_EQ(part.expand(), 1);
+    PRJProperty* power = nodeNamed(*part.getNetworkAssembly(), "Junction")->getThermal();
+    ASSERT_NE(power, nullptr);
+    EXPECT_EQ(std::string(power->getName()), name);
+}
+
 TEST(TwoResistorNetwork, TooFewRegionsGiveNoNetwork)
 {
     GONetwork part(twoResistorPackage(), nullptr);
