@@ -7,6 +7,8 @@
 // lists of all n(n-1)/2 rows (n = 7 + N); N = 20 is the most a sheet names.
 #include "smartparts/GONetwork.h"
 
+#include "bench/network_links.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -22,15 +24,7 @@ std::unique_ptr<GONetwork> fullyLinked(int junctions)
     auto part = std::make_unique<GONetwork>(r, nullptr);
     for (int j = 1; j <= junctions; ++j)
         part->setJunctionNodePower(j, 1.0f);
-    const std::vector<std::uint64_t> nodes = part->getPresentNodeIds();
-    for (std::size_t a = 0; a < nodes.size(); ++a)
-        for (std::size_t b = a + 1; b < nodes.size(); ++b) {
-            NetworkLinkSpec link;
-            GONetwork::linkEndOf(static_cast<std::int64_t>(nodes[a]), link.fromNode, link.fromJunction);
-            GONetwork::linkEndOf(static_cast<std::int64_t>(nodes[b]), link.toNode, link.toJunction);
-            link.value = 1.0f;
-            part->addLink(link);
-        }
+    linkEveryNodePair(*part);
     return part;
 }
 

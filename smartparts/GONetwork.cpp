@@ -464,7 +464,10 @@ bool GONetwork::getPowerValue(double& power, std::map<qarserial, std::pair<doubl
 
 void GONetwork::clearPrimitives()
 {
+    // The network's objects hold its attributes through their attachments:
+    // the objects go first.
     builtNetwork.reset();
+    builtAttributes.clear();
     networkAssembly = nullptr;
     converted = 0;
     GOGenericObject::clearPrimitives();

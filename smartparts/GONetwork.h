@@ -10,6 +10,7 @@
 #include "smartparts/GORecordPart.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -19,6 +20,8 @@ class NetworkLinkListener;
 class PRJMaterialP;
 class PRJGridConstraintP;
 class PRJNetworkAssembly;
+class PRJNetworkCuboid;
+class PRJNetworkNode;
 class PRJRadiationP;
 class PRJSolidCuboid;
 class PRJSurfaceP;
@@ -28,6 +31,36 @@ class CompactComponentDataSet;
 class CompactComponentModelData;
 class CompactComponentNetworkData;
 } // namespace qardata
+
+// The attributes one build of a thermal network makes. A copy of an
+// attribute is made once per build and found again by the serial of what it
+// copies; every attribute the build makes (those copies, the junction
+// powers, the lead and standoff materials, the underfill contact) is owned
+// here, listed or not, until the build's owner takes them over. The objects
+// of the build hold them only through their attachments, which count uses
+// and never delete.
+class NetworkAttributeCopies {
+public:
+    NetworkAttributeCopies();
+    NetworkAttributeCopies(const NetworkAttributeCopies&) = delete;
+    NetworkAttributeCopies& operator=(const NetworkAttributeCopies&) = delete;
+    ~NetworkAttributeCopies();
+
+    // The attribute listed under the serial, or null.
+    PRJProperty* find(const qarserial& key) const;
+    // Takes the attribute and lists it under the key unless an attribute
+    // is listed there already (the first one stays listed); answers it.
+    PRJProperty* add(const qarserial& key, std::unique_ptr<PRJProperty> attribute);
+    std::size_t listedCount() const { return listed.size(); }
+    std::size_t ownedCount() const { return made.size(); }
+    // Hands every attribute over: the listed ones in the order of their
+    // serials, then the others in the order they were made. Nothing is left.
+    std::vector<std::unique_ptr<PRJProperty>> release();
+
+private:
+    std::map<qarserial, PRJProperty*> listed;
+    std::vector<std::unique_ptr<PRJProperty>> made;
+};
 
 // The compact thermal model of one electronic component package. In place
 // of the package's interior the part keeps its package record (package
@@ -255,6 +288,44 @@ public:
     std::uint32_t buildTwoResistorCuboids(const PRJNetwork& copy);
     std::uint32_t buildArrayAreaCuboids(const PRJNetwork& copy);
     std::uint32_t buildPeripheralCuboids(const PRJNetwork& copy);
+    // ---- the thermal network the solver sees ----
+    // A node of the network, named (whole) and given its role, added to the
+    // assembly; null when it cannot be made or added.
+    PRJNetworkNode* createNetworkNode(PRJNetworkAssembly& assembly, std::uint32_t role, const char* name);
+    // A network block of the node, moved by the offset in the node's frame,
+    // carrying the node's role, and given the attributes of the package
+    // region its name (the node's when none is given) stands for. With fresh
+    // serials it gets a new serial, else the part's own. Null when it cannot
+    // be made or added.
+    PRJNetworkCuboid* createNodeCuboid(PRJNetworkNode& node, const CGVector& offset, float sx, float sy, float sz,
+                                       NetworkAttributeCopies& copies, bool fresh, const char* name = nullptr);
+    // The same, then named (the node's name when none is given) and
+    // collapsed: direction 1 x, 2 y, 3 z; mode 1 low face, 3 high face.
+    PRJNetworkCuboid* createNamedNodeCuboid(PRJNetworkNode& node, const char* name, const CGVector& offset, float sx,
+                                            float sy, float sz, int direction, int mode,
+                                            NetworkAttributeCopies& copies, bool fresh);
+    // A network block's attributes as for the package region of the kind,
+    // with this build's copies of the shared material, radiation and fill.
+    void applyNetworkCuboidAttributes(PRJNetworkCuboid& cuboid, std::int32_t kind, NetworkAttributeCopies& copies);
+    // The junction, case and board of a two-resistor package and their two
+    // resistances; the caller owns the result. Null when the part has no
+    // expanded regions to take the nodes from.
+    PRJNetworkAssembly* buildTwoResistorNetwork(NetworkAttributeCopies& copies, bool fresh);
+    // The package, lead and junction nodes of a general model with their
+    // blocks and plates, and the physical leads or standoff blocks around
+    // them: the outer assembly when one is needed, else the network
+    // assembly; the caller owns the result. Null (and nothing left over)
+    // when the package gives no sound network.
+    PRJTransfObj* buildGeneralNetwork(NetworkAttributeCopies& copies, bool fresh);
+    // The part for the solver: a new assembly named after the part holding
+    // a freshly numbered network, with every attribute the build made.
+    void buildAssembly(AssemblyConversion& result) override;
+    // What the last expansion built, and the network assembly inside it.
+    PRJTransfObj* getBuiltNetwork() const { return builtNetwork.get(); }
+    PRJNetworkAssembly* getNetworkAssembly() const { return networkAssembly; }
+    // The built network follows the part when it moves.
+    void onTransformChanged() override;
+
     // The centre of the junction region in the part's frame.
     CGVector getJunctionPosition() const
     {
@@ -287,6 +358,40 @@ private:
     bool buildTopCuboids(const PRJNetwork& copy);
     // The shared material, radiation and side finishes the cuboids carry.
     void installSharedAttributes();
+    // The network block of a name and sizes, not yet placed or owned.
+    std::unique_ptr<PRJNetworkCuboid> makeNetworkCuboid(const char* name, float sx, float sy, float sz, bool fresh,
+                                                        bool collapsed) const;
+    // The junction's power (or its fixed temperature, for a power of 555
+    // and a fraction) as a thermal attribute of the node, listed under the
+    // zero serial of a fresh thermal record. Nothing for no power.
+    void attachJunctionPower(PRJNetworkNode& node, float power, NetworkAttributeCopies& copies) const;
+    // The identity of the network's monitor point: the serial of the part's
+    // first monitor point, zero without one, and the part's name.
+    ReferenceIdentity monitorIdentity() const;
+    // This build's copy of a material or radiation attribute.
+    PRJProperty* copyOfAttribute(const PRJProperty& attribute, NetworkAttributeCopies& copies) const;
+    // The physical leads, the underfill contact and the standoff blocks of
+    // a general model (see GONetworkLeads.cpp).
+    struct GeneralLayout {
+        // Lead sides, full-height leads, lead nodes and side nodes.
+        int sides = 0;
+        bool fullHeight = false;
+        int leadNodes = 0;
+        int sideNodes = 0;
+        // Which package face plates the side nodes get; a full plate spans
+        // the body's height.
+        bool xPlates = true, lowY = true, highY = true, xFull = true, yFull = true;
+        bool raised = false;
+        bool underfill = false;
+        bool ballsPins = false;
+        // The fill's conductivity across the standoff.
+        float fillConductivity = 0.0f;
+    };
+    GeneralLayout generalLayout(const GONetworkRecord& r) const;
+    bool buildPhysicalParts(const GONetworkRecord& r, const GeneralLayout& layout, PRJAssembly* physical,
+                            PRJNetworkAssembly& assembly, NetworkAttributeCopies& copies, PRJSurfaceP*& underfill);
+    void buildStandoffBlocks(const GONetworkRecord& r, PRJAssembly& physical, const PRJMaterialP& fill,
+                             NetworkAttributeCopies& copies);
     void standoffMargins(std::int32_t kind, double& mx, double& my) const;
     void standoffCore(std::int32_t kind, float& length, float& width) const;
     double standoffRegionArea(std::int32_t kind) const;
@@ -312,6 +417,8 @@ private:
     std::unique_ptr<CCResistanceRow> pendingRow;
     std::shared_ptr<PRJSurfaceP> sideSurfaceFinish[4];
     std::unique_ptr<PRJTransfObj> builtNetwork;
+    // What the build of builtNetwork made; released after it.
+    std::vector<std::unique_ptr<PRJProperty>> builtAttributes;
     PRJNetworkAssembly* networkAssembly = nullptr;
     std::uint8_t converted = 0;
 };

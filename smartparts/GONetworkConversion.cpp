@@ -8,6 +8,7 @@
 #include "model/entity/qarserial.h"
 #include "model/setup/RecordInitialisers.h"
 #include "platform/System.h"
+#include "smartparts/GONetworkBuild.h"
 
 #include <cstring>
 #include <string>
@@ -118,21 +119,11 @@ void GONetwork::applySurfaceFinish()
 
 namespace {
 
-// A fresh identity in the record's serial field, in exchange order.
-template <std::size_t N>
-void giveFreshSerial(recordinit::Record<N>& record)
-{
-    qarserial fresh;
-    fresh.generate();
-    const qarserial exchange = fresh.reversed();
-    std::memcpy(record.data(), &exchange, sizeof exchange);
-}
-
+using gonetworkbuild::fluidResistanceOffset;
+using gonetworkbuild::giveFreshSerial;
+using gonetworkbuild::insulatingResistance;
+using gonetworkbuild::solidResistanceOffset;
 constexpr std::size_t radiationTypeOffset = 60;
-constexpr std::size_t fluidResistanceOffset = 68;
-constexpr std::size_t solidResistanceOffset = 76;
-// Surfaces that neither fluid nor solid conduct heat through.
-constexpr float insulatingResistance = 1.0e15f;
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "smartparts/GONetwork.h"
 
 #include "model/assemblies/PRJNetwork.h"
+#include "model/assemblies/PRJAssembly.h"
 #include "model/assemblies/PRJNetworkAssembly.h"
 #include "model/attributes/PRJMaterialP.h"
 #include "model/attributes/PRJRadiationP.h"
@@ -8,6 +9,7 @@
 #include "model/entity/ReferenceIdentity.h"
 #include "model/objects/PRJMonitorPoint.h"
 #include "model/objects/PRJSolidCuboid.h"
+#include "smartparts/GONetworkBuild.h"
 
 #include <cstring>
 #include <memory>
@@ -16,9 +18,9 @@
 namespace {
 
 constexpr int surfaceKind = 3;
-constexpr std::size_t fluidResistanceOffset = 68;
-constexpr std::size_t solidResistanceOffset = 76;
-constexpr float insulatingResistance = 1.0e15f;
+using gonetworkbuild::fluidResistanceOffset;
+using gonetworkbuild::insulatingResistance;
+using gonetworkbuild::solidResistanceOffset;
 
 // Node indices of the compact network that the region cuboids stand for.
 enum NodeIndex : std::uint32_t {
@@ -185,8 +187,22 @@ int GONetwork::expand()
         else
             built = buildPeripheralCuboids(*copy);
 
-        if (networkAssembly)
-            networkAssembly->setParent(this);
+        // The network the solver and the gridding see in the part's place,
+        // numbered as the part: it hangs under the part without being one
+        // of its primitives.
+        if (conversionSetting() != Conversion::Forbidden) {
+            NetworkAttributeCopies copies;
+            PRJTransfObj* made = record.modelType == 0 ? buildTwoResistorNetwork(copies, false)
+                                                       : buildGeneralNetwork(copies, false);
+            builtNetwork.reset(made);
+            builtAttributes = copies.release();
+            if (!made)
+                networkAssembly = nullptr;
+        }
+        // The network assembly inside an outer assembly keeps that as its
+        // parent: the outer one hangs under the part.
+        if (builtNetwork)
+            builtNetwork->setParent(this);
 
         ReferenceIdentity identity;
         std::strncpy(identity.name, getName(), ReferenceIdentity::nameSize - 1);
@@ -205,4 +221,54 @@ int GONetwork::expand()
     }
     setExpanded(1);
     return 1;
+}
+
+// ---------------------------------------------------------------------------
+// The part for the solver
+
+void GONetwork::buildAssembly(AssemblyConversion& result)
+{
+    result = AssemblyConversion();
+    if (expand() == 0 || expand() == 0)
+        return;
+    // The expanded part keeps its own network; the solver's copy is built
+    // beside it.
+    PRJNetworkAssembly* kept = networkAssembly;
+    std::unique_ptr<PRJAssembly> assembly;
+    std::unique_ptr<PRJTransfObj> made;
+    NetworkAttributeCopies copies;
+    try {
+        assembly = std::make_unique<PRJAssembly>(qarserial());
+        assembly->setName(getName());
+        made.reset(record.modelType != 0 ? buildGeneralNetwork(copies, true) : buildTwoResistorNetwork(copies, true));
+    } catch (const std::bad_alloc&) {
+        made.reset();
+    }
+    networkAssembly = kept;
+    if (made)
+        transferGridSettings(*made);
+    if (assembly && made && assembly->addChild(made.get())) {
+        made.release();
+        for (std::unique_ptr<PRJProperty>& attribute : copies.release())
+            result.attributes.push_back(attribute.release());
+        result.count = static_cast<std::uint32_t>(result.attributes.size());
+        result.assembly = assembly.release();
+        return;
+    }
+    // Objects first: they hold the attributes through their attachments.
+    made.reset();
+    copies.release();
+    clearPrimitives();
+    result.assembly = assembly.release();
+}
+
+void GONetwork::onTransformChanged()
+{
+    GOGenericObject::onTransformChanged();
+    // The expanded network was placed where the part stood then, in global
+    // terms: it moves with the part.
+    if (builtNetwork) {
+        builtNetwork->resetTransform();
+        builtNetwork->transform(getCumulativeTransform());
+    }
 }
