@@ -97,4 +97,35 @@ TEST(NumberedRefusals, ShortBlocksAreRefusedUntouched) {
     }
 }
 
+// Blocks of exactly the length a row reads, all zeros (whose null serials
+// name the root assembly) or one byte pattern: every code answers done or
+// refused, the trees stay, and nothing reads or writes past the block.
+TEST(NumberedRefusals, FullBlocksOfZerosOrAPatternAreHandled) {
+    struct Table {
+        Range range;
+        const NumberedOperations::Row* rows;
+        std::size_t count;
+    };
+    const Table tables[] = {
+        {Range::Objects, NumberedOperations::objectTable.rows.data(), NumberedOperations::objectTable.rows.size()},
+        {Range::Attributes, NumberedOperations::attributeTable.rows.data(),
+         NumberedOperations::attributeTable.rows.size()},
+        {Range::Setup, NumberedOperations::setupTable.rows.data(), NumberedOperations::setupTable.rows.size()}};
+    for (const std::int32_t fill : {0, 0x5A5A5A5A}) {
+        for (const Table& t : tables) {
+            for (std::size_t i = 0; i < t.count; ++i) {
+                const NumberedOperations::Row& row = t.rows[i];
+                if (!row.run || row.length == 0) continue;
+                Project project(PRJGeometricModel::standardModel);
+                HostBlock b(row.length);
+                for (std::size_t at = 0; at + 4 <= b.size(); at += 4) b.int32(at, fill);
+                const std::int32_t result = run(project, t.range, row.code, b);
+                EXPECT_TRUE(result == 0 || result == 1) << row.code << " gave " << result;
+                ASSERT_NE(project.getPRJGeometricModel()->getRootAssembly(), nullptr) << row.code;
+            }
+        }
+    }
+    qarcore::testing::resetStagedKindRecord();
+}
+
 }  // namespace
