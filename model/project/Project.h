@@ -961,6 +961,15 @@ public:
     bool removeGridPatch(const qarserial& serial);
     // The patch of the direction (1 to 3) at the index from 0.
     ReferenceIdentity& getGridPatchIdentity(ReferenceIdentity& out, int direction, std::size_t index);
+    // ---- grid patches by record ----
+    // The record of the patch bearing the record's serial; 0 with status
+    // code 2 when no patch bears it.
+    std::int32_t getGridPatchRecord(GridPatchRecord& record);
+    // The patch bearing the record's serial takes its settings and, when
+    // not empty, its name; a new direction files it at the end of that
+    // direction's patches. False, nothing changed, when no patch bears the
+    // serial or the record holds values that are no numbers.
+    bool changeGridPatch(const GridPatchRecord& record);
     std::int32_t addView(PRJView::Record& record);
     std::int32_t getViewRecord(PRJView::Record& record);
     std::int32_t changeView(const PRJView::Record& record);

@@ -9,6 +9,8 @@
 #include "model/assemblies/PRJAssembly.h"
 #include "model/entity/PRJEntity.h"
 #include "model/objects/IdentityBytes.h"
+#include "datasets/network/NetworkLink.h"
+#include "model/objects/PRJHoleRecord.h"
 #include "model/project/KindRecordBlock.h"
 #include "model/project/PRJGeometricModel.h"
 #include "model/project/Project.h"
@@ -34,6 +36,7 @@ constexpr std::int32_t assemblyType = 5;
 constexpr std::int32_t holeType = 50;
 constexpr std::int32_t enclosureType = 26;
 constexpr std::size_t geometryAt = 112;
+constexpr std::size_t holeFaceAt = 104;
 
 KindRecord stagedRecord() {
     KindRecord record;
@@ -93,14 +96,8 @@ std::string NumberedOperations::Block::text(std::size_t at) const {
 // ---------------------------------------------------------------------------
 // The dispatch
 
-std::int32_t NumberedOperations::unbuilt(Project& project, Block& block) {
-    project.statusCode_ = block.refusal;
-    return 0;
-}
-
 template <std::size_t N>
 std::int32_t NumberedOperations::dispatch(Project& project, const Table<N>& table, std::int32_t code, Block& block) {
-    block.refusal = table.status;
     const Row* row = nullptr;
     if (code >= table.first && code < table.first + static_cast<std::int32_t>(N)) {
         row = &table.rows[static_cast<std::size_t>(code - table.first)];
@@ -179,8 +176,13 @@ std::int32_t NumberedOperations::insertOrUpdateObject(Project& project, Block& b
     } else if (type == holeType && type == staged.type) {
         std::memcpy(staged.record.data(), block.data + geometryAt, identitybytes::size);
         const auto* owner = dynamic_cast<const PRJTransfObj*>(project.findBySerial(parent));
-        // A hole in a face of an enclosure is the enclosure's own operation.
-        if (owner && owner->getObjectType() == enclosureType) return unbuilt(project, block);
+        // A hole in a face of an enclosure is the enclosure's own operation,
+        // on the face the block names.
+        if (owner && owner->getObjectType() == enclosureType) {
+            PRJHoleRecord hole;
+            hole.assign(staged.record.data());
+            return addHole(project, parent, block.int32(holeFaceAt), hole);
+        }
         KindRecordBlock kind(static_cast<std::uint32_t>(type), stagedRecord());
         result = project.createObjectFromRecord(made, serial, parent, record, &kind);
     } else if (type == assemblyType) {
@@ -229,7 +231,7 @@ Project::AttributeBlock NumberedOperations::attributeBlock(const Block& block) {
 }
 
 // Time functions and the source entries of a source attribute have their
-// own operations; these are not built yet.
+// own operations.
 bool NumberedOperations::isEntryOfAttribute(const Block& block, std::int32_t sourceSubKind) {
     const std::int32_t kind = block.int32(attributeBlockAt);
     return kind == timeFunctionKind ||
@@ -237,7 +239,7 @@ bool NumberedOperations::isEntryOfAttribute(const Block& block, std::int32_t sou
 }
 
 std::int32_t NumberedOperations::addAttribute(Project& project, Block& block) {
-    if (isEntryOfAttribute(block, 1)) return unbuilt(project, block);
+    if (isEntryOfAttribute(block, 1)) return addEntry(project, block);
     const std::int32_t kind = block.int32(attributeBlockAt);
     // An attribute the project holds already is not added twice.
     if (project.findAttribute(block.serial(attributeRecordAt), kind)) return 1;
@@ -245,7 +247,7 @@ std::int32_t NumberedOperations::addAttribute(Project& project, Block& block) {
 }
 
 std::int32_t NumberedOperations::setAttribute(Project& project, Block& block) {
-    if (isEntryOfAttribute(block, 2)) return unbuilt(project, block);
+    if (isEntryOfAttribute(block, 2)) return setEntry(project, block);
     return project.setAttribute(block.identity(attributeRecordAt), attributeBlock(block));
 }
 
@@ -261,7 +263,7 @@ std::int32_t NumberedOperations::duplicateAttribute(Project& project, Block& blo
 }
 
 std::int32_t NumberedOperations::deleteAttribute(Project& project, Block& block) {
-    if (isEntryOfAttribute(block, 3)) return unbuilt(project, block);
+    if (isEntryOfAttribute(block, 3)) return removeEntry(project, block);
     return project.deleteAttribute(block.identity(attributeRecordAt), block.int32(attributeBlockAt));
 }
 
@@ -274,13 +276,6 @@ std::int32_t NumberedOperations::noEffect(Project&, Block&) { return 1; }
 
 // ---------------------------------------------------------------------------
 // Project operations: the record from byte 0.
-
-template <class R>
-R NumberedOperations::recordAt(const Block& block, std::size_t at) {
-    R record;
-    record.assign(block.data + at);
-    return record;
-}
 
 std::int32_t NumberedOperations::setPreferences(Project& project, Block& block) {
     project.preferences_.assign(block.data);
@@ -352,11 +347,6 @@ std::int32_t NumberedOperations::setStateTwo(Project& project, Block&) {
 namespace {
 constexpr std::size_t setupDataAt = 56;
 }  // namespace
-
-template <class R>
-void NumberedOperations::writeBack(Block& block, std::size_t at, const R& record) {
-    std::memcpy(block.data + at, record.data(), R::size);
-}
 
 std::int32_t NumberedOperations::storeInitialValue(Project& project, Block& block) {
     project.getInitVarList()->put(block.int32(52), recordAt<PRJInitVar::Record>(block, setupDataAt));
@@ -486,44 +476,76 @@ std::int32_t NumberedOperations::removeVarTerminator(Project& project, Block& bl
 
 // ---------------------------------------------------------------------------
 // The tables. Every code of a range has its row, in code order; a row
-// without an operation is a code the dispatcher refuses, and `unbuilt`
-// stands for an operation of the library that is still to come.
+// without an operation is a code the dispatcher refuses.
 
 namespace {
 using NO = NumberedOperations;
 constexpr std::size_t objectRecord = 112 + PRJTransfObjRecord::size;
+constexpr std::size_t holeEnd = 112 + PRJHoleRecord::size;
+constexpr std::size_t componentEnd = 112 + 192;
+constexpr std::size_t pointEnd = NO::pointAt + 8;
+constexpr std::size_t abscissaEnd = NO::pointAt + 4;
+// A network part's link entry: two nodes with their sides, and the value.
+constexpr std::size_t linkEnd = 56 + 20;
+constexpr std::size_t assemblyLinkEnd = 56 + NetworkLinkExchangeRecord::size;
 }  // namespace
 
 const NumberedOperations::Table<63> NumberedOperations::objectTable = {301, 18, {{
     {301, objectRecord, insertOrUpdateObject},
     {302, 0, nullptr},
-    {303, 108, unbuilt},
+    {303, 108, moveObject},
     {304, 16, deleteNamed},
     {305, objectRecord, placeObject},
     {306, 49, renameObject},
     {307, 0, nullptr}, {308, 0, nullptr}, {309, 0, nullptr}, {310, 0, nullptr}, {311, 0, nullptr},
     {312, 0, nullptr}, {313, 0, nullptr}, {314, 0, nullptr}, {315, 0, nullptr}, {316, 0, nullptr},
     {317, 16, deleteAndPurge},
-    {318, 56 + stagedRecordSize, unbuilt},
+    {318, 56 + stagedRecordSize, setKindRecord},
     {319, 56 + stagedRecordSize, stageKindRecord},
-    {320, objectRecord, unbuilt},
-    {321, objectRecord, unbuilt},
+    {320, holeEnd, addHole},
+    {321, holeEnd, changeHole},
     {322, 68, deleteNamedAt52},
-    {323, 0, unbuilt}, {324, 0, unbuilt}, {325, 0, unbuilt},
+    {323, componentEnd, addComponent},
+    {324, componentEnd, setComponent},
+    {325, 68, deleteMember},
     {326, 52, findOrCreateBlockCorrection},
     {327, 104, linkBlockCorrection},
-    {328, 0, unbuilt}, {329, 0, unbuilt}, {330, 0, unbuilt},
-    {331, 0, unbuilt}, {332, 0, unbuilt}, {333, 0, unbuilt},
-    {334, 0, unbuilt}, {335, 0, unbuilt}, {336, 0, unbuilt}, {337, 0, unbuilt}, {338, 0, unbuilt},
-    {339, 0, unbuilt},
-    {340, 0, unbuilt}, {341, 0, unbuilt}, {342, 0, unbuilt},
-    {343, 0, unbuilt}, {344, 0, unbuilt}, {345, 0, unbuilt},
-    {346, 0, unbuilt}, {347, 0, unbuilt}, {348, 0, unbuilt},
-    {349, 0, unbuilt}, {350, 0, unbuilt}, {351, 0, unbuilt},
-    {352, 0, unbuilt}, {353, 0, unbuilt}, {354, 0, unbuilt},
-    {355, 0, unbuilt},
-    {356, 0, unbuilt}, {357, 0, unbuilt}, {358, 0, unbuilt}, {359, 0, unbuilt}, {360, 0, unbuilt},
-    {361, 0, unbuilt}, {362, 0, unbuilt}, {363, 0, unbuilt},
+    {328, pointEnd, curvePoint<&Project::insertDeviceCurvePoint>},
+    {329, pointEnd, curvePoint<&Project::replaceDeviceCurvePoint>},
+    {330, abscissaEnd, curveAbscissa<&Project::removeDeviceCurvePoint>},
+    {331, pointEnd, curvePoint<&Project::insertHtcCurvePoint>},
+    {332, pointEnd, curvePoint<&Project::replaceHtcCurvePoint>},
+    {333, abscissaEnd, curveAbscissa<&Project::removeHtcCurvePoint>},
+    {334, linkEnd, addNetworkLink},
+    {335, linkEnd, setNetworkLinkValue},
+    {336, pointEnd, removeNetworkLinksOfNode},
+    {337, pointEnd, setNetworkNode},
+    {338, pointEnd, replaceNetworkNode},
+    {339, abscissaEnd, removeNetworkNode},
+    {340, pointEnd, curvePoint<&Project::insertResistanceCurvePoint>},
+    {341, pointEnd, curvePoint<&Project::replaceResistanceCurvePoint>},
+    {342, abscissaEnd, curveAbscissa<&Project::removeResistanceCurvePoint>},
+    {343, pointEnd, curvePoint<&Project::insertTransientPoint>},
+    {344, pointEnd, curvePoint<&Project::replaceTransientPoint>},
+    {345, abscissaEnd, curveAbscissa<&Project::removeTransientPoint>},
+    {346, assemblyLinkEnd, addAssemblyLink},
+    {347, Project::dieCommandSize, addDiePower},
+    {348, 16, clearDiePowerSources},
+    {349, pointEnd, curvePoint<&Project::insertCapacityCurvePoint>},
+    {350, pointEnd, curvePoint<&Project::replaceCapacityCurvePoint>},
+    {351, abscissaEnd, curveAbscissa<&Project::removeCapacityCurvePoint>},
+    {352, pointEnd, curvePoint<&Project::insertSourceCurvePoint>},
+    {353, pointEnd, curvePoint<&Project::replaceSourceCurvePoint>},
+    {354, abscissaEnd, curveAbscissa<&Project::removeSourceCurvePoint>},
+    {355, 64, setNetworkNodeValue},
+    {356, pointEnd, curvePoint<&Project::insertTemperaturePoint>},
+    {357, pointEnd, curvePoint<&Project::replaceTemperaturePoint>},
+    {358, abscissaEnd, curveAbscissa<&Project::removeTemperaturePoint>},
+    {359, pointEnd, curvePoint<&Project::insertSecondTemperaturePoint>},
+    {360, abscissaEnd, curveAbscissa<&Project::removeSecondTemperaturePoint>},
+    {361, 16, clearFanCurve},
+    {362, Project::fanCurvePointsOffset, setFanCurve},
+    {363, 16, clearAssemblyLinks},
 }}};
 
 const NumberedOperations::Table<11> NumberedOperations::attributeTable = {401, 19, {{
@@ -534,7 +556,7 @@ const NumberedOperations::Table<11> NumberedOperations::attributeTable = {401, 1
     {405, 0, nullptr},
     {406, attributeEnd, deleteAttribute},
     {407, 0, nullptr},
-    {408, 0, unbuilt},  // attach with level and face
+    {408, 600, attachAttribute},
     {409, 600, detachAttribute},
     {410, 0, noEffect},
     {411, 0, noEffect},
@@ -575,6 +597,7 @@ const NumberedOperations::Table<26> NumberedOperations::projectTable = {601, 20,
 
 namespace {
 constexpr std::size_t at56(std::size_t size) { return setupDataAt + size; }
+constexpr std::size_t wirePointRecordSize = 160;
 }  // namespace
 
 const NumberedOperations::Table<39> NumberedOperations::setupTable = {701, 21, {{
@@ -587,7 +610,7 @@ const NumberedOperations::Table<39> NumberedOperations::setupTable = {701, 21, {
     {711, at56(PRJTransfObjRecord::size), applyObjectRecord},
     {712, 16, removeInitialSubDomain},
     {713, at56(GridPatchRecord::size), addGridPatch},
-    {714, 0, unbuilt},  // change a grid patch
+    {714, at56(GridPatchRecord::size), changeGridPatch},
     {715, 16, removeGridPatch},
     {716, at56(PRJTimePatch::Record::size), addTimePatch},
     {717, at56(PRJTimePatch::Record::size), changeTimePatch},
@@ -596,9 +619,9 @@ const NumberedOperations::Table<39> NumberedOperations::setupTable = {701, 21, {
     {722, at56(PRJView::Record::size), addView},
     {723, at56(PRJView::Record::size), changeView},
     {724, 16, removeView},
-    {725, 0, unbuilt},  // monitoring mode of a monitor point
-    {726, 0, unbuilt},  // attribute of a wire point
-    {727, 0, unbuilt},  // operation on a domain or cut-out
+    {725, at56(4), setMonitorPointOption},
+    {726, at56(wirePointRecordSize), setWirePointRecord},
+    {727, Project::FaceStateRecord::size, setFaceState},
     {728, at56(PRJRange::Record::size), setRange},
     {729, 124, setSubDomainValue},
     {730, 60, editOutputList<true, true>},

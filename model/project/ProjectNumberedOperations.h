@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "model/entity/ReferenceIdentity.h"
@@ -21,13 +22,12 @@ struct NumberedOperations {
         unsigned char* data;
         std::size_t length;
         void* extra;
-        // The status code of a refusal in the dispatcher's range.
-        std::int32_t refusal = 0;
 
         bool has(std::size_t n) const { return n == 0 || (data && length >= n); }
         // 0 for a field past the end.
         std::int32_t int32(std::size_t at) const;
         float float32(std::size_t at) const;
+        double float64(std::size_t at) const;
         // The serial at the offset, in exchange order; null past the end.
         qarserial serial(std::size_t at) const;
         // Serial and name at the offset; the name ends at its NUL, its 32nd
@@ -61,10 +61,6 @@ struct NumberedOperations {
     template <std::size_t N>
     static std::int32_t dispatch(Project& project, const Table<N>& table, std::int32_t code, Block& block);
 
-    // The one stand-in for operations of the library that are still to
-    // come: their codes are refused as codes the range does not serve.
-    static std::int32_t unbuilt(Project& project, Block& block);
-
     // Objects.
     static std::int32_t deleteNamed(Project& project, Block& block);
     static std::int32_t deleteAndPurge(Project& project, Block& block);
@@ -79,6 +75,45 @@ struct NumberedOperations {
     static std::int32_t linkBlockCorrection(Project& project, Block& block);
     static std::int32_t stageKindRecord(Project& project, Block& block);
     static std::int32_t findOrCreateBlockCorrection(Project& project, Block& block);
+    static std::int32_t moveObject(Project& project, Block& block);
+    static std::int32_t setKindRecord(Project& project, Block& block);
+    // A hole for the owner's face: on a side panel of an enclosure, or, for
+    // a negative face, in a block (a cuboid becoming one) whose holes run
+    // along the axis the negated face names.
+    static std::int32_t addHole(Project& project, const qarserial& owner, std::int32_t face,
+                                const class PRJHoleRecord& record);
+    static std::int32_t addHole(Project& project, Block& block);
+    static std::int32_t changeHole(Project& project, Block& block);
+    static std::int32_t addComponent(Project& project, Block& block);
+    static std::int32_t setComponent(Project& project, Block& block);
+    static std::int32_t deleteMember(Project& project, Block& block);
+
+    // Curve points of the owner named at 0: the point's abscissa and
+    // ordinate at 56 and 60, a removal's abscissa alone at 56.
+    static constexpr std::size_t pointAt = 56;
+    template <std::int32_t (Project::*Edit)(const ReferenceIdentity&, float, float)>
+    static std::int32_t curvePoint(Project& project, Block& block) {
+        return (project.*Edit)(block.identity(0), block.float32(pointAt), block.float32(pointAt + 4));
+    }
+    template <std::int32_t (Project::*Edit)(const ReferenceIdentity&, float)>
+    static std::int32_t curveAbscissa(Project& project, Block& block) {
+        return (project.*Edit)(block.identity(0), block.float32(pointAt));
+    }
+    static std::int32_t clearFanCurve(Project& project, Block& block);
+    static std::int32_t setFanCurve(Project& project, Block& block);
+
+    // Compact network parts, network assemblies and nodes, dies.
+    static std::int32_t addNetworkLink(Project& project, Block& block);
+    static std::int32_t setNetworkLinkValue(Project& project, Block& block);
+    static std::int32_t removeNetworkLinksOfNode(Project& project, Block& block);
+    static std::int32_t setNetworkNode(Project& project, Block& block);
+    static std::int32_t replaceNetworkNode(Project& project, Block& block);
+    static std::int32_t removeNetworkNode(Project& project, Block& block);
+    static std::int32_t addAssemblyLink(Project& project, Block& block);
+    static std::int32_t clearAssemblyLinks(Project& project, Block& block);
+    static std::int32_t setNetworkNodeValue(Project& project, Block& block);
+    static std::int32_t addDiePower(Project& project, Block& block);
+    static std::int32_t clearDiePowerSources(Project& project, Block& block);
 
     // Attributes.
     static Project::AttributeBlock attributeBlock(const Block& block);
@@ -89,12 +124,27 @@ struct NumberedOperations {
     static std::int32_t deleteAttribute(Project& project, Block& block);
     static std::int32_t detachAttribute(Project& project, Block& block);
     static std::int32_t noEffect(Project& project, Block& block);
+    static std::int32_t attachAttribute(Project& project, Block& block);
+    // The entries of a time function's transient (named at 52) and of a
+    // source attribute (the record's own identity): the entry record from
+    // 112, a smart assembly holding the owner named at 0.
+    static std::int32_t addEntry(Project& project, Block& block);
+    static std::int32_t setEntry(Project& project, Block& block);
+    static std::int32_t removeEntry(Project& project, Block& block);
 
     // Project records.
+    // A record of the type from the block's bytes at the offset; the row
+    // of the code has made sure that they are there.
     template <class R>
-    static R recordAt(const Block& block, std::size_t at);
+    static R recordAt(const Block& block, std::size_t at) {
+        R record;
+        record.assign(block.data + at);
+        return record;
+    }
     template <class R>
-    static void writeBack(Block& block, std::size_t at, const R& record);
+    static void writeBack(Block& block, std::size_t at, const R& record) {
+        std::memcpy(block.data + at, record.data(), R::size);
+    }
     template <class R, void (Project::*Set)(const R&)>
     static std::int32_t setRecord(Project& project, Block& block);
     static std::int32_t setPreferences(Project& project, Block& block);
@@ -132,6 +182,10 @@ struct NumberedOperations {
     static std::int32_t editNotes(Project& project, Block& block);
     static std::int32_t setVarTerminator(Project& project, Block& block);
     static std::int32_t removeVarTerminator(Project& project, Block& block);
+    static std::int32_t changeGridPatch(Project& project, Block& block);
+    static std::int32_t setMonitorPointOption(Project& project, Block& block);
+    static std::int32_t setWirePointRecord(Project& project, Block& block);
+    static std::int32_t setFaceState(Project& project, Block& block);
 };
 
 namespace qarcore::testing {

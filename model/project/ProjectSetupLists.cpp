@@ -20,6 +20,7 @@ constexpr std::int32_t nothingToRead = 2;
 constexpr std::int32_t nothingToRemove = 5;
 constexpr std::int32_t containerRefuses = 8;
 constexpr std::int32_t timePatchesPart = 2;
+constexpr std::size_t gridPatchDirection = 52;
 
 // The serial of the entity into bytes 0 to 15 of the record, exchange order.
 template <std::size_t N>
@@ -131,6 +132,34 @@ bool Project::addGridPatch(GridPatchRecord& record) {
     setChangeFlagA(1);
     // The list files the patch under its direction.
     return gridPatches_.add(patch.release());
+}
+
+std::int32_t Project::getGridPatchRecord(GridPatchRecord& record) {
+    const PRJGridPatch* patch = gridPatches_.find(recordidentity::read(record).serial);
+    if (!patch) {
+        statusCode_ = nothingToRead;
+        return 0;
+    }
+    patch->getRecord(record);
+    return 1;
+}
+
+bool Project::changeGridPatch(const GridPatchRecord& record) {
+    const ReferenceIdentity identity = recordidentity::read(record);
+    PRJGridPatch* patch = gridPatches_.find(identity.serial);
+    if (!patch || !usableGridPatch(record)) return false;
+    editFlag_ = 1;
+    setChangeFlagA(1);
+    // The lists file a patch by its direction: one that turns to another
+    // direction leaves its old list, or the gridder would apply it along
+    // the wrong axis.
+    const bool turns = PRJGridPatchList::directionToIndex(patch->getDirection()) !=
+                       PRJGridPatchList::directionToIndex(record.getInt32(gridPatchDirection));
+    std::unique_ptr<PRJGridPatch> moved(turns ? gridPatches_.remove(identity.serial) : nullptr);
+    patch->setFromRecord(record);
+    if (identity.name[0] != '\0') patch->setName(identity.name);
+    if (moved) gridPatches_.add(moved.release());
+    return true;
 }
 
 bool Project::removeGridPatch(const qarserial& serial) {

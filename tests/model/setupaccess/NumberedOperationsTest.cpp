@@ -247,10 +247,11 @@ TEST(NumberedOperationsTest, AttributesAreAddedOnceAndDeletedByCode) {
     EXPECT_EQ(project.getAttributeLists()->count(5), before);
     EXPECT_EQ(project.doAttributeOperation(406, b.data(), b.size()), 1);
     EXPECT_EQ(project.getAttributeLists()->count(5), before - 1);
-    // Time functions have operations of their own, still to come.
+    // Time functions have operations of their own: the transient named at
+    // 52 is not there.
     putInt(b, 104, 12);
     EXPECT_EQ(project.doAttributeOperation(401, b.data(), b.size()), 0);
-    EXPECT_EQ(project.getStatusCode(), 19);
+    EXPECT_EQ(project.getStatusCode(), 2);
 }
 
 TEST(NumberedOperationsTest, KeyPointCountsMustFitTheBlock) {
