@@ -7,6 +7,7 @@
 
 #include "datasets/object/EnclosureDataSet.h"
 #include "datasets/object/HoledCuboidDataSet.h"
+#include "model/attributes/PRJRadiationP.h"
 #include "model/objects/DataChangeRecord.h"
 #include "smartparts/GOEnclosure.h"
 #include "tests/io/objectstream/MessageRecorder.h"
@@ -145,6 +146,24 @@ TEST_F(EnclosureSheet, EditsGoIntoTheRecordAndAreValidated) {
     part.setData(&notANumber, &kept, none);
     EXPECT_EQ(part.getKindRecord().getDouble(R::Thickness), 0.2);
     EXPECT_FALSE(none.isModelChanged());
+}
+
+TEST_F(EnclosureSheet, RadiationForAllFacesIsShownAsTheWholeEnclosures) {
+    const PRJRadiationP::Record record;
+    PRJRadiationP all(record), one(record);
+    GOEnclosure part;
+    part.attachAttribute(&all, 0);
+    part.attachAttribute(&one, 3);
+    ASSERT_EQ(part.getAttributeState(8, 3), 1);
+    qardata::EnclosureDataSet sheet(&host);
+    part.getData(&sheet);
+    // The face of its own gives way: the whole enclosure carries one.
+    EXPECT_EQ(part.getAttribute(8, 3), &all);
+    EXPECT_EQ(part.getAttributeState(8, 3), 2);
+    ASSERT_EQ(part.expand(), 1);
+    EXPECT_EQ(part.getPanel(2)->getAttribute(8, 0), &all);
+    part.detachAttribute(8, 0);
+    EXPECT_EQ(one.getUseCount(), 0u);
 }
 
 // ---- The walls' sheets ----
