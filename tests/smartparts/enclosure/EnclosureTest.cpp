@@ -316,6 +316,20 @@ TEST(Enclosure, ShortOrMissingBytesAreRefused) {
     EXPECT_EQ(part.getKindRecord().getDouble(R::SizeX), 5.0);
 }
 
+TEST(Enclosure, NamesWithoutTheirEndAreReadWithinTheirField) {
+    GOEnclosureRecord r = GOEnclosureRecord::defaults();
+    std::memset(r.data() + R::Name, 'E', R::nameSize);
+    for (int i = 0; i < 6; ++i) std::memset(r.data() + R::wallAt(i) + R::WallName, 'W', R::nameSize);
+    GOEnclosure part(r);
+    EXPECT_EQ(part.isValid(), 1u);
+    EXPECT_EQ(std::string(part.getWallBlock(5).name), std::string(32, 'W'));
+    EXPECT_EQ(part.getPanel(5)->getName(), std::string("Wall (High Z)"));
+    GOEnclosureRecord out;
+    part.getRecord(out);
+    EXPECT_EQ(out.getUInt32(R::SizeDefinition), 1u);
+    EXPECT_EQ(out.data()[R::wallAt(5) + R::WallName + R::nameSize - 1], 0);
+}
+
 // ---- Copies and lifetime ----
 
 TEST(Enclosure, CopiesCloneTheWallsAndNeverDeleteThem) {
