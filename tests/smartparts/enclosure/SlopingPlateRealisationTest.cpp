@@ -98,14 +98,20 @@ TEST_F(SlopingPlateRealisation, SwitchingRealisationOffLeavesBuiltPiecesAlone) {
     EXPECT_EQ(piecesOf(thick).size(), 13u) << "nothing is cleared";
 }
 
-// The step prisms carry the constraint made from the step's height along
-// local y (direction 1) and the one made from its width along local z
-// (direction 2); x, cuboids and the end family carry none.
+// The prisms outside the end family carry the constraint made from the
+// step's height on their first local axis (direction 1) and the one made
+// from its width on their second (direction 2); their third axis, the
+// plate's width, carries none, nor do the cuboids and the end family. A
+// step prism's section lies in the plate's y-z plane with its first axis
+// along y. In a plate without steps the constrained prisms are the two Y
+// end prisms, which lie turned: direction 1 is then the plate's z (both
+// constraints have the same size there).
 TEST_F(SlopingPlateRealisation, StepPrismsCarryTheirConstraintsOnYAndZ) {
     struct Row {
         double length, angle, thickness;
         bool yEndFamily;
-    } rows[] = {{1, 30, 0.2, true}, {1, 45, 1, false}};
+        int axisOfDirection1, axisOfDirection2;
+    } rows[] = {{1, 30, 0.2, true, 2, 3}, {1, 45, 1, false, 3, 2}};
     for (const Row& row : rows) {
         GOSlopingPlate part(plateRecord(row.length, row.angle, row.thickness, 0));
         ASSERT_EQ(part.expand(), 1);
@@ -122,6 +128,11 @@ TEST_F(SlopingPlateRealisation, StepPrismsCarryTheirConstraintsOnYAndZ) {
             EXPECT_EQ(piece->getGridConstraint(2, mask), carries ? z : nullptr) << name;
             EXPECT_EQ(piece->getGridConstraint(3, mask), nullptr) << name;
             constrained += carries;
+            if (carries) {
+                EXPECT_EQ(piece->getGlobalAxis(1), row.axisOfDirection1) << name;
+                EXPECT_EQ(piece->getGlobalAxis(2), row.axisOfDirection2) << name;
+                EXPECT_EQ(piece->getGlobalAxis(3), 1) << name;
+            }
         }
         EXPECT_GT(constrained, 0) << row.angle;
     }
