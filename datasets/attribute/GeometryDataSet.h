@@ -31,12 +31,18 @@ public:
     // Takes the four carried words of another geometry sheet.
     void copyGeometryFields(const GeometryDataSet& other);
 
+    // Which of an object's like parts the sheet shows (a wall of an
+    // enclosure, for one); -1 for the object itself.
+    int getSubItemIndex() const { return subItemIndex; }
+    void setSubItemIndex(int index) { subItemIndex = index; }
+
 private:
     PRJTransfObj* object = nullptr;
     std::unique_ptr<GeometryState> first;
     std::unique_ptr<GeometryState> second;
     // Carried for the host; nothing in the library reads them.
     std::uint32_t carried[4] = {0, 0, 0, 0};
+    int subItemIndex = -1;
 };
 
 } // namespace qardata

@@ -126,6 +126,13 @@ void PRJComposite::clearChildren() {
     children_.clear();
 }
 
+bool PRJComposite::unlinkChild(PRJTransfObj* child) {
+    if (!child || !order_->contains(child)) return false;
+    unlink(child);
+    noteTreeChange();
+    return true;
+}
+
 bool PRJComposite::isEmpty() const { return children_.empty(); }
 std::uint32_t PRJComposite::getChildCount() const { return static_cast<std::uint32_t>(children_.size()); }
 PRJComposite::ChildIterator PRJComposite::beginChildren() const { return children_.begin(); }

@@ -134,6 +134,9 @@ protected:
     const ChildList& children() const { return children_; }
     // Destroys every child.
     void clearChildren();
+    // Takes a direct child out of the list without destroying it (for the
+    // children a derived class holds by value); false when it is none.
+    bool unlinkChild(PRJTransfObj* child);
 
 private:
     void declareKinds();
