@@ -83,8 +83,8 @@ void GenSolGridVisitor::partAccept(GOGenericObject* part) {
     if (part) part->GOGenericObject::accept(*this);
 }
 
-// Asks each existing constraint, low sides first, whether it inflates the
-// box along its axis.
+// Asks each existing constraint, low sides first, whether that side of the
+// box along its axis is inflated or kept to a minimum cell size.
 bool GenSolGridVisitor::inflates(const PRJTransfObj& object, const QARBox<double>& box) const {
     const int mask = analysisMask();
     const PRJGridConstraintP* constraints[3] = {object.getGridConstraint(1, mask), object.getGridConstraint(2, mask),
@@ -92,7 +92,7 @@ bool GenSolGridVisitor::inflates(const PRJTransfObj& object, const QARBox<double
     const QARDoubleBox b(box);
     for (int side = 0; side < 2; ++side)
         for (int axis = 1; axis <= 3; ++axis)
-            if (constraints[axis - 1] && constraints[axis - 1]->hasInflation(side, axis, b)) return true;
+            if (constraints[axis - 1] && constraints[axis - 1]->isSideActive(side, axis, b)) return true;
     return false;
 }
 
