@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <deque>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "grid/CGPlane.h"
+#include "grid/CutBox.h"
 #include "grid/GridSpace.h"
+#include "grid/GridSpaceOverlappable.h"
 #include "grid/PRJGrid.h"
 #include "grid/ProjectDebugger.h"
 #include "model/assemblies/PRJAssembly.h"
@@ -252,6 +256,71 @@ TEST(ProjectDebuggerTest, ObjectCopiesAreNamedByTheirNamePath) {
     EXPECT_NEAR(copy->getGlobalBox().getSize().z, 4.0, 1e-9);
     EXPECT_EQ(debugger().addObjectCopy(block, "missing", nullptr, 1), nullptr);
     EXPECT_EQ(ProjectDebugger::objectName(&block, 0), "Block");
+}
+
+} // namespace
+
+namespace {
+
+// The box [0, 3] x [0, 1] x [0, 1] cut by the faces of [1, 2] x [-1, 2] x
+// [-1, 2] into three pieces, the middle one marked as overlapped.
+struct ThreePieces {
+    ThreePieces() : composite(QARDoubleBox(0, 3, 0, 1, 0, 1, 0, 3)) {
+        std::vector<CGPlane> planes;
+        CutBox::facePlanes(QARDoubleBox(1, 2, -1, 2, -1, 2, 0, 3), planes);
+        composite.cutAll(planes, 0);
+        for (const auto& piece : composite.pieces())
+            if (piece->xmin > 0.5 && piece->xmax < 2.5) piece->setKind(2);
+    }
+    CompositeCutBox composite;
+};
+
+TEST(ProjectDebuggerTest, ACompositeCutBoxDumpsItsPiecesOrItsOwnBox) {
+    DebugLevel on("1");
+    auto source = sourceProject("Real");
+    debugger().readLevel(*source, 0);
+    ThreePieces cut;
+    ASSERT_EQ(cut.composite.pieces().size(), 3u);
+    auto* group = dynamic_cast<PRJComposite*>(debugger().dumpCompositeCutBox(cut.composite, nullptr, nullptr, 0));
+    ASSERT_NE(group, nullptr);
+    EXPECT_STREQ(group->getName(), "composite_CutBox");
+    std::vector<std::string> names = namesBelow(*group);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"atom", "atom", "atom_overlapped"}));
+
+    auto* kinds = dynamic_cast<PRJComposite*>(debugger().dumpCompositeCutBoxKind(cut.composite, 2, nullptr, "k", 0));
+    ASSERT_NE(kinds, nullptr);
+    // One piece has the bit; its cuboid, named like its group, takes the
+    // cuboid counter's number.
+    ASSERT_EQ(namesBelow(*kinds).size(), 1u);
+    EXPECT_EQ(namesBelow(*kinds)[0].rfind("k_", 0), 0u);
+
+    auto* localized =
+        dynamic_cast<PRJComposite*>(debugger().dumpCompositeCutBoxLocalized(cut.composite, nullptr, nullptr, 0));
+    ASSERT_NE(localized, nullptr);
+    EXPECT_STREQ(localized->getName(), "CompositeCutBox");
+    names = namesBelow(*localized);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"atomic_box_1", "atomic_box_1", "atomic_box_2"}));
+
+    CompositeCutBox whole(QARDoubleBox(0, 1, 0, 1, 0, 1, 0, 3));
+    PRJTransfObj* one = debugger().dumpCompositeCutBox(whole, nullptr, "ignored", 0);
+    ASSERT_NE(one, nullptr);
+    EXPECT_EQ(std::string(one->getName()).rfind("composite_CutBox_", 0), 0u);  // the group has the name
+    EXPECT_EQ(debugger().dumpCompositeCutBoxKind(whole, 2, nullptr, nullptr, 0), nullptr);
+    PRJTransfObj* marked = debugger().dumpCompositeCutBoxLocalized(whole, nullptr, nullptr, 0);
+    ASSERT_NE(marked, nullptr);
+    EXPECT_EQ(marked->getLocalizedGrid(), 1);
+}
+
+TEST(ProjectDebuggerTest, AnOverlappableSpaceIsLabelledWithItsDecompositionMarks) {
+    GridSpaceOverlappable space(QARDoubleBox(0, 1, 0, 1, 2, 2, 0, 3), nullptr, 0);
+    space.setName("Block1:GRIDSPACE");
+    space.setDecompositionStatus(GridSpaceOverlappable::cutStatus);
+    EXPECT_EQ(ProjectDebugger::gridSpaceLabel(space), "Block1|PCo");
+    GridSpace plain(QARDoubleBox(0, 1, 0, 1, 0, 1, 0, 3), nullptr, 0);
+    plain.setName("Root:GRIDSPACE");
+    EXPECT_EQ(ProjectDebugger::gridSpaceLabel(plain), "Root");
 }
 
 } // namespace
