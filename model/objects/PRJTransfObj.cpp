@@ -881,11 +881,18 @@ bool PRJTransfObj::getGridConstraintsInGlobalOrder(PRJGridConstraintP* global[3]
 
 void PRJTransfObj::visitGridConstraint(KeyListable* receiver, TransientTimeCollector*)
 {
-    if (receiver)
+    if (receiver && lacksGridConstraint())
         receiver->addBoxKeyPoints(getAngledGlobalBox(), this);
 }
 
-void PRJTransfObj::visitGridConstraints(QARVisitor*) {}
+void PRJTransfObj::visitGridConstraints(KeyListable* receiver)
+{
+    PRJGridConstraintP* global[3] = {nullptr, nullptr, nullptr};
+    if (!receiver || !getGridConstraintsInGlobalOrder(global))
+        return;
+    const QARDoubleBox box = getLocalBox().transformed(getCumulativeTransform());
+    receiver->applyGridConstraints(box, global[0], global[1], global[2], owningGridSpace, nullptr);
+}
 
 float PRJTransfObj::getGridConstraintValue(int side, int globalAxis, const QARDoubleBox& box) const
 {

@@ -188,9 +188,12 @@ protected:
 public:
     virtual int getSolidTypeCode() const;
     // Reports the object's box, with the object for its grid constraints, to
-    // the receiver; the base collects no times. Either argument may be null.
+    // the receiver's key points unless every direction has a constraint; the
+    // base collects no times. Either argument may be null.
     virtual void visitGridConstraint(KeyListable* receiver, TransientTimeCollector* times);
-    virtual void visitGridConstraints(QARVisitor* visitor);
+    // Applies the object's grid constraints, in global axis order, over its
+    // box, bounded by its owning grid space; nothing without a constraint.
+    virtual void visitGridConstraints(KeyListable* receiver);
     virtual void* queryBoxObject() const;
     virtual std::vector<void*> queryBoxItems() const;
     // `point` is the grid line or key point that a grid list placed, or
