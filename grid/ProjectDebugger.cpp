@@ -1,6 +1,7 @@
 #include "grid/ProjectDebugger.h"
 
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 #include "grid/GridOverlap.h"
@@ -40,6 +41,18 @@ struct DebuggerState {
 DebuggerState& state() {
     static DebuggerState s;
     return s;
+}
+
+// The leading number of the text, 0 when it starts with none. A number
+// beyond the range of int stands for the nearest bound rather than for
+// whatever an overflowing conversion would give.
+int levelOf(const char* text) {
+    char* end = nullptr;
+    const long value = std::strtol(text, &end, 10);
+    if (end == text) return 0;
+    if (value > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+    if (value < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+    return static_cast<int>(value);
 }
 
 std::string defaultDirectory() {
@@ -107,7 +120,7 @@ bool ProjectDebugger::isActive(int level) {
     }
     if (!s.value) return false;
     if (!s.levelComputed) {
-        s.level = std::atoi(s.value);
+        s.level = levelOf(s.value);
         s.levelComputed = true;
     }
     return level == 0 || level <= s.level;

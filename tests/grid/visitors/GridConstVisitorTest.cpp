@@ -8,8 +8,10 @@
 #include "grid/GridConstVisitor.h"
 #include "model/assemblies/PRJAssembly.h"
 #include "model/attributes/PRJGridConstraintP.h"
+#include "model/objects/PRJHole.h"
 #include "model/objects/PRJSolidCuboid.h"
 #include "model/setup/RecordInitialisers.h"
+#include "smartparts/GOBlockWithHoles.h"
 #include "smartparts/GOHeatSink.h"
 #include "smartparts/GOPCB.h"
 #include "smartparts/HeatSinkRecord.h"
@@ -244,6 +246,29 @@ TEST(GridConstVisitorTest, APlainEntityIsReportedOnStandardError) {
     ::testing::internal::CaptureStderr();
     visitor.visit(static_cast<PRJEntity*>(&entity));
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Entity      : [Loose]\n");
+}
+
+} // namespace
+
+namespace {
+
+TEST(GridConstVisitorTest, ABlocksHolesHaveTheirConstraintsAppliedAfterTheBlock) {
+    auto x = constraint(6);
+    GOBlockWithHoles block;
+    block.setCollapse(0, 3);
+    block.setBlockSize(CGVector(10, 10, 1));
+    auto* hole = new PRJHole();
+    block.insertMember(hole);
+    hole->applyGeometry();
+    hole->setGeometry();
+    hole->attachGridConstraint(x.get(), 1);
+    block.cacheSingleBox();
+    hole->cacheSingleBox();
+    RecordingKeyPoints keys;
+    GridConstVisitor visitor(&keys);
+    block.accept(visitor);
+    ASSERT_FALSE(keys.applied.empty());
+    EXPECT_EQ(keys.applied.back().constraint[0], x.get());
 }
 
 } // namespace

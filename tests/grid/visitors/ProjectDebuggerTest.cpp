@@ -14,10 +14,12 @@
 #include "grid/PRJGrid.h"
 #include "grid/ProjectDebugger.h"
 #include "model/assemblies/PRJAssembly.h"
+#include "model/attributes/PRJGridConstraintP.h"
 #include "model/objects/PRJSolidCuboid.h"
 #include "model/project/PRJGeometricModel.h"
 #include "model/project/Project.h"
 #include "model/project/ProjectRecord.h"
+#include "model/setup/RecordInitialisers.h"
 
 namespace {
 
@@ -88,6 +90,24 @@ TEST(ProjectDebuggerTest, ALevelThatIsNoNumberEnablesOnlyLevelZero) {
     DebugLevel two("2");
     EXPECT_TRUE(ProjectDebugger::isActive(2));
     EXPECT_FALSE(ProjectDebugger::isActive(3));
+}
+
+TEST(ProjectDebuggerTest, LevelTextsOutOfRangeStandForTheNearestLevel) {
+    {
+        DebugLevel huge("999999999999999999999999");
+        EXPECT_TRUE(ProjectDebugger::isActive(2147483647));
+    }
+    {
+        DebugLevel negative("-99999999999999999999");
+        EXPECT_TRUE(ProjectDebugger::isActive(0));
+        EXPECT_FALSE(ProjectDebugger::isActive(1));
+        EXPECT_FALSE(ProjectDebugger::isActive(-5));
+    }
+    {
+        DebugLevel empty("");
+        EXPECT_TRUE(ProjectDebugger::isActive(0));
+        EXPECT_FALSE(ProjectDebugger::isActive(1));
+    }
 }
 
 TEST(ProjectDebuggerTest, TheDebugProjectCarriesTheSourcesNameButNoneOfItsObjects) {
@@ -321,6 +341,30 @@ TEST(ProjectDebuggerTest, AnOverlappableSpaceIsLabelledWithItsDecompositionMarks
     GridSpace plain(QARDoubleBox(0, 1, 0, 1, 0, 1, 0, 3), nullptr, 0);
     plain.setName("Root:GRIDSPACE");
     EXPECT_EQ(ProjectDebugger::gridSpaceLabel(plain), "Root");
+}
+
+} // namespace
+
+namespace {
+
+TEST(ProjectDebuggerTest, AnInflatedCopyCoversTheInflatedBox) {
+    DebugLevel on("1");
+    auto source = sourceProject("Real");
+    debugger().readLevel(*source, 0);
+    PRJGridConstraintP::Record r;
+    initGridConstraintRecord(r, nullptr, nullptr);
+    r.setInt32(PRJGridConstraintP::highSideBlock + PRJGridConstraintP::inflationType, 1);
+    r.setFloat(PRJGridConstraintP::highSideBlock + PRJGridConstraintP::inflationSize, 0.5f);
+    PRJGridConstraintP x(r);
+    PRJSolidCuboid block;
+    block.setName("Block");
+    block.attachGridConstraint(&x, 1);
+    block.cacheSingleBox();
+    PRJTransfObj* copy = debugger().addObjectInflatedCopy(block, nullptr, nullptr, 0);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_STREQ(copy->getName(), "Block");
+    EXPECT_NEAR(copy->getGlobalBox().xmax, 1.5, 1e-6);
+    EXPECT_NEAR(copy->getGlobalBox().xmin, 0.0, 1e-6);
 }
 
 } // namespace
