@@ -8,9 +8,11 @@
 #include "grid/PRJGridList.h"
 #include "grid/TransientTimeGridVisitor.h"
 #include "model/assemblies/PRJAssembly.h"
+#include "model/attributes/PRJFanP.h"
 #include "model/attributes/PRJThermalP.h"
 #include "model/attributes/PRJTransientP.h"
 #include "model/objects/PRJSolidCuboid.h"
+#include "smartparts/GOFan.h"
 #include "tests/model/transient/TransientFixtures.h"
 
 namespace {
@@ -158,6 +160,22 @@ TEST(TimeGridVisitorTest, APlainEntityIsReportedOnStandardError) {
     ::testing::internal::CaptureStderr();
     visitor.visit(static_cast<PRJEntity*>(&entity));
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Entity      : [Plain]\n");
+}
+
+} // namespace
+
+namespace {
+
+TEST(TimeGridVisitorTest, AFansOwnAttributeGivesItsTimes) {
+    auto transient = functions(false, {{4, 7}});
+    GOFan fan;
+    auto* attribute = new PRJFanP(PRJFanP::Record(), transient.get());
+    fan.setFanAttribute(attribute);
+    PRJGridList grid(0.0f, 10.0f, 1e-6f, 0);
+    TransientTimeGridVisitor visitor(&grid);
+    fan.accept(visitor);
+    EXPECT_EQ(positions(grid), (std::vector<float>{0, 4, 7, 10}));
+    attribute->attachTransient(nullptr);
 }
 
 } // namespace
