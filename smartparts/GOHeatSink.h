@@ -140,7 +140,7 @@ public:
     QARDoubleBox getLocalBox() const override;
     void getData(qardata::DataSet* dataSet) override;
     void setData(qardata::DataSet* newSet, qardata::DataSet* oldSet, qardata::DataChangeRecord& record) override;
-    void visitGridConstraints(QARVisitor* visitor) override;
+    void visitGridConstraints(KeyListable* receiver) override;
     void addGridConstraints(GridSpace* space, void* context) override;
     // A compact heat sink's localized grid is not decomposed.
     bool gridSpaceFlag() const override;

@@ -174,9 +174,9 @@ void GOHeatSink::getFinPieces(std::vector<PRJTransfObj*>& pieces) const {
     if (!pieces.empty()) pieces.pop_back();
 }
 
-void GOHeatSink::visitGridConstraints(QARVisitor* visitor) {
+void GOHeatSink::visitGridConstraints(KeyListable* receiver) {
     expand();
-    PRJTransfObj::visitGridConstraints(visitor);
+    PRJTransfObj::visitGridConstraints(receiver);
 }
 
 void GOHeatSink::applyFinConstraints(PRJKeyPointList& keyPoints, GridSpace* context) {

@@ -168,4 +168,4 @@ std::ostream& PRJOverAll::dump(std::ostream& out) const
     return out;
 }
 
-void PRJOverAll::visitGridConstraints(QARVisitor* visitor) { PRJTransfObj::visitGridConstraints(visitor); }
+void PRJOverAll::visitGridConstraints(KeyListable* receiver) { PRJTransfObj::visitGridConstraints(receiver); }

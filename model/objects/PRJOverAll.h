@@ -54,7 +54,7 @@ public:
     std::ostream& dump(std::ostream& out) const override;
     void getData(qardata::DataSet* dataSet) override;
     void setData(qardata::DataSet* newSet, qardata::DataSet* oldSet, qardata::DataChangeRecord& record) override;
-    void visitGridConstraints(QARVisitor* visitor) override;
+    void visitGridConstraints(KeyListable* receiver) override;
 
 private:
     static const std::string& fluidKind();

@@ -2,7 +2,7 @@
 
 #include "grid/GeomGridInterface.h"
 #include "grid/PRJBasePoint.h"
-#include "grid/GridConstraintReceiver.h"
+#include "grid/KeyListable.h"
 #include "model/attributes/PRJGridConstraintP.h"
 #include "model/attributes/PRJProperty.h"
 #include "model/attributes/PRJThermalP.h"
@@ -879,13 +879,20 @@ bool PRJTransfObj::getGridConstraintsInGlobalOrder(PRJGridConstraintP* global[3]
     return local[0] || local[1] || local[2];
 }
 
-void PRJTransfObj::visitGridConstraint(GridConstraintReceiver* receiver, TransientTimeCollector*)
+void PRJTransfObj::visitGridConstraint(KeyListable* receiver, TransientTimeCollector*)
 {
-    if (receiver)
-        receiver->reportBox(getAngledGlobalBox(), this);
+    if (receiver && lacksGridConstraint())
+        receiver->addBoxKeyPoints(getAngledGlobalBox(), this);
 }
 
-void PRJTransfObj::visitGridConstraints(QARVisitor*) {}
+void PRJTransfObj::visitGridConstraints(KeyListable* receiver)
+{
+    PRJGridConstraintP* global[3] = {nullptr, nullptr, nullptr};
+    if (!receiver || !getGridConstraintsInGlobalOrder(global))
+        return;
+    const QARDoubleBox box = getLocalBox().transformed(getCumulativeTransform());
+    receiver->applyGridConstraints(box, global[0], global[1], global[2], owningGridSpace, nullptr);
+}
 
 float PRJTransfObj::getGridConstraintValue(int side, int globalAxis, const QARDoubleBox& box) const
 {
