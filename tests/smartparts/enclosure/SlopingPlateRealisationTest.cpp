@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "grid/GridConstraintReceiver.h"
 #include "model/attributes/PRJGridConstraintP.h"
 #include "smartparts/GOSlopingPlate.h"
 #include "tests/config/ConfigEnvironment.h"
+#include "tests/support/RecordingKeyPoints.h"
 
 namespace {
 
@@ -27,17 +27,6 @@ std::vector<PRJTransfObj*> piecesOf(GOSlopingPlate& part) {
     part.getChildren(out);
     return out;
 }
-
-class BoxLog : public GridConstraintReceiver {
-public:
-    void reportBox(const QARDoubleBox& box, PRJTransfObj* object) override {
-        boxes.push_back(box);
-        objects.push_back(object);
-    }
-    void reportPoint(float, float, float) override {}
-    std::vector<QARDoubleBox> boxes;
-    std::vector<PRJTransfObj*> objects;
-};
 
 bool sameBox(const QARDoubleBox& a, const QARDoubleBox& b) {
     return a.xmin == b.xmin && a.xmax == b.xmax && a.ymin == b.ymin && a.ymax == b.ymax && a.zmin == b.zmin &&
@@ -60,20 +49,20 @@ TEST_F(SlopingPlateRealisation, WithoutRealisationAThickPlateStandsForItselfByIt
     EXPECT_EQ(thick.expand(), 0);
     EXPECT_TRUE(piecesOf(thick).empty());
     EXPECT_EQ(thick.getGridConstraintY(), nullptr);
-    BoxLog log;
+    RecordingKeyPoints log;
     thick.visitGridConstraint(&log, nullptr);
     ASSERT_EQ(log.boxes.size(), 2u);
     EXPECT_TRUE(sameBox(log.boxes[0], thick.getBottomFaceBox()));
     EXPECT_TRUE(sameBox(log.boxes[1], thick.getTopFaceBox()));
-    EXPECT_EQ(log.objects[0], &thick);
-    EXPECT_EQ(log.objects[1], &thick);
+    EXPECT_EQ(log.owners[0], &thick);
+    EXPECT_EQ(log.owners[1], &thick);
     EXPECT_GT(log.boxes[1].zmax - log.boxes[1].zmin, 0.0);
 
     // A thin plate is realised as ever, and has no faces of its own to give.
     GOSlopingPlate thin(plateRecord(1, 30, 0.0, 1));
     EXPECT_EQ(thin.expand(), 1);
     EXPECT_EQ(piecesOf(thin).size(), 1u);
-    BoxLog thinLog;
+    RecordingKeyPoints thinLog;
     thin.visitGridConstraint(&thinLog, nullptr);
     ASSERT_EQ(thinLog.boxes.size(), 2u);
     for (const QARDoubleBox& box : thinLog.boxes) {
@@ -87,7 +76,7 @@ TEST_F(SlopingPlateRealisation, SwitchingRealisationOffLeavesBuiltPiecesAlone) {
     GOSlopingPlate thick(plateRecord(1, 30, 0.2, 0));
     ASSERT_EQ(thick.expand(), 1);
     ASSERT_EQ(piecesOf(thick).size(), 13u);
-    BoxLog realised;
+    RecordingKeyPoints realised;
     thick.visitGridConstraint(&realised, nullptr);
     ASSERT_EQ(realised.boxes.size(), 1u) << "the plate's own box, as any object's";
     EXPECT_TRUE(sameBox(realised.boxes[0], thick.getAngledGlobalBox()));
