@@ -4,7 +4,6 @@
 // reports, rather than answer something made up.
 #include "grid/PRJGrid.h"
 
-bool PRJGrid::sameGrid(const PRJGrid&) { PRJGrid::notImplemented(); }
 bool PRJGrid::writeToSolution(PDSolution*) { PRJGrid::notImplemented(); }
 bool PRJGrid::embed(Project*, const QARDoubleBox&) { PRJGrid::notImplemented(); }
 bool PRJGrid::openConnectivity(int*, int*, int[6]) { PRJGrid::notImplemented(); }
