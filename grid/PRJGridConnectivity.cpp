@@ -214,6 +214,17 @@ void childIds(SysFile* file, int parent, std::vector<int>& out) {
     }
 }
 
+int countGridBlocks(SysFile* file) {
+    int count = 0;
+    for (Line line(file); line; line = Line(file)) {
+        if (!line.holds(idLine)) continue;
+        int id = 0, parent = 0;
+        if (!readIds(file, id, parent)) break;
+        ++count;
+    }
+    return count;
+}
+
 bool isSingleGrid(SysFile* file) {
     for (Line line(file); line; line = Line(file)) {
         if (!line.holds("# Single Grid")) continue;

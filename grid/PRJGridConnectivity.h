@@ -35,6 +35,9 @@ bool isSingleGrid(SysFile* file);
 // Every grid id other than 0 whose parent is the given one, in file order,
 // up to the first id line that does not give two values.
 void childIds(SysFile* file, int parent, std::vector<int>& out);
+// The grid blocks whose id line gives two values, up to the first one that
+// does not.
+int countGridBlocks(SysFile* file);
 
 namespace connectivity {
 // The line scanner of the readers: up to max decimal integers as

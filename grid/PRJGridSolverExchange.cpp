@@ -4,8 +4,6 @@
 // reports, rather than answer something made up.
 #include "grid/PRJGrid.h"
 
-bool PRJGrid::writeToSolution(PDSolution*) { PRJGrid::notImplemented(); }
 bool PRJGrid::embed(Project*, const QARDoubleBox&) { PRJGrid::notImplemented(); }
-bool PRJGrid::openConnectivity(int*, int*, int[6]) { PRJGrid::notImplemented(); }
 void PRJGrid::checkInternalLines() { PRJGrid::notImplemented(); }
 void PRJGrid::addBleedingLines(const Griddable&, const int[6]) { PRJGrid::notImplemented(); }
