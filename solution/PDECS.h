@@ -15,6 +15,7 @@ class PRJAmbientP;
 class PRJEntity;
 class PRJSurfExchP;
 class PRJSurfaceP;
+class PSDFaceMap;
 
 // The records of the export's comma-separated tables, one line each.
 struct ECSCell {
@@ -141,6 +142,10 @@ public:
     int fillValues(SysFile* file, float value);
     static int copyValues(SysFile* source, SysFile* destination, std::int32_t count);
     void removeBinaryTables();
+
+    // ---- the face-map file "surfacetemperature" (kind 7 only) ----
+    int readFaceMap(int kind, PSDFaceMap& map);
+    int writeFaceMap(PSDFaceMap& map);
 
     // ---- lock: the first byte of "access.lck" ----
     SysFile* lockAccess();

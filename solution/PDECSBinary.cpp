@@ -2,6 +2,7 @@
 #include "solution/PDECS.h"
 
 #include "io/SysFile.h"
+#include "solution/FaceMapFile.h"
 #include "solution/HistoryWords.h"
 #include "solution/PDFile.h"
 #include "solution/PDLockFile.h"
@@ -108,6 +109,28 @@ void PDECS::removeBinaryTables() {
     for (PDFile* node : {startTemperature_, endTemperature_, surfaceTemperature_, startConductivity_, endConductivity_}) {
         if (node && node->hasFile()) node->file()->remove();
     }
+}
+
+// ---- face-map file ---------------------------------------------------------------
+
+int PDECS::readFaceMap(int kind, PSDFaceMap& map) {
+    SysFile* f = fileOf(surfaceTemperature_);
+    if (kind != 7 || !f || !f->exists() || !f->isReadable()) return 0;
+    if (f->isOpen()) f->close();
+    if (!f->open(0, 0)) return 0;
+    facemapfile::read(*f, map, facemapfile::Layout::Export);
+    f->close();
+    return 1;
+}
+
+int PDECS::writeFaceMap(PSDFaceMap& map) {
+    SysFile* f = fileOf(surfaceTemperature_);
+    if (!f) return 0;
+    if (f->isOpen()) f->close();
+    if (!f->open(1, 0)) return 0;
+    const bool written = facemapfile::write(*f, map, facemapfile::Layout::Export);
+    const bool closed = f->close();
+    return written && closed ? 1 : 0;
 }
 
 // ---- lock file -------------------------------------------------------------------

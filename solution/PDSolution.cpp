@@ -3,6 +3,7 @@
 #include "solution/PDSolution.h"
 
 #include "grid/PRJGrid.h"
+#include "grid/PRJGridConnectivity.h"
 #include "grid/PRJGridList.h"
 #include "io/DirectoryScanner.h"
 #include "io/SysFile.h"
@@ -233,14 +234,6 @@ void PDSolution::clearInUseMarks() {
     }
 }
 
-int PDSolution::countParts() {
-    int n = 0;
-    for (int i = 0; PDNode* c = child(i); ++i) {
-        if (c->kind() == kPartKind) ++n;
-    }
-    return n;
-}
-
 // ---- headers -----------------------------------------------------------------------
 
 void PDSolution::writeHeader() { writeHeader(0); }
@@ -355,4 +348,9 @@ void PDSolution::restoreFrom(const char* source, int move) {
         SysFile catalog(c.c_str());
         catalog.remove();
     }
+    writeSingleConnectivity();
+}
+
+void PDSolution::writeSingleConnectivity() {
+    if (SysFile* f = openConnectivity(1)) writeSingleGridConnectivity(f);
 }

@@ -174,9 +174,14 @@ private:
     // The refusal of a change on a read-only solution; true when refused.
     bool refuseReadOnly();
     bool lockTest(int retries);
-    std::unique_ptr<PRJGrid> readTreeFromDisk(unsigned option);
-    void discardStoredGrid();
-    int countParts();
+    // Tests and takes the top's lock for a grid tree: false when locked
+    // (also when the lock cannot be taken after a free test); the file to
+    // unlock, null without a lock file.
+    bool takeGridLock(SysFile*& file);
+    // The tree built from the top solution under the lock, or null.
+    std::unique_ptr<PRJGrid> readTreeUnderLock(unsigned option, bool discardCached);
+    // The connectivity of a solution without localized grids.
+    void writeSingleConnectivity();
 
     PDHistory* history_ = nullptr;
     PDHistory* historyBackup_ = nullptr;

@@ -4,6 +4,7 @@
 #include "solution/PDSolution.h"
 
 #include "grid/PRJGrid.h"
+#include "grid/PRJGridConnectivity.h"
 #include "io/SysFile.h"
 #include "solution/PDError.h"
 #include "solution/PDFile.h"
@@ -120,11 +121,42 @@ void PDSolution::reconcileGridDomains() {
     if (access() != 0) return;
     if (base_) {
         base_->reconcileGridDomains();
-        domainCount_ = base_->domainCount_;
+        // A part whose parent part the base has just swept would keep a
+        // dangling parent: it goes the same way.
+        for (int i = 0; PDNode* c = child(i); ++i) {
+            if (c->kind() == kPartKind)
+                static_cast<PDMsp*>(c)->setInUse(base_->findDomain(c->index()) ? 1 : 0);
+        }
+        sweep("Exception in PDSolution::removeRedundantDomains");
         return;
     }
-    // The comparison with the connectivity file needs the grid classes'
-    // reading of it; until then the parts found stay as they are.
+    int n = 0;
+    if (connectivity_ && connectivity_->file() && connectivity_->open(0)) {
+        SysFile* f = connectivity_->file();
+        f->rewind();
+        n = countGrids(f);
+        f->close();
+    }
+    if (domainCount_ == n) return;
+    if (domainCount_ < n) {
+        // The file names grids that have no part: it no longer describes
+        // the solution.
+        if (SysFile* f = connectivity_->file()) f->remove();
+        connectivity_->create();
+        return;
+    }
+    storedGrid_.reset();
+    storedGrid_ = readTreeUnderLock(1, false);
+    if (!storedGrid_) return;
+    const int m = storedGrid_->countGridsInTree();
+    int k = 0;
+    for (int i = 0; PDNode* c = child(i); ++i) {
+        if (c->kind() != kPartKind) continue;
+        ++k;
+        static_cast<PDMsp*>(c)->setInUse(k <= m ? 1 : 0);
+    }
+    domainCount_ = k;
+    sweep("Exception in PDSolution::removeRedundantDomains");
 }
 
 // ---- history backup ----------------------------------------------------------------
@@ -146,4 +178,38 @@ void PDSolution::restoreHistory() {
     const std::string p = b->path();
     h->copyFromPath(p.c_str(), 0);
     h->writeHeader();
+}
+
+// ---- operations applied to every part --------------------------------------------------
+
+template <typename Operation>
+static int forEveryPart(PDSolution& solution, Operation operation) {
+    int r = 0;
+    for (int i = 0; PDNode* c = solution.child(i); ++i) {
+        if (c->kind() != kPartKind) continue;
+        r = operation(static_cast<PDMsp*>(c));
+        if (!r) return 0;
+    }
+    return r;
+}
+
+int PDSolution::copyResults(int from, int to, PDSolution* other) {
+    const bool own = !other || other == this;
+    return forEveryPart(*this, [&](PDMsp* part) {
+        PDMsp* source = own ? part : other->findDomain(part->index());
+        return source ? part->copyResults(from, to, source) : 0;
+    });
+}
+
+int PDSolution::removeResult(std::int32_t id, int where) {
+    if (id == 0) return 0;
+    return forEveryPart(*this, [&](PDMsp* part) { return part->removeResult(id, where); });
+}
+
+int PDSolution::purgeSnapShot(int which) {
+    return forEveryPart(*this, [&](PDMsp* part) { return part->purgeSnapShot(which); });
+}
+
+int PDSolution::computeSpeed() {
+    return forEveryPart(*this, [](PDMsp* part) { return part->computeSpeed(); });
 }

@@ -202,6 +202,7 @@ TEST_F(SolutionTest, DerivedSolutionSharesTheBaseButHasItsOwnParts) {
     base->openDomain(1);
     base->openDomain(2);
     ASSERT_EQ(3, base->domainCount());
+    writeFile("connectivity", "# grid id and parent\n0 0\n# grid id and parent\n1 0\n# grid id and parent\n2 0\n");
     const std::string derivedDir = tmp_ / "case/derived";
     auto d = build(0, 1, base.get(), derivedDir);
     EXPECT_EQ((std::vector<int>{0, 1, 2}), partIndices(*d));
