@@ -13,6 +13,9 @@ SysFile* lockFirstByte(PDFile* node) {
     if (!f) return nullptr;
     const bool openedHere = !f->isOpen();
     if (openedHere) {
+        // A lock file removed since the build is made again: the library
+        // may always write it.
+        if (!f->exists()) node->build();
         const std::int64_t size = f->exists() ? f->size() : 0;
         if (!node->openForAppend()) return nullptr;
         if (size < 1) f->write("A", 1);
@@ -37,6 +40,7 @@ int firstByteLocked(PDFile* node, int retries) {
     SysFile* f = node->file();
     if (!f) return 0;
     const bool openedHere = !f->isOpen();
+    if (openedHere && !f->exists()) node->build();
     // A lock file that cannot even be opened cannot be seen free.
     if (openedHere && !node->openForAppend()) return 1;
     f->rewind();

@@ -42,6 +42,15 @@ bool cellRange(PRJGrid& target, const QARDoubleBox& box, QARIntBox& range) {
            range.ymin <= range.ymax && range.zmin <= range.zmax;
 }
 
+// The target cells that the source grid's box covers, when the two boxes
+// meet (touching counts) and the cells form a valid range.
+bool coveredCells(PRJGrid& target, PRJGrid& source, QARIntBox& range) {
+    QARDoubleBox sourceBox, targetBox, common;
+    source.box(sourceBox);
+    target.box(targetBox);
+    return sourceBox.intersectTouching(common, targetBox) && cellRange(target, sourceBox, range);
+}
+
 // A path moved from under the old root to under the new one; empty when
 // the path does not lie under the old root.
 std::string rerooted(const std::string& path, const std::string& oldRoot, const std::string& newRoot) {
@@ -167,12 +176,8 @@ PSDField* PDSolution::paintGridIds(PRJGrid* target, PRJGrid* source, PSDField** 
         if (!made) return nullptr;
         *field = made.release();
     }
-    QARDoubleBox sourceBox, targetBox, common;
-    source->box(sourceBox);
-    target->box(targetBox);
-    if (!sourceBox.intersectTouching(common, targetBox)) return *field;
     QARIntBox range;
-    if (!cellRange(*target, sourceBox, range)) return *field;
+    if (!coveredCells(*target, *source, range)) return *field;
     (*field)->fillBox(idValue(*source), range);
     for (PRJGrid* c : source->children())
         paintGridIds(target, c, field);
@@ -191,12 +196,8 @@ PSDField* PDSolution::interpolateVariable(PRJGrid* target, PRJGrid* source, std:
     PDMsp* part = findDomain(source->gridId());
     std::unique_ptr<PSDField> values = part ? part->cellCentredField(id, 1, 1) : nullptr;
     if (!values) return *field;
-    QARDoubleBox sourceBox, targetBox, common;
-    source->box(sourceBox);
-    target->box(targetBox);
-    if (!sourceBox.intersectTouching(common, targetBox)) return *field;
     QARIntBox range;
-    if (!cellRange(*target, sourceBox, range)) return *field;
+    if (!coveredCells(*target, *source, range)) return *field;
     PSDField& out = **field;
     // The field sizes come from the grid and the part's header, the cells
     // from the grids: whatever either field does not hold is passed over.

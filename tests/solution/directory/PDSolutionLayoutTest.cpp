@@ -218,3 +218,44 @@ TEST_F(SolutionTest, DerivedSolutionSharesTheBaseButHasItsOwnParts) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace solutiontest;
+
+TEST_F(SolutionTest, HeadersAndCountsGoThroughTheParts) {
+    auto s = build();
+    EXPECT_EQ(0, s->cellCountX());
+    PDMsp* zero = s->findDomain(0);
+    ASSERT_EQ(1, zero->storeGrid(gridOf(5, 4, 3).get()));
+    EXPECT_EQ(4, s->cellCountX());
+    EXPECT_EQ(3, s->cellCountY());
+    EXPECT_EQ(2, s->cellCountZ());
+    PDMsp* two = s->openDomain(2);
+    ASSERT_EQ(1, two->storeGrid(gridOf(3, 3, 3).get()));
+    two->addRange(7, 1, 5);
+    s->writeHeader(2);
+    zero->addRange(1, 0, 9);
+    s->writeAllHeaders();
+    writeFile("connectivity", "# grid id and parent\n0 0\n# grid id and parent\n2 0\n");
+
+    auto again = build();
+    again->readAllHeaders();
+    double lo = 0, hi = 0;
+    EXPECT_EQ(1, again->findDomain(0)->getRange(1, lo, hi));
+    EXPECT_DOUBLE_EQ(9.0, hi);
+    PDMsp* reread = again->domain(2);
+    ASSERT_NE(nullptr, reread);
+    EXPECT_EQ(1, reread->getRange(7, lo, hi));
+    reread->clearRanges();
+    again->refreshDomain(2);
+    EXPECT_EQ(1, reread->getRange(7, lo, hi)) << "the header is read again";
+    again->refreshDomain(9);
+    PDSolution unbuilt(dir().c_str(), 0, 0, nullptr);
+    EXPECT_EQ(0, unbuilt.cellCountX());
+    unbuilt.writeHeader();
+    unbuilt.readHeader();
+    unbuilt.writeAllHeaders();
+}
+
+}  // namespace

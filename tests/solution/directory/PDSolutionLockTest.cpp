@@ -50,6 +50,17 @@ TEST_F(SolutionTest, LockAccessWritesTheByteIntoAnEmptyFileOnly) {
     EXPECT_EQ("A", readAll(at("access.lck")));
 }
 
+TEST_F(SolutionTest, RemovedLockFileIsMadeAgain) {
+    auto s = build();
+    fs::remove(at("access.lck"));
+    EXPECT_EQ(0, s->isLocked(0));
+    fs::remove(at("access.lck"));
+    SysFile* f = s->lockAccess();
+    ASSERT_NE(nullptr, f);
+    s->unlockAccess(f);
+    EXPECT_EQ("A", readAll(at("access.lck")));
+}
+
 TEST_F(SolutionTest, IsLockedAsksTheHistoryAndTheExportFirst) {
     auto s = build(0, 0);
     EXPECT_EQ(nullptr, s->lockFile());
