@@ -482,13 +482,6 @@ void GridSpace::releaseGridSpaceConstraints(GridSpace* space, Project* project) 
     for (PRJProperty* p : list) delete p;
 }
 
-int GridSpace::insertGridSpace(GridSpace* space, bool) {
-    // The least insertion: the space joins this one's subspaces. The
-    // nesting rules of the insertion come with their own change.
-    if (!space) return 0;
-    return appendSubspace(space);
-}
-
 void GridSpace::insertPending(bool quiet) {
     for (GridSpace* s : pendingSpaces_) insertGridSpace(s, quiet);
     pendingSpaces_.clear();

@@ -40,7 +40,11 @@ PRJGrid::PRJGrid(PRJKeyPointList* keyPoints, PRJEntity* creator) : keyPoints_(ke
     }
 }
 
-PRJGrid::~PRJGrid() { deleteChildren(); }
+PRJGrid::~PRJGrid()
+{
+    closeConnectivity();
+    deleteChildren();
+}
 
 void PRJGrid::deleteChildren()
 {
@@ -344,7 +348,6 @@ void PRJGrid::clearObjects()
             child->clearObjects();
 }
 
-void PRJGrid::closeConnectivity() { connectivityFile_ = nullptr; }
 
 bool PRJGrid::isLowExtended(int axis) const
 {

@@ -2,6 +2,7 @@
 #define QARCORE_GRID_PRJGRID_H
 
 #include <cstdint>
+#include <deque>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -13,10 +14,14 @@
 #include "model/entity/PRJEntity.h"
 #include "model/geometry/QARBox.h"
 
+class CGVector;
 class GridSpace;
 class PDSolution;
 class PRJTransfObj;
 class SysFile;
+namespace qardata {
+class DataSet;
+}
 
 // One grid of the tree of grids that covers the solution domain. The top
 // grid (id 0) carries the system grid; each localized grid is a child that
@@ -178,6 +183,51 @@ public:
     void dumpIndented(std::ostream& out, int level) const;
     void dumpTree(std::ostream& out) const;
 
+    // ---- comparison, queries, calculation and storage of a grid tree ----
+    // Some child of the tree has the grid's box and is the same grid.
+    static bool matchSolverSubgrid(PRJGrid& grid, PRJGrid& tree);
+    // The largest cell of one axis over the smallest of another, the
+    // largest over the tree: pairs 1 (z, x), 2 (y, x), 3 (x, z), 4 (x, y),
+    // 5 (z, y), 6 (y, z); 1 for any other pair. A grid without cells along
+    // the second axis has no ratio of its own.
+    float aspectRatio(int pair) const;
+    float maxAspectRatio() const;
+    // Per axis the first inner position, and the inner extent.
+    double* innerMinCorner(double out[3]) const;
+    double* innerSize(double out[3]) const;
+    QARDoubleBox& innerBox(QARDoubleBox& out) const;
+    void innerIndexRanges(int* x0, int* x1, int* y0, int* y1, int* z0, int* z1) const;
+    int* nearestIndices(int out[3], const float point[3]) const;
+    int* upperIndices(int out[3], const float point[3]) const;
+    int* upperIndices(int out[3], float x, float y, float z) const;
+    float* cellCentreAt(float out[3], const int index[3]) const;
+    float* pointAt(float out[3], const int index[3]) const;
+    double* cellCentrePoint(double out[3], int i, int j, int k) const;
+    bool hasKeyPointWithoutOwner() const;
+    // Corners of the grid's box lie strictly on both sides of the plane.
+    bool planeCutsGrid(const CGVector& point, const CGVector& normal) const;
+    // A list over the same range and spacing holding only the active
+    // entries of the given one.
+    static std::unique_ptr<PRJGridList> activeCopy(const PRJGridList& list);
+    // The system-grid sheet's maximum aspect ratio and cell count.
+    void fillGridDataSet(qardata::DataSet* dataSet);
+    void adoptChild(PRJGrid* child);
+    void gridsCovering(const QARDoubleBox& box, int side, std::vector<PRJGrid*>& out);
+    void setTolerancesFrom(const QARDoubleBox& box);
+    // This grid and every grid below it, parents before children.
+    void collectGrids(std::vector<PRJGrid*>& out);
+    void nestSubspaces(std::deque<GridSpace*>& spaces);
+    void visitLiveSpaces(std::deque<GridSpace*>& spaces, const QARDoubleBox& limit);
+    void reactivateSpaceKeyPoints(const std::deque<GridSpace*>& spaces);
+    // The inner lines of the list and of the same axis of every grid below
+    // into the merged list, made over the list's range when none is given.
+    static PRJGridList* mergeAxisLines(PRJGrid* grid, PRJGridList* merged, const PRJGridList& list, int axis);
+    // Reads the key points again from the grid's solution part.
+    void reloadKeyPoints();
+    void loadUnlocalizedGrid(PDSolution* solution, const unsigned& pointSelection);
+    int countGridsInTree() const;
+    PDSolution* solution() const { return solution_; }
+
 private:
     const PRJGridList* list(int axis) const;
     int cellsOf(int axis, bool all) const;
@@ -209,5 +259,12 @@ private:
 // "[X : ", the x list, "] ", the same for y and z, a line end, then every
 // child grid indented by one level.
 std::ostream& operator<<(std::ostream& out, const PRJGrid& grid);
+
+// Grids are equal when their key points are (two grids without key points
+// included).
+bool operator==(const PRJGrid& a, const PRJGrid& b);
+inline bool operator!=(const PRJGrid& a, const PRJGrid& b) { return !(a == b); }
+// The grid's axis list; what the grid smoothing reads.
+PRJGridList* axisListOf(PRJGrid* grid, const int& axis);
 
 #endif

@@ -4,13 +4,6 @@
 // reports, rather than answer something made up.
 #include "grid/PRJGrid.h"
 
-bool PRJGrid::sameGrid(const PRJGrid&) { PRJGrid::notImplemented(); }
-bool PRJGrid::writeToSolution(PDSolution*) { PRJGrid::notImplemented(); }
 bool PRJGrid::embed(Project*, const QARDoubleBox&) { PRJGrid::notImplemented(); }
-void PRJGrid::writeConnectivity(const std::string&) { PRJGrid::notImplemented(); }
-bool PRJGrid::openConnectivity(int*, int*, int[6]) { PRJGrid::notImplemented(); }
-bool PRJGrid::readConnectivityHeader(int*, int*, int[6]) { PRJGrid::notImplemented(); }
-bool PRJGrid::readConnectivityCell(int*, int*, int[12]) { PRJGrid::notImplemented(); }
-bool PRJGrid::findCreatorSerial(SysFile*, int, qarserial&) { PRJGrid::notImplemented(); }
 void PRJGrid::checkInternalLines() { PRJGrid::notImplemented(); }
 void PRJGrid::addBleedingLines(const Griddable&, const int[6]) { PRJGrid::notImplemented(); }

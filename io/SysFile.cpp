@@ -545,6 +545,52 @@ bool SysFile::copyDirectoryTree(const std::string& destination) {
     return true;
 }
 
+bool SysFile::copyDirectoryTo(const char* destination) {
+    if (!destination) return false;
+    const std::string to(destination);
+    if (to.empty() || !fits(to) || unnamed_ || !exists() || !isDirectory()) return false;
+    SysFile target(to.c_str());
+    if (!target.isValid()) return false;
+    fs::path s = resolved(fullPath_), d = resolved(target.getFullPath());
+    if (s.empty() || d.empty() || within(d, s) || within(s, d)) return false;
+    std::error_code ec;
+    const fs::path base(withoutTrailingSeparators(fs::path(to).generic_string()));
+    if (fs::is_symlink(fs::symlink_status(base, ec))) return false;
+    fs::create_directories(base, ec);
+    if (ec || !fs::is_directory(fs::symlink_status(base, ec))) return false;
+    const std::string root = withoutTrailingSeparators(fs::path(fullPath_).generic_string());
+    bool all = true;
+    try {
+        for (fs::recursive_directory_iterator it{fs::path(root)}, end; it != end; ++it) {
+            const fs::directory_entry& entry = *it;
+            const fs::path there(base.generic_string() + entry.path().generic_string().substr(root.size()));
+            const fs::file_status present = fs::symlink_status(there, ec);
+            const fs::file_status st = fs::symlink_status(entry.path());
+            // Writing through a link of the destination would reach outside
+            // it; an entry of another type is not replaced either.
+            bool refused = fs::is_symlink(present);
+            if (!refused && fs::exists(present)) {
+                refused = fs::is_symlink(st) || (fs::is_directory(st) && !fs::is_directory(present)) ||
+                          (fs::is_regular_file(st) && !fs::is_regular_file(present));
+            }
+            if (refused || !(fs::is_symlink(st) || fs::is_directory(st) || fs::is_regular_file(st))) {
+                all = false;
+                if (fs::is_directory(st)) it.disable_recursion_pending();
+                continue;
+            }
+            if (fs::is_symlink(st))
+                fs::copy_symlink(entry.path(), there);
+            else if (fs::is_directory(st)) {
+                if (!fs::exists(present)) fs::create_directory(there, entry.path());
+            } else
+                fs::copy_file(entry.path(), there, fs::copy_options::overwrite_existing);
+        }
+    } catch (const fs::filesystem_error&) {
+        return false;
+    }
+    return all;
+}
+
 bool SysFile::removeDirectory() {
     if (unnamed_ || !exists()) return false;
     close();

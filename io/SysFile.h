@@ -110,6 +110,13 @@ public:
     bool copyTree(const char* destination);
     bool copyFlat(const char* destination);
     bool copyDirectory(std::string destination, bool tree);
+    // Copies the directory tree into a destination without removing it
+    // first: directories are merged, files of the same name replaced, and
+    // missing parents of the destination made. The same overlap refusals
+    // as the tree copy; links are copied as links, never followed, and an
+    // entry of the destination that is a link is never written through
+    // (the copy then answers false after copying the rest).
+    bool copyDirectoryTo(const char* destination);
     // Removes the directory with everything inside it. Symbolic links are
     // removed as links and never followed, so nothing outside the tree is
     // touched. The root of the file system is refused.

@@ -10,10 +10,12 @@
 #include "solution/PDDirectory.h"
 
 class PDFile;
+class SysFile;
 class PRJAmbientP;
 class PRJEntity;
 class PRJSurfExchP;
 class PRJSurfaceP;
+class PSDFaceMap;
 
 // The records of the export's comma-separated tables, one line each.
 struct ECSCell {
@@ -120,6 +122,35 @@ public:
     int removeTextTables();
 
     std::int32_t summaryNumber(int n) const { return n >= 1 && n <= 8 ? summary_[n - 1] : 0; }
+
+    // ---- binary value files: a byte-order word, a count, count floats ----
+    // The count is in and out: the file's count comes back; a file whose
+    // count differs from the one expected reads no values. A short file
+    // fails and leaves the entries it did not reach as they were.
+    int readTemperatures(std::int32_t& count, float* values, int end);
+    int readConductivities(std::int32_t& count, float* values, int end);
+    int writeTemperatures(std::int32_t count, const float* values, int end);
+    int writeConductivities(std::int32_t count, const float* values, int end);
+    // Both files of the kind with summary number 1 values of one value.
+    void setTemperatures(float value);
+    void setConductivities(float value);
+    // Copies the end values over the start values.
+    void promoteEndValues();
+    static int readValues(SysFile* file, std::int32_t& count, float* values);
+    static int writeValues(SysFile* file, std::int32_t count, const float* values);
+    // Summary number 1 values of one value.
+    int fillValues(SysFile* file, float value);
+    static int copyValues(SysFile* source, SysFile* destination, std::int32_t count);
+    void removeBinaryTables();
+
+    // ---- the face-map file "surfacetemperature" (kind 7 only) ----
+    int readFaceMap(int kind, PSDFaceMap& map);
+    int writeFaceMap(PSDFaceMap& map);
+
+    // ---- lock: the first byte of "access.lck" ----
+    SysFile* lockAccess();
+    void unlockAccess(SysFile* file);
+    int isLocked(int retries) override;
 
     PDFile* internalFaces() const { return internalFaces_; }
     PDFile* boundaryFaces() const { return boundaryFaces_; }

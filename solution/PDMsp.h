@@ -15,6 +15,7 @@ class PRJGrid;
 class PSDArray;
 class PSDField;
 class PSDFieldCache;
+class PSDFaceMap;
 class SysFile;
 
 // The stored value range of one variable of a solution part.
@@ -135,6 +136,23 @@ public:
                                                std::int32_t index);
     bool writeGeometryField(std::int32_t geometryId, const PSDArray& values);
     bool writeGeometryFieldAt(std::int32_t index, const PSDArray& values);
+
+    // ---- result operations ----
+    // Derives the speed (19) from the end snapshot's velocity components.
+    int computeSpeed();
+    // Maps the source part's end results onto this part's grid.
+    int mapResultsFrom(PDMsp* source);
+    // from 0 start, 1 end, 2 end when both snapshots exist; to 1 end, else
+    // start; a null source is the part itself.
+    int copyResult(int from, int to, std::int32_t id, PDMsp* source);
+    int copyResults(int from, int to, PDMsp* source);
+    // where 0 start, else end.
+    int removeResult(std::int32_t id, int where);
+
+    // ---- face maps: "TSXhi" to "TSZlo" in the surface directory ----
+    void writeFaceMap(PSDFaceMap* map);
+    int readFaceMap(int kind, int face, PSDFaceMap* map);
+    int hasFaceMaps(int kind);
 
     static const char* variableName(const std::int32_t& id);
     static std::int32_t unitClassOf(const std::int32_t& id);
