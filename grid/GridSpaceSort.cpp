@@ -1,0 +1,3 @@
+#include "grid/GridSpaceSort.h"
+
+bool GridSpaceSort::operator()(GridSpaceOverlappable*, GridSpaceOverlappable*) const { return false; }
