@@ -6,6 +6,7 @@
 #include "grid/GridDecomposer.h"
 #include "grid/GridOverlap.h"
 #include "grid/GridSpaceOverlappable.h"
+#include "grid/ProjectDebugger.h"
 #include "model/assemblies/PRJZRNet.h"
 #include "model/project/Project.h"
 #include "model/setup/PRJModelData.h"
@@ -21,6 +22,14 @@ bool skipped(const GridSpace* s, const GridSpace* space) { return !s || s == spa
 // Relations of cached boxes; identical ones told apart on request.
 int relation(const GridSpace* a, const GridSpace* b, bool distinguishEqual) {
     return classifyBoundsOverlap(a->getSingleBox(), b->getSingleBox(), nullptr, distinguishEqual);
+}
+
+// Diagnostic dumps show the spaces that left the tree in one group.
+const char* const removableGroup = "removable_grids";
+
+void recordRemovable(GridSpace* space) {
+    if (!ProjectDebugger::isActive(1)) return;
+    ProjectDebugger::instance().addObjectCopy(*space, removableGroup, ProjectDebugger::objectName(space, 0).c_str(), 1);
 }
 
 bool identicalBoxes(const GridSpace* a, const GridSpace* b) { return relation(a, b, true) == gridoverlap::identical; }
@@ -177,7 +186,10 @@ bool GridSpaceOverlappable::removeRedundantAtomics(GridSpaceOverlappable* space,
     if (!space) return false;
     for (std::size_t i = 0; i < space->subspaceCount(); ++i) {
         auto* s = dynamic_cast<GridSpaceOverlappable*>(space->subspaceAt(static_cast<int>(i)));
-        if (s && removeRedundantAtomics(s, root, space)) space->releaseSubspace(s);
+        if (s && removeRedundantAtomics(s, root, space)) {
+            space->releaseSubspace(s);
+            recordRemovable(s);
+        }
     }
     if (!parent || !dynamic_cast<GridSpaceAtomic*>(space)) return false;
     const float* pb = parent->getSingleBox();
@@ -244,6 +256,8 @@ void GridSpaceOverlappable::generateGrid(GridSpace* parent, Project* project, co
     // Of two spaces still overlapping in part, one is given up.
     GridDecomposer::lastResort(this, true);
     if (!rebuildTree(parent, project, referenceBox, base)) return;
+    ProjectDebugger::instance().addBoxAssembly(removableGroup, static_cast<const CutBox&>(*this), nullptr, 1);
     removeRedundantAtomics(this, this, nullptr);
+    for (GridSpace* g : removableGrids()) recordRemovable(g);
     regenerateAfterRebuild(parent, project, referenceBox, base);
 }

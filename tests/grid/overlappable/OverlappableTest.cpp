@@ -460,3 +460,85 @@ TEST_F(Overlappable, CopyOfAnotherSpaceTakesItsBoxCreatorAndChildren) {
 }
 
 }  // namespace
+
+namespace {
+
+// Points that outlive the line sets holding them.
+struct Pool {
+    std::vector<std::unique_ptr<PRJBasePoint>> all;
+    PRJBasePoint* at(float p) {
+        all.emplace_back(PRJBasePoint::createGridPoint(p, nullptr));
+        return all.back().get();
+    }
+    void lines(GridSpace& s, const std::vector<float>& positions) {
+        for (int axis = 1; axis <= 3; ++axis)
+            for (float p : positions) s.lineSet(axis).insertLine(at(p), 0.0f);
+    }
+};
+
+bool inTree(GridSpace* top, GridSpace* wanted) {
+    for (std::size_t i = 0; i < top->subspaceCount(); ++i) {
+        GridSpace* s = top->subspaceAt(static_cast<int>(i));
+        if (s && (s == wanted || inTree(s, wanted))) return true;
+    }
+    return false;
+}
+
+TEST_F(Overlappable, AtomicSpacesThatAddNoLinesFoldIntoTheirParentButNotIntoTheRoot) {
+    Pool pool;
+    GridSpaceOverlappable root(box(0, 10, 0, 10, 0, 10), nullptr, 0);
+    root.initLineSetRanges();
+    GridSpaceOverlappable* parent = space(box(1, 9, 1, 9, 1, 9));
+    auto* folded = new GridSpaceAtomic(box(2, 3, 2, 3, 2, 3), static_cast<PRJTransfObj*>(nullptr), 0);
+    folded->initLineSetRanges();
+    auto* belowRoot = new GridSpaceAtomic(box(9.5, 9.8, 9.5, 9.8, 9.5, 9.8), static_cast<PRJTransfObj*>(nullptr), 0);
+    belowRoot->initLineSetRanges();
+    pool.lines(*parent, {1, 9});
+    pool.lines(*folded, {2, 3});
+    root.appendSubspace(parent);
+    root.appendSubspace(belowRoot);
+    parent->appendSubspace(folded);
+    // The atomic space adds lines to its parent and has another box: kept.
+    EXPECT_FALSE(GridSpaceOverlappable::removeRedundantAtomics(&root, &root, nullptr));
+    EXPECT_TRUE(inTree(&root, folded));
+    // Without lines of its own it adds nothing: its parent takes it over.
+    folded->lineSet(1).clearLines();
+    folded->lineSet(2).clearLines();
+    folded->lineSet(3).clearLines();
+    EXPECT_FALSE(GridSpaceOverlappable::removeRedundantAtomics(&root, &root, nullptr));
+    EXPECT_FALSE(inTree(&root, folded));
+    EXPECT_EQ(GridSpaceOverlappable::removableGrids().count(folded), 1u);
+    EXPECT_TRUE(inTree(&root, belowRoot));
+}
+
+TEST_F(Overlappable, GenerationTakesRemovableSpacesOutAndRebuildsTheTree) {
+    Pool pool;
+    const QARDoubleBox domain(0, 16, 0, 16, 0, 16);
+    GridSpace system(domain, nullptr, 0), base(domain, nullptr, 0);
+    system.initLineSetRanges();
+    base.initLineSetRanges();
+    std::vector<float> coarse, fine;
+    for (int k = 0; k <= 4; ++k) coarse.push_back(static_cast<float>(k) * 4.0f);
+    for (int k = 0; k <= 64; ++k) fine.push_back(static_cast<float>(k) * 0.25f);
+    pool.lines(system, coarse);
+    pool.lines(base, fine);
+    GridSpaceOverlappable root(domain, nullptr, 0);
+    root.initLineSetRanges();
+    GridSpaceOverlappable* kept = space(box(4, 8, 4, 8, 4, 8));
+    GridSpaceOverlappable* inner = space(box(5, 6, 5, 6, 5, 6));
+    auto* removed = new GridSpaceAtomic(box(10, 12, 10, 12, 10, 12), static_cast<PRJTransfObj*>(nullptr), 0);
+    removed->initLineSetRanges();
+    removed->setRemovable(true);
+    root.insertOverlappable(kept, true);
+    root.insertOverlappable(inner, true);
+    root.insertOverlappable(removed, true);
+    ASSERT_EQ(kept->subspaceAt(0), inner);
+    EXPECT_NO_THROW(root.generateGrid(&system, nullptr, domain, &base));
+    EXPECT_FALSE(inTree(&root, removed));
+    EXPECT_EQ(GridSpaceOverlappable::removableGrids().count(removed), 1u);
+    EXPECT_TRUE(inTree(kept, inner));
+    EXPECT_TRUE(root.hasNoRemovable());
+    EXPECT_GE(kept->lineSet(1).numLines(), 2u);
+}
+
+}  // namespace
