@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "grid/GridDecomposer.h"
 #include "grid/GridOverlap.h"
 #include "grid/PRJBasePoint.h"
 #include "model/attributes/PRJGridConstraintP.h"
@@ -313,7 +314,12 @@ void GridSpaceOverlappable::applyFaceRegions(GridSpace* base, GridSpace*) {
 
 void GridSpaceOverlappable::finishIntersection(GridSpace*, Project*, const QARBox<double>&, GridSpace*) {}
 
-void GridSpaceOverlappable::decompose(Project* project) { GridSpace::decompose(project); }
+void GridSpaceOverlappable::decompose(Project* project) {
+    GridSpace::decompose(project);
+    // A rejection of the grid passes on to whoever started the calculation.
+    GridDecomposer decomposer(this, project);
+    decomposer.decompose();
+}
 
 // ---- atomic spaces ----
 

@@ -3,8 +3,10 @@
 
 #include <list>
 
+#include "grid/GridDecomposer.h"
 #include "grid/GridOverlap.h"
 #include "grid/GridSpaceOverlappable.h"
+#include "grid/ProjectDebugger.h"
 #include "model/assemblies/PRJZRNet.h"
 #include "model/project/Project.h"
 #include "model/setup/PRJModelData.h"
@@ -22,96 +24,59 @@ int relation(const GridSpace* a, const GridSpace* b, bool distinguishEqual) {
     return classifyBoundsOverlap(a->getSingleBox(), b->getSingleBox(), nullptr, distinguishEqual);
 }
 
+// Diagnostic dumps show the spaces that left the tree in one group.
+const char* const removableGroup = "removable_grids";
+
+void recordRemovable(GridSpace* space) {
+    if (!ProjectDebugger::isActive(1)) return;
+    ProjectDebugger::instance().addObjectCopy(*space, removableGroup, ProjectDebugger::objectName(space, 0).c_str(), 1);
+}
+
 bool identicalBoxes(const GridSpace* a, const GridSpace* b) { return relation(a, b, true) == gridoverlap::identical; }
 
 // The insertion by box relations into a space of either version.
-bool insertInto(GridSpace* target, GridSpace* space, bool refuseIdentical) {
-    if (auto* o = dynamic_cast<GridSpaceOverlappable*>(target)) return o->insertOverlappable(space, refuseIdentical);
+bool insertInto(GridSpace* target, GridSpace* space, bool overlappableForm, bool refuseIdentical) {
+    if (overlappableForm)
+        if (auto* o = dynamic_cast<GridSpaceOverlappable*>(target)) return o->insertOverlappable(space, refuseIdentical);
     return target->insertGridSpace(space, true) != 0;
 }
 
-}  // namespace
-
-// ---- insertion ----
-
-int GridSpaceOverlappable::insertGridSpace(GridSpace* space, bool) {
-    if (!space || space == this) return 0;
-    if (subspaceCount() == 0) {
-        appendSubspace(space);
-        return 1;
-    }
-    const int n = static_cast<int>(subspaceCount());
-    int i = 0;
-    bool moved = false;
-    for (; i < n && !moved; ++i) {
-        GridSpace* s = subspaceAt(i);
-        if (skipped(s, space)) continue;
-        switch (classifyOverlap(s, space)) {
-            case gridoverlap::apart:
-            case gridoverlap::faceContact:
-                break;
-            case gridoverlap::boxContains:
-                if (s->isFlat()) break;
-                return s->insertGridSpace(space, true) == 0 ? 0 : 1;
-            case gridoverlap::boxInside:
-                if (space->isFlat() != 0 || space->isLive() != 1) break;
-                replaceSubspace(i, space);
-                if (space->insertGridSpace(s, true) == 0) return 0;
-                moved = true;
-                break;
-            case gridoverlap::partial:
-                countPartialOverlap();
-                break;
-            default:
-                return 0;
+// Both insertions scan the subspaces by the relation of each to the new
+// space: it goes into the first that contains it, takes the place of the
+// first that lies inside it and then takes the later ones that lie inside it
+// too, and is appended next to those it only overlaps in part, which are
+// counted for the decomposition. The overlappable form tells identical
+// boxes apart and may refuse them; the other appends whatever the append
+// says.
+bool placeByBoxRelations(GridSpaceOverlappable& self, GridSpace* space, bool overlappableForm, bool refuseIdentical) {
+    const auto appendAtEnd = [&]() {
+        if (!overlappableForm) {
+            self.appendSubspace(space);
+            return true;
         }
-    }
-    if (!moved) {
-        appendSubspace(space);
-        return 1;
-    }
-    for (; i < n; ++i) {
-        GridSpace* t = subspaceAt(i);
-        if (skipped(t, space)) continue;
-        const int r = classifyOverlap(space, t);
-        if (r == gridoverlap::boxContains) {
-            if (space->isFlat()) continue;
-            if (space->insertGridSpace(t, true) == 0) return 0;
-            replaceSubspace(i, nullptr);
-        } else if (r == gridoverlap::partial) {
-            countPartialOverlap();
-        }
-    }
-    return 1;
-}
-
-bool GridSpaceOverlappable::insertOverlappable(GridSpace* space, bool refuseIdentical) {
-    if (!space || space == this) return false;
-    const auto appendUnlessIdentical = [&]() {
-        if (refuseIdentical && identicalBoxes(this, space)) return false;
-        return appendSubspace(space) == 1;
+        if (refuseIdentical && identicalBoxes(&self, space)) return false;
+        return self.appendSubspace(space) == 1;
     };
-    if (subspaceCount() == 0) return appendUnlessIdentical();
-    const int n = static_cast<int>(subspaceCount());
+    const int n = static_cast<int>(self.subspaceCount());
     int i = 0;
     bool moved = false;
     for (; i < n && !moved; ++i) {
-        GridSpace* s = subspaceAt(i);
+        GridSpace* s = self.subspaceAt(i);
         if (skipped(s, space)) continue;
-        switch (relation(s, space, true)) {
+        switch (relation(s, space, overlappableForm)) {
             case gridoverlap::apart:
             case gridoverlap::faceContact:
                 break;
             case gridoverlap::boxContains:
                 if (s->isFlat()) break;
-                return insertInto(s, space, refuseIdentical);
+                return insertInto(s, space, overlappableForm, refuseIdentical);
             case gridoverlap::identical:
                 if (refuseIdentical) return false;
                 return s->appendSubspace(space) == 1;
             case gridoverlap::boxInside:
                 if (space->isFlat() != 0 || space->isLive() != 1) break;
-                replaceSubspace(i, space);
-                if (!insertInto(space, s, refuseIdentical)) return false;
+                self.replaceSubspace(i, space);
+                if (!insertInto(space, s, overlappableForm, refuseIdentical)) return false;
                 moved = true;
                 break;
             case gridoverlap::partial:
@@ -121,20 +86,34 @@ bool GridSpaceOverlappable::insertOverlappable(GridSpace* space, bool refuseIden
                 return false;
         }
     }
-    if (!moved) return appendUnlessIdentical();
+    if (!moved) return appendAtEnd();
     for (; i < n; ++i) {
-        GridSpace* t = subspaceAt(i);
+        GridSpace* t = self.subspaceAt(i);
         if (skipped(t, space)) continue;
-        const int r = relation(space, t, true);
+        const int r = relation(space, t, overlappableForm);
         if (r == gridoverlap::boxContains) {
             if (space->isFlat()) continue;
-            if (!insertInto(space, t, refuseIdentical)) return false;
-            replaceSubspace(i, nullptr);
+            if (!insertInto(space, t, overlappableForm, refuseIdentical)) return false;
+            self.replaceSubspace(i, nullptr);
         } else if (r == gridoverlap::partial) {
             countPartialOverlap();
         }
     }
     return true;
+}
+
+}  // namespace
+
+// ---- insertion ----
+
+int GridSpaceOverlappable::insertGridSpace(GridSpace* space, bool) {
+    if (!space || space == this) return 0;
+    return placeByBoxRelations(*this, space, false, false) ? 1 : 0;
+}
+
+bool GridSpaceOverlappable::insertOverlappable(GridSpace* space, bool refuseIdentical) {
+    if (!space || space == this) return false;
+    return placeByBoxRelations(*this, space, true, refuseIdentical);
 }
 
 // ---- V11 grid generation ----
@@ -207,7 +186,10 @@ bool GridSpaceOverlappable::removeRedundantAtomics(GridSpaceOverlappable* space,
     if (!space) return false;
     for (std::size_t i = 0; i < space->subspaceCount(); ++i) {
         auto* s = dynamic_cast<GridSpaceOverlappable*>(space->subspaceAt(static_cast<int>(i)));
-        if (s && removeRedundantAtomics(s, root, space)) space->releaseSubspace(s);
+        if (s && removeRedundantAtomics(s, root, space)) {
+            space->releaseSubspace(s);
+            recordRemovable(s);
+        }
     }
     if (!parent || !dynamic_cast<GridSpaceAtomic*>(space)) return false;
     const float* pb = parent->getSingleBox();
@@ -271,7 +253,11 @@ void GridSpaceOverlappable::regenerateAfterRebuild(GridSpace* parent, Project* p
 void GridSpaceOverlappable::generateGrid(GridSpace* parent, Project* project, const QARBox<double>& referenceBox,
                                          GridSpace* base) {
     GridSpace::generateGrid(parent, project, referenceBox, base);
+    // Of two spaces still overlapping in part, one is given up.
+    GridDecomposer::lastResort(this, true);
     if (!rebuildTree(parent, project, referenceBox, base)) return;
+    ProjectDebugger::instance().addBoxAssembly(removableGroup, static_cast<const CutBox&>(*this), nullptr, 1);
     removeRedundantAtomics(this, this, nullptr);
+    for (GridSpace* g : removableGrids()) recordRemovable(g);
     regenerateAfterRebuild(parent, project, referenceBox, base);
 }
