@@ -80,8 +80,10 @@ void GridSpaceOverlappable::addRemovableGrid(GridSpace* space) {
 }
 
 void deleteRemovableGrids() {
-    std::set<GridSpace*> grids;
-    grids.swap(registry());
+    // Moved out rather than swapped with a local set, which GCC 12 takes for a dangling pointer when
+    // optimising.
+    std::set<GridSpace*> grids = std::move(registry());
+    registry().clear();
     // A registered space still holding another registered one would delete
     // it a second time.
     for (GridSpace* g : grids)
