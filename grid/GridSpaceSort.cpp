@@ -98,45 +98,54 @@ struct TrialSetup {
 };
 
 // One trial grid: the domain's root holding the copy, the copy holding the
-// intersection. Lines are made for the whole trial tree; the root (with
-// whatever it took over) is left to the caller to destroy.
-std::unique_ptr<GridSpaceHelper> runTrial(const TrialSetup& t, std::unique_ptr<GridSpace>& copy,
-                                          std::unique_ptr<GridSpace>& intersection, GridSpace* copyRaw,
-                                          GridSpace* intersectionRaw, const char* missingObjectText) {
+// intersection, and the key points and line spaces its lines are made
+// from. The lines point into the key points, so the grid spaces go first.
+struct Trial {
+    std::unique_ptr<PRJKeyPointList> keyPoints;
+    std::unique_ptr<GridSpaceHelper> keyGrid;
+    std::unique_ptr<GridSpaceHelper> lines;
+    std::unique_ptr<GridSpaceHelper> root;
+};
+
+// Lines are made for the whole trial tree; the root takes the copy and the
+// intersection when they are accepted.
+void runTrial(Trial& trial, const TrialSetup& t, std::unique_ptr<GridSpace>& copy,
+              std::unique_ptr<GridSpace>& intersection, GridSpace* copyRaw, GridSpace* intersectionRaw,
+              const char* missingObjectText) {
     const CGVector extent = t.domainBox.getSize();
-    auto keyPoints = std::make_unique<PRJKeyPointList>(t.domain, t.spacing[0], t.spacing[1], t.spacing[2]);
+    trial.keyPoints = std::make_unique<PRJKeyPointList>(t.domain, t.spacing[0], t.spacing[1], t.spacing[2]);
     PRJGridList::setTolerances(static_cast<float>(extent.x), static_cast<float>(extent.y),
                                static_cast<float>(extent.z));
-    auto root = std::make_unique<GridSpaceHelper>(t.domainBox, t.domain, 0);
-    root->setParentGridSpace(nullptr);
-    root->setOwningGridSpace(nullptr);
-    root->initLineSetRanges();
-    root->setName("root_l");
+    trial.root = std::make_unique<GridSpaceHelper>(t.domainBox, t.domain, 0);
+    GridSpaceHelper& root = *trial.root;
+    root.setParentGridSpace(nullptr);
+    root.setOwningGridSpace(nullptr);
+    root.initLineSetRanges();
+    root.setName("root_l");
 
     const bool quiet = t.project->getFlagB();
-    if (copy) insertOwned(*root, copy, quiet);
+    if (copy) insertOwned(root, copy, quiet);
     if (intersection) insertOwned(*copyRaw, intersection, quiet);
-    root->propagateTolerances(0, t.spacing[0], t.spacing[1], t.spacing[2], nullptr);
+    root.propagateTolerances(0, t.spacing[0], t.spacing[1], t.spacing[2], nullptr);
 
     std::deque<GridSpace*> spaces;
-    root->collectSpaces(spaces);
-    nestSubspaces(*keyPoints, spaces);
-    visitLiveSpaces(*keyPoints, spaces, t.domainBox);
+    root.collectSpaces(spaces);
+    nestSubspaces(*trial.keyPoints, spaces);
+    visitLiveSpaces(*trial.keyPoints, spaces, t.domainBox);
     for (GridSpace* s : spaces)
         if (s && s->isFlat()) throw GridSortingException(std::string(s->getName()) + " is collapsed in GridSpaceSort");
 
-    GridConstVisitor visitor(keyPoints.get());
-    if (!root->creatingObject() || !copyRaw->creatingObject() || !intersectionRaw->creatingObject())
+    GridConstVisitor visitor(trial.keyPoints.get());
+    if (!root.creatingObject() || !copyRaw->creatingObject() || !intersectionRaw->creatingObject())
         throw GridSortingException(missingObjectText);
-    root->creatingObject()->accept(visitor);
+    root.creatingObject()->accept(visitor);
     copyRaw->creatingObject()->accept(visitor);
     intersectionRaw->creatingObject()->accept(visitor);
 
-    GridSpaceHelper keyGrid(*keyPoints);
-    GridSpaceHelper lines;
-    lines.adoptEndLines(&keyGrid);
-    root->generateGrid(&lines, t.project, t.domainBox, &keyGrid);
-    return root;
+    trial.keyGrid = std::make_unique<GridSpaceHelper>(*trial.keyPoints);
+    trial.lines = std::make_unique<GridSpaceHelper>();
+    trial.lines->adoptEndLines(trial.keyGrid.get());
+    root.generateGrid(trial.lines.get(), t.project, t.domainBox, trial.keyGrid.get());
 }
 
 }  // namespace
@@ -180,16 +189,18 @@ bool GridSpaceSort::operator()(GridSpaceOverlappable* a, GridSpaceOverlappable* 
     GridSpace* const rightRaw = right.get();
     GridSpace* const intersectionRaw = intersection.get();
 
-    std::unique_ptr<GridSpaceHelper> rightRoot =
-        runTrial(setup, right, intersection, rightRaw, intersectionRaw, "right mini-tree does have a creating object");
+    Trial rightTrial;
+    runTrial(rightTrial, setup, right, intersection, rightRaw, intersectionRaw,
+             "right mini-tree does have a creating object");
     // The intersection outlives the right trial, for the left one.
     const int at = subspaceIndex(*rightRaw, intersectionRaw);
     if (at >= 0) intersection.reset(rightRaw->replaceSubspace(at, nullptr));
     const unsigned long long cellsRight = cellCount(*intersectionRaw);
     intersectionRaw->clearLineSets();
 
-    std::unique_ptr<GridSpaceHelper> leftRoot =
-        runTrial(setup, left, intersection, leftRaw, intersectionRaw, "left mini-tree does have a creating object");
+    Trial leftTrial;
+    runTrial(leftTrial, setup, left, intersection, leftRaw, intersectionRaw,
+             "left mini-tree does have a creating object");
     const unsigned long long cellsLeft = cellCount(*intersectionRaw);
     return notCutBy && cellsLeft >= cellsRight;
 }
