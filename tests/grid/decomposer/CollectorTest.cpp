@@ -10,6 +10,7 @@
 #include "model/entity/ProductFeature.h"
 #include "model/objects/PRJExtractRectangle.h"
 #include "model/setup/RecordInitialisers.h"
+#include "smartparts/GOFan.h"
 #include "smartparts/GOFixedFlow.h"
 #include "tests/grid/decomposer/DecomposerSupport.h"
 
@@ -40,6 +41,27 @@ std::unique_ptr<GOFixedFlow> fixedFlow(const char* name, double x0, double y0, d
     auto f = std::make_unique<GOFixedFlow>(record, nullptr);
     f->setName(name);
     f->setOrigin(CGVector{x0, y0, z}, true);
+    const int switches[6] = {0, 0, 0, 0, 1, 1};
+    f->setGridSpaceSingleBoxFlags(switches);
+    return f;
+}
+
+// An axial fan of outer diameter 2 and the model's depth, its low corner at
+// (2, 2, 2), asking for inflation on its z faces.
+std::unique_ptr<GOFan> fan(std::uint32_t model, double depth) {
+    FanRecord r;
+    r.setUInt32(FanRecord::FanType, 0);
+    r.setDouble(FanRecord::HubDiameter, 0.5);
+    r.setDouble(FanRecord::OuterDiameter, 2.0);
+    r.setDouble(FanRecord::FanDepth, depth);
+    r.setUInt32(FanRecord::FanModel, model);
+    r.setFloat(160, 45.0f);   // spread
+    r.setFloat(316, 1.0f);    // speed
+    r.setFloat(128, 2.0f);    // power
+    r.setUInt32(208, 1);      // powered
+    auto f = std::make_unique<GOFan>(r, nullptr, nullptr);
+    f->setName("Fan");
+    f->setOrigin(CGVector{2, 2, 2}, true);
     const int switches[6] = {0, 0, 0, 0, 1, 1};
     f->setGridSpaceSingleBoxFlags(switches);
     return f;
@@ -122,6 +144,64 @@ TEST(NonDecomposableCollector, AThinFixedFlowIsThickenedByAFractionOfItsDiagonal
     EXPECT_FALSE(made->isInflationZero());
     flow->setOwnGridSpace(nullptr);
     flow->setOwningGridSpace(nullptr);
+}
+
+TEST(NonDecomposableCollector, FansAreThickenedOrInflatedByTheirModel) {
+    struct Row {
+        const char* what;
+        std::uint32_t model;
+        double depth;
+        double grown;  // on each z face
+    };
+    // The diagonal of the 2 by 2 flat fan is sqrt(8).
+    const double thin = 0.05 * std::sqrt(8.0);
+    const Row rows[] = {
+        {"simple fan, always thin", GOFan::Simple2D, 1.0, thin},
+        {"flat fan", GOFan::Hub2D, 1.0, thin},
+        {"deep fan, 5 % of its depth", GOFan::Facet4, 1.0, 0.05},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        Tree tree;
+        auto f = fan(row.model, row.depth);
+        const QARDoubleBox before = f->getHaloBox();
+        Collected out;
+        Collector collector(tree.project.get(), tree.root.get(), &out.found);
+        collector.visit(f.get());
+        ASSERT_EQ(out.found.size(), 1u);
+        const QARDoubleBox box = out.found.front()->getLocalBox();
+        EXPECT_NEAR(before.xmax - before.xmin, 2.0, 1e-9);
+        EXPECT_NEAR(box.zmin, before.zmin - row.grown, 1e-6);
+        EXPECT_NEAR(box.zmax, before.zmax + row.grown, 1e-6);
+        EXPECT_NE(out.found.front()->getGridConstraint(3, analysisMask()), nullptr);
+        f->setOwnGridSpace(nullptr);
+        f->setOwningGridSpace(nullptr);
+    }
+}
+
+TEST(NonDecomposableCollector, AFanThatItsOwnConstraintInflatesGetsNoNewOne) {
+    PRJGridConstraintP::Record record;
+    initGridConstraintRecord(record, "Inflating", nullptr);
+    for (std::size_t block : {PRJGridConstraintP::highSideBlock, PRJGridConstraintP::lowSideBlock}) {
+        record.setUInt32(block + PRJGridConstraintP::inflationType, 1);
+        record.setFloat(block + PRJGridConstraintP::inflationSize, 0.5f);
+    }
+    PRJGridConstraintP own(record);
+    Tree tree;
+    auto f = fan(GOFan::Facet4, 1.0);
+    f->attachGridConstraint(&own, 3);
+    Collected out;
+    Collector collector(tree.project.get(), tree.root.get(), &out.found);
+    collector.visit(f.get());
+    ASSERT_EQ(out.found.size(), 1u);
+    const QARDoubleBox box = out.found.front()->getLocalBox();
+    EXPECT_NEAR(box.zmin, 1.5, 1e-6);  // the fan spans z = 2 to 3
+    EXPECT_NEAR(box.zmax, 3.5, 1e-6);
+    EXPECT_EQ(out.found.front()->getGridConstraint(3, analysisMask()), nullptr);
+    EXPECT_EQ(f->getGridConstraint(3, analysisMask()), &own);
+    f->setOwnGridSpace(nullptr);
+    f->setOwningGridSpace(nullptr);
+    f->detachGridConstraint(3, analysisMask());
 }
 
 TEST(NonDecomposableCollector, AThickenedPartOutsideTheRegionLeavesNothingBehind) {
