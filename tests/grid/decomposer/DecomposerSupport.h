@@ -26,7 +26,7 @@ class DecompositionTree {
 public:
     // The overlap limit is read when the project is made: null keeps the
     // default.
-    explicit DecompositionTree(const char* overlapLimit = nullptr) {
+    explicit DecompositionTree(const char* overlapLimit = nullptr) : wasV11(isV11Gridding()) {
         setGriddingVersion(true);
         {
             ScopedEnvironment limit("MAX_NUMBER_OF_OVERLAPS", overlapLimit);
@@ -43,7 +43,7 @@ public:
         GridSpace::releaseGridSpaceConstraints(root.get(), project.get());
         root.reset();
         deleteRemovableGrids();
-        setGriddingVersion(false);
+        setGriddingVersion(wasV11);
     }
     DecompositionTree(const DecompositionTree&) = delete;
     DecompositionTree& operator=(const DecompositionTree&) = delete;
@@ -92,6 +92,7 @@ public:
         return nullptr;
     }
 
+    bool wasV11;
     std::unique_ptr<Project> project;
     PRJOverAll* domain = nullptr;
     std::unique_ptr<GridSpaceOverlappable> root;
