@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -265,6 +266,32 @@ TEST(GridDecomposer, CollectsTheLocalizedSpacesInPreOrder) {
     // The root's object (the domain) asks for no localized grid.
     const std::vector<GridSpaceOverlappable*> expected{outer, inner, other};
     EXPECT_EQ(std::vector<GridSpaceOverlappable*>(found.begin(), found.end()), expected);
+}
+
+TEST(GridDecomposer, BoxesThatAreNoNumbersFlatOrInvertedDoNotDisturbTheRest) {
+    Tree tree;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    tree.block("NaN", QARDoubleBox(nan, 5, 1, nan, 1, 5));
+    tree.block("Inverted", QARDoubleBox(5, 1, 5, 1, 5, 1));
+    tree.block("Flat", QARDoubleBox(4.5, 4.5, 2, 6, 2, 6));
+    GridSpaceOverlappable* large = tree.block("Large", QARDoubleBox(1, 5, 1, 5, 1, 5));
+    GridSpaceOverlappable* small = tree.block("Small", QARDoubleBox(4, 6, 4, 6, 4, 6));
+    ASSERT_TRUE(large && small);
+    tree.decompose();
+    EXPECT_EQ(small->decompositionStatus(), GridSpaceOverlappable::cutStatus);
+    EXPECT_EQ(subspacesOfType<GridSpaceIntersection>(large).size(), 1u);
+}
+
+TEST(GridDecomposer, OfTwoUncuttableSpacesTheEarlierIsCut) {
+    Tree tree;
+    GridSpaceOverlappable* q = tree.uncuttable("Q", QARDoubleBox(1, 6, 1, 6, 1, 6));
+    GridSpaceOverlappable* r = tree.uncuttable("R", QARDoubleBox(2, 7, 2, 7, 2, 7));
+    ASSERT_TRUE(q && r);
+    tree.decompose();
+    EXPECT_EQ(q->decompositionStatus(), GridSpaceOverlappable::cutStatus);
+    EXPECT_EQ(r->decompositionStatus(), GridSpaceOverlappable::cutterStatus);
+    // Neither allows nesting: no intersection is made.
+    EXPECT_TRUE(subspacesOfType<GridSpaceIntersection>(r).empty());
 }
 
 }  // namespace
