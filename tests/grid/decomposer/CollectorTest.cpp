@@ -12,7 +12,10 @@
 #include "model/setup/RecordInitialisers.h"
 #include "smartparts/GOFan.h"
 #include "smartparts/GOFixedFlow.h"
+#include "smartparts/GONetwork.h"
+#include "smartparts/GOSlopingPlate.h"
 #include "tests/grid/decomposer/DecomposerSupport.h"
+#include "tests/smartparts/network/NetworkFixture.h"
 
 namespace {
 
@@ -202,6 +205,57 @@ TEST(NonDecomposableCollector, AFanThatItsOwnConstraintInflatesGetsNoNewOne) {
     f->setOwnGridSpace(nullptr);
     f->setOwningGridSpace(nullptr);
     f->detachGridConstraint(3, analysisMask());
+}
+
+TEST(NonDecomposableCollector, ANetworkGetsAConstraintForEachDirection) {
+    Tree tree;
+    // A package that is not turned into blocks.
+    GONetwork network(generalPackage(1), nullptr);
+    network.setName("U1");
+    network.setOrigin(CGVector{2, 2, 2}, true);
+    ASSERT_FALSE(network.canBuildAssembly());
+    const QARDoubleBox before = network.getHaloBox();
+    ASSERT_GT(before.volume(), 0.0);
+    Collected out;
+    Collector collector(tree.project.get(), tree.root.get(), &out.found);
+    collector.visit(&network);
+    ASSERT_EQ(out.found.size(), 1u);
+    GridSpaceOverlappable* g = out.found.front();
+    PRJGridConstraintP* made[3] = {g->getGridConstraint(1, analysisMask()), g->getGridConstraint(2, analysisMask()),
+                                   g->getGridConstraint(3, analysisMask())};
+    for (int d = 0; d < 3; ++d) {
+        ASSERT_NE(made[d], nullptr) << "direction " << d + 1;
+        // Not thin along any axis: the default inflation.
+        EXPECT_FALSE(made[d]->isInflationZero());
+        for (int e = 0; e < d; ++e) EXPECT_NE(made[d], made[e]);
+    }
+    network.setOwnGridSpace(nullptr);
+    network.setOwningGridSpace(nullptr);
+}
+
+TEST(NonDecomposableCollector, OnlyThinSlopingPlatesAreKeptWhole) {
+    Tree tree;
+    GOSlopingPlate thin;
+    thin.setName("Thin");
+    thin.setOrigin(CGVector{2, 2, 2}, true);
+    SlopingPlateRecord record;
+    thin.getRecord(record);
+    record.setUInt32(80, GOSlopingPlate::Thick);
+    record.setFloat(64, 0.1f);  // a thick plate needs a thickness
+    GOSlopingPlate thick(record);
+    thick.setName("Thick");
+    thick.setOrigin(CGVector{2, 2, 2}, true);
+    ASSERT_TRUE(thick.canBuildAssembly());
+    ASSERT_FALSE(thin.canBuildAssembly());
+    Collected out;
+    Collector collector(tree.project.get(), tree.root.get(), &out.found);
+    collector.visit(&thick);
+    EXPECT_TRUE(out.found.empty());
+    collector.visit(&thin);
+    ASSERT_EQ(out.found.size(), 1u);
+    EXPECT_EQ(std::string(out.found.front()->getName()), "Thin:GRIDSPACE");
+    thin.setOwnGridSpace(nullptr);
+    thin.setOwningGridSpace(nullptr);
 }
 
 TEST(NonDecomposableCollector, AThickenedPartOutsideTheRegionLeavesNothingBehind) {
