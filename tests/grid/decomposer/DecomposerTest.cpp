@@ -282,6 +282,24 @@ TEST(GridDecomposer, BoxesThatAreNoNumbersFlatOrInvertedDoNotDisturbTheRest) {
     EXPECT_EQ(subspacesOfType<GridSpaceIntersection>(large).size(), 1u);
 }
 
+TEST(GridDecomposer, ASpaceWhoseOnlyAtomIsItsOwnBoxGetsNoAtomicSpace) {
+    Tree tree;
+    GridSpaceOverlappable* whole = tree.block("Whole", QARDoubleBox(1, 5, 1, 5, 1, 5));
+    GridSpaceOverlappable* parted = tree.block("Parted", QARDoubleBox(6, 9, 6, 9, 6, 9));
+    std::vector<CGPlane> planes;
+    CutBox::facePlanes(QARDoubleBox(2, 3, 0, 10, 0, 10), planes);
+    // Cut with open faces and grown back together: one piece, its own box.
+    ASSERT_TRUE(whole->cutAll(planes, CutBox::open));
+    whole->mergePieces();
+    ASSERT_EQ(whole->pieces().size(), 1u);
+    CutBox::facePlanes(QARDoubleBox(7, 8, 0, 10, 0, 10), planes);
+    ASSERT_TRUE(parted->cutAll(planes, CutBox::fixed));
+    GridDecomposer decomposer(tree.root.get(), tree.project.get());
+    decomposer.createAtomicSpaces(tree.root.get());
+    EXPECT_TRUE(subspacesOfType<GridSpaceAtomic>(whole).empty());
+    EXPECT_EQ(subspacesOfType<GridSpaceAtomic>(parted).size(), 3u);
+}
+
 TEST(GridDecomposer, OfTwoUncuttableSpacesTheEarlierIsCut) {
     Tree tree;
     GridSpaceOverlappable* q = tree.uncuttable("Q", QARDoubleBox(1, 6, 1, 6, 1, 6));
