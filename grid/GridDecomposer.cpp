@@ -1,12 +1,76 @@
 #include "grid/GridDecomposer.h"
 
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "grid/CutBox.h"
+#include "grid/GridOverlap.h"
+#include "grid/GridSpaceOverlappable.h"
+#include "grid/NonDecomposableCollector.h"
+#include "grid/ProjectDebugger.h"
+#include "model/assemblies/PRJAssembly.h"
+#include "model/assemblies/PRJComposite.h"
+#include "model/project/PRJGeometricModel.h"
 #include "model/project/Project.h"
 
 namespace {
+
 // Names the intersection grid spaces; kept for as long as the library is
 // loaded so that their names stay unique from one grid calculation to the
 // next.
 std::uint32_t intersectionCounter = 0;
+
+constexpr const char* overlapGroup = "overlap_calc";
+
+ProjectDebugger& debugger() { return ProjectDebugger::instance(); }
+
+// The pieces of a grid space as cuboids asking for a localized grid, under
+// the debugger's entry of that path.
+void dumpPieces(ProjectDebugger& dbg, const CompositeCutBox& box, const char* parentPath, const char* name,
+                int level) {
+    if (!ProjectDebugger::isActive(level)) return;
+    if (!box.hasSeveralPieces()) {
+        dbg.addLocalizedCuboidUnder(box, parentPath, name ? name : "composite_CutBox", level);
+        return;
+    }
+    PRJComposite* group = dbg.addGroup(name ? name : "CompositeCutBox", parentPath, level);
+    for (const auto& piece : box.pieces())
+        dbg.addLocalizedCuboid(*piece, group, ("atomic_box_" + std::to_string(piece->kind())).c_str(), level);
+}
+
+// The overlappable subspaces of a grid space, in subspace order; read once,
+// as a pass may replace entries.
+std::vector<GridSpaceOverlappable*> overlappableSubspaces(const GridSpace* g) {
+    std::vector<GridSpaceOverlappable*> out;
+    for (std::size_t i = 0; i < g->subspaceCount(); ++i)
+        if (auto* s = dynamic_cast<GridSpaceOverlappable*>(g->subspaceAt(static_cast<int>(i)))) out.push_back(s);
+    return out;
+}
+
+bool asksForLocalizedGrid(const GridSpace* g) {
+    return g->creatingObject() && g->creatingObject()->getLocalizedGrid() != 0;
+}
+
+// A grid space's own box, not its pieces.
+const QARBox<double>& ownBox(const GridSpaceOverlappable* g) { return static_cast<const CompositeCutBox&>(*g); }
+
+// The cut grid spaces and their takers are recorded on both sides once.
+void recordCut(GridSpaceOverlappable* first, GridSpaceOverlappable* second) {
+    second->linkHeir(first);
+    first->linkDonor(second);
+}
+
+// Clears the links of a grid space's creating object that point at it.
+void clearObjectLinks(GridSpaceOverlappable* g) {
+    PRJTransfObj* o = g->creatingObject();
+    if (!o) return;
+    if (o->getOwnGridSpace() == g) o->setOwnGridSpace(nullptr);
+    if (o->getOwningGridSpace() == g) o->setOwningGridSpace(nullptr);
+    if (o->getParentGridSpace() == g) o->setParentGridSpace(nullptr);
+}
+
 }  // namespace
 
 GridDecomposer::GridDecomposer(GridSpaceOverlappable* gridSpace, Project* project)
@@ -17,8 +81,8 @@ GridDecomposer::~GridDecomposer() = default;
 std::uint32_t GridDecomposer::intersectionCount() { return intersectionCounter; }
 
 std::uint32_t GridDecomposer::limit() const {
-    // A negative limit reads as a huge unsigned one, as the project keeps
-    // the value it was given.
+    // Compared as unsigned: a negative limit would read as a huge one, but
+    // the project never keeps one.
     return project ? static_cast<std::uint32_t>(project->getMaxNumberOfOverlaps())
                    : static_cast<std::uint32_t>(Project::defaultOverlapLimit);
 }
@@ -28,19 +92,247 @@ void GridDecomposer::reject(std::uint32_t count) {
     throw V11GridRejected(rejection);
 }
 
-bool GridDecomposer::CutOrder::operator()(const GridSpaceOverlappable*, const GridSpaceOverlappable*) const {
-    return false;
+bool GridDecomposer::CutOrder::operator()(const GridSpaceOverlappable* a, const GridSpaceOverlappable* b) const {
+    if (!a || !b) return false;
+    return b->mayBeCut() && (!a->mayBeCut() || ownBox(a).volume() > ownBox(b).volume()) && !a->hasHeir(b);
 }
 
-void GridDecomposer::decompose() {}
-void GridDecomposer::collectNonDecomposables(SpaceList&) {}
-void GridDecomposer::processPair(GridSpaceOverlappable*, GridSpaceOverlappable*, SpaceList&) {}
-bool GridDecomposer::calculateOverlap(GridSpaceOverlappable*, GridSpaceOverlappable*, SpaceList&, bool) {
-    return false;
+void GridDecomposer::decompose() {
+    if (!gridSpace) return;
+    rejection.partialOverlaps = GridSpaceOverlappable::partialOverlapCount();
+    GridSpaceOverlappable::setPartialOverlapCount(0);
+    debugger().addGroup(overlapGroup, nullptr, 0);
+    CutBox::resetIds();
+
+    SpaceList working;
+    if (asksForLocalizedGrid(gridSpace)) working.push_back(gridSpace);
+    for (GridSpaceOverlappable* s : overlappableSubspaces(gridSpace)) collectLocalizedSpaces(s, working);
+
+    SpaceList nonDecomposables;
+    try {
+        collectNonDecomposables(nonDecomposables);
+        // The list grows while the pairs are worked: an appended or moved
+        // entry keeps its node, and the end is read again at every step.
+        for (auto a = working.begin(); a != working.end(); ++a)
+            for (auto b = std::next(a); b != working.end(); ++b) processPair(*a, *b, working);
+
+        debugger().addGroup("NON_DECOMPOSE_REPROCESS", overlapGroup, 1);
+        reprocessNonDecomposables(working, nonDecomposables);
+    } catch (...) {
+        // The tree keeps the collected grid spaces, but their objects must
+        // not point at them: the grid is given up, and the tree may be
+        // destroyed without the objects being told.
+        for (GridSpaceOverlappable* g : nonDecomposables)
+            if (g) clearObjectLinks(g);
+        throw;
+    }
+    createAtomicSpaces(gridSpace);
+    lastResort(gridSpace, false);
 }
-bool GridDecomposer::propagateSlicing(GridSpaceOverlappable*, GridSpaceOverlappable*, SpaceList&) { return false; }
-std::uint32_t GridDecomposer::countPieces(GridSpaceOverlappable*) { return 0; }
-void GridDecomposer::reprocessNonDecomposables(SpaceList&, SpaceList&) {}
-void GridDecomposer::createAtomicSpaces(GridSpaceOverlappable*) {}
-void GridDecomposer::lastResort(GridSpaceOverlappable*, bool) {}
-void GridDecomposer::collectLocalizedSpaces(GridSpaceOverlappable*, SpaceList&) {}
+
+void GridDecomposer::collectNonDecomposables(SpaceList& out) {
+    PRJGeometricModel* model = project ? project->getPRJGeometricModel() : nullptr;
+    PRJAssembly* root = model ? model->getRootAssembly() : nullptr;
+    if (!root) return;
+    {
+        NonDecomposableCollector collector(project, gridSpace, &out);
+        root->accept(collector);
+    }
+    for (auto it = out.begin(); it != out.end();) {
+        GridSpaceOverlappable* g = *it;
+        g->setCutAllowed(true);
+        if (gridSpace->insertOverlappable(g, false)) {
+            ++it;
+            continue;
+        }
+        // A refused grid space has no owner: it goes, and its object with
+        // it forgets it.
+        clearObjectLinks(g);
+        GridSpace::releaseGridSpaceConstraints(g, project);
+        delete g;
+        it = out.erase(it);
+    }
+}
+
+void GridDecomposer::processPair(GridSpaceOverlappable* a, GridSpaceOverlappable* b, SpaceList& working) {
+    if (!a || !b || a == b || a->isDissolved() || b->isDissolved()) return;
+    const int r = GridSpace::classifyOverlap(a, b);
+    // Spaces that may nest are decomposed only where they overlap partly;
+    // nested, apart and touching ones are left to the nesting.
+    if (a->mayBeCutByCreator() && b->mayBeCutByCreator() && r != gridoverlap::partial) return;
+    const bool aKeeps = CutOrder()(a, b);
+    GridSpaceOverlappable* first = aKeeps ? a : b;
+    GridSpaceOverlappable* second = aKeeps ? b : a;
+    if (!calculateOverlap(first, second, working, false)) return;
+    propagateSlicing(second, gridSpace, working);
+    std::uint32_t count = static_cast<std::uint32_t>(gridSpace->pieces().size());
+    for (GridSpaceOverlappable* s : overlappableSubspaces(gridSpace)) count += countPieces(s);
+    if (count > limit()) reject(count);
+}
+
+bool GridDecomposer::calculateOverlap(GridSpaceOverlappable* first, GridSpaceOverlappable* second,
+                                      SpaceList& working, bool slicing) {
+    if (!first || !second || first == second) return false;
+    std::vector<GridSpaceOverlappable::IntersectionBox> boxes;
+    const int flags = first->intersectionBoxes(second, boxes);
+    if (flags <= 2) return false;
+    // Sliced faces are fixed: the pieces they part never grow back together.
+    const std::uint32_t faceState = slicing ? CutBox::fixed : CutBox::open;
+
+    ProjectDebugger& dbg = debugger();
+    PRJComposite* group = dbg.addGroup(slicing ? "ol_slicing" : "ol", overlapGroup, 0);
+    const std::string groupPath = ProjectDebugger::objectName(group, 0);
+    dbg.addCuboidUnder(ownBox(first), groupPath.c_str(), first->getName(), 1);
+    dbg.addCuboidUnder(ownBox(second), groupPath.c_str(), second->getName(), 1);
+    const std::string boxName = "intersect_" + std::to_string(flags);
+
+    bool anyCut = false;
+    std::vector<GridSpaceIntersection*> made;
+    std::vector<CGPlane> planes;
+    for (const GridSpaceOverlappable::IntersectionBox& ib : boxes) {
+        const QARDoubleBox& box = ib.box;
+        dbg.addCuboidUnder(box, groupPath.c_str(), boxName.c_str(), 1);
+        CutBox::facePlanes(box, planes);
+        const bool cut = second->cutAll(planes, faceState);
+        anyCut = anyCut || cut;
+        if (slicing) continue;
+        if (!second->markPiecesInside(box, CutBox::insideKind)) {
+            dbg.addLocalizedCuboidUnder(box, groupPath.c_str(), "INTERSECT_NOT_FOUND", 0);
+            dumpPieces(dbg, *first, groupPath.c_str(), first->getName(), 0);
+            dumpPieces(dbg, *second, groupPath.c_str(), second->getName(), 0);
+            continue;
+        }
+        if (!cut || !first->mayBeCutByCreator()) continue;
+        auto inter = std::make_unique<GridSpaceIntersection>(box, second->creatingObject(), 0);
+        const std::string name = std::string(second->getName()) + "_INTERS_" + std::to_string(intersectionCounter);
+        inter->setName(name.c_str());
+        ++intersectionCounter;
+        made.reserve(made.size() + 1);
+        if (first->insertOverlappable(inter.get(), false)) made.push_back(inter.release());
+    }
+
+    if (anyCut) {
+        if (first->decompositionStatus() != GridSpaceOverlappable::cutStatus)
+            first->setDecompositionStatus(GridSpaceOverlappable::cutterStatus);
+        second->setDecompositionStatus(GridSpaceOverlappable::cutStatus);
+        if (!slicing) recordCut(first, second);
+        second->mergePieces();
+    }
+
+    if (!made.empty()) {
+        for (GridSpaceIntersection* inter : made) {
+            inter->addSource(second);
+            second->addIntersection(inter);
+            working.push_back(inter);
+        }
+        PRJComposite* interGroup = dbg.addGroup("intersect_grids", groupPath.c_str(), 1);
+        for (GridSpaceIntersection* inter : made) dbg.addCuboid(ownBox(inter), interGroup, inter->getName(), 1);
+    }
+    return true;
+}
+
+bool GridDecomposer::propagateSlicing(GridSpaceOverlappable* cut, GridSpaceOverlappable* x, SpaceList& working) {
+    if (!cut || !x) return false;
+    bool sliced = false;
+    const int r = classifyBoxOverlap(cut->getGlobalBox(), x->getGlobalBox(), nullptr, true);
+    // x inside the cut space, or overlapping it partly, is left alone.
+    if (r != gridoverlap::boxContains && r != gridoverlap::partial) {
+        if (x->mayBeCut()) {
+            sliced = calculateOverlap(cut, x, working, true);
+        } else {
+            std::vector<GridSpaceOverlappable::IntersectionBox> boxes;
+            if (cut->intersectionBoxes(x, boxes) > 2) {
+                auto it = std::find(working.begin(), working.end(), x);
+                if (it != working.end()) working.splice(working.end(), working, it);
+            }
+        }
+    }
+    for (GridSpaceOverlappable* s : overlappableSubspaces(x))
+        if (propagateSlicing(cut, s, working)) sliced = true;
+    return sliced;
+}
+
+std::uint32_t GridDecomposer::countPieces(GridSpaceOverlappable* g) {
+    std::uint32_t n = static_cast<std::uint32_t>(g->pieces().size());
+    for (GridSpaceOverlappable* s : overlappableSubspaces(g)) n += countPieces(s);
+    if (n > limit()) reject(n);
+    return n;
+}
+
+void GridDecomposer::reprocessNonDecomposables(SpaceList& working, SpaceList& nonDecomposables) {
+    for (GridSpaceOverlappable*& g : nonDecomposables) {
+        if (g->hasSeveralPieces()) {
+            // Decomposed again from a fresh box, now as a space that keeps it.
+            g->resetCut();
+            g->setCutAllowed(false);
+        } else if (gridSpace->releaseSubspace(g)) {
+            // Nothing overlapped it: it goes, with its made-up constraints,
+            // and its object forgets it.
+            clearObjectLinks(g);
+            GridSpace::releaseGridSpaceConstraints(g, project);
+            g = nullptr;
+        }
+    }
+    nonDecomposables.remove(nullptr);
+
+    if (!nonDecomposables.empty()) {
+        ProjectDebugger& dbg = debugger();
+        dbg.addGroup("grid_set_before_decomp", nullptr, 1);
+        for (GridSpaceOverlappable* g : working)
+            dbg.addObjectCopy(*g, "grid_set_before_decomp", ProjectDebugger::objectName(g, 1).c_str(), 1);
+        dbg.addGroup("final_non_decomposables", nullptr, 1);
+        for (GridSpaceOverlappable* g : nonDecomposables)
+            dbg.addObjectCopy(*g, "final_non_decomposables", ProjectDebugger::objectName(g, 1).c_str(), 1);
+        dbg.writeDump("BeforeNonDecompProcess", 1);
+    }
+
+    for (auto x = nonDecomposables.begin(); x != nonDecomposables.end(); ++x)
+        for (auto y = std::next(x); y != nonDecomposables.end(); ++y) processPair(*x, *y, nonDecomposables);
+    for (auto x = nonDecomposables.begin(); x != nonDecomposables.end(); ++x)
+        for (auto y = working.begin(); y != working.end(); ++y) processPair(*x, *y, working);
+}
+
+void GridDecomposer::createAtomicSpaces(GridSpaceOverlappable* g) {
+    if (!g) return;
+    for (GridSpaceOverlappable* s : overlappableSubspaces(g)) createAtomicSpaces(s);
+    std::vector<GridSpace*> atoms;
+    g->makeAtomicPieces(atoms, CutBox::freeKind);
+    // Until each atom has its place in the tree the decomposition owns it.
+    std::vector<std::unique_ptr<GridSpace>> owned;
+    owned.reserve(atoms.size());
+    for (GridSpace* a : atoms) owned.emplace_back(a);
+    if (owned.size() == 1 && QARBox<double>(owned.front()->getLocalBox()) == ownBox(g)) return;  // not cut
+    for (std::unique_ptr<GridSpace>& a : owned)
+        if (g->insertOverlappable(a.get(), true)) (void)a.release();
+}
+
+void GridDecomposer::lastResort(GridSpaceOverlappable* g, bool mark) {
+    if (!g) return;
+    ProjectDebugger& dbg = ProjectDebugger::instance();
+    PRJComposite* top = dbg.addGroup("last_resort", nullptr, 0);
+    const std::string topPath = ProjectDebugger::objectName(top, 0);
+    SpaceList spaces;
+    if (asksForLocalizedGrid(g)) spaces.push_back(g);
+    for (GridSpaceOverlappable* s : overlappableSubspaces(g)) collectLocalizedSpaces(s, spaces);
+    for (auto x = spaces.begin(); x != spaces.end(); ++x)
+        for (auto y = std::next(x); y != spaces.end(); ++y) {
+            if (GridSpace::classifyOverlap(*x, *y) != gridoverlap::partial) continue;
+            const bool xKeeps = CutOrder()(*x, *y);
+            GridSpaceOverlappable* first = xKeeps ? *x : *y;
+            GridSpaceOverlappable* second = xKeeps ? *y : *x;
+            if (first->decompositionStatus() == GridSpaceOverlappable::cutStatus ||
+                second->decompositionStatus() == GridSpaceOverlappable::cutStatus)
+                continue;
+            PRJComposite* pair = dbg.addGroup("partial_overlap", topPath.c_str(), 0);
+            const std::string pairPath = ProjectDebugger::objectName(pair, 0);
+            dumpPieces(dbg, *first, pairPath.c_str(), first->getName(), 0);
+            dumpPieces(dbg, *second, pairPath.c_str(), second->getName(), 0);
+            if (mark) second->setDecompositionStatus(GridSpaceOverlappable::cutStatus);
+        }
+}
+
+void GridDecomposer::collectLocalizedSpaces(GridSpaceOverlappable* g, SpaceList& out) {
+    if (!g) return;
+    if (asksForLocalizedGrid(g)) out.push_back(g);
+    for (GridSpaceOverlappable* s : overlappableSubspaces(g)) collectLocalizedSpaces(s, out);
+}
