@@ -146,3 +146,9 @@ std::ostream& operator<<(std::ostream& out, const PRJBasePoint& point) {
     point.print(out);
     return out;
 }
+
+void PRJKeyPointList::applyGridConstraints(const QARBox<double>& box, const PRJGridConstraintP* x,
+                                           const PRJGridConstraintP* y, const PRJGridConstraintP* z, GridSpace* space,
+                                           const QARBox<double>* reference) {
+    ::applyGridConstraints(*this, box, x, y, z, space, reference);
+}

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <iosfwd>
 
+#include "grid/KeyListable.h"
 #include "grid/PRJGridList.h"
 
 class GridSpace;
@@ -18,7 +19,7 @@ class SysFile;
 // of an axis and hand the work to it. An axis code picks a list by `list`
 // as 1 x, 2 y and anything else z; the operations that take an axis for
 // their own work do nothing for codes other than 1, 2 and 3.
-class PRJKeyPointList {
+class PRJKeyPointList : public KeyListable {
 public:
     // Each list over the domain object's global box, the object owning the
     // two end key points, with the spacing of the axis.
@@ -33,41 +34,45 @@ public:
     PRJKeyPointList(SysFile* file, bool hasFlagsLine, int filter);
     PRJKeyPointList(const PRJKeyPointList& other) = default;
     PRJKeyPointList& operator=(const PRJKeyPointList&) = delete;
-    virtual ~PRJKeyPointList() = default;
+    ~PRJKeyPointList() override = default;
 
     // A key point of the owner on each axis, spaced by the axis's grid
     // constraint's minimum size where there is a constraint.
-    virtual void addKeyPoints(const float position[3], PRJTransfObj* owner, const PRJGridConstraintP* x,
-                              const PRJGridConstraintP* y, const PRJGridConstraintP* z);
-    virtual void addKeyPoints(const float position[3]);
+    void addKeyPoints(const float position[3], PRJTransfObj* owner, const PRJGridConstraintP* x,
+                      const PRJGridConstraintP* y, const PRJGridConstraintP* z) override;
+    void addKeyPoints(const float position[3]) override;
+    // Through the grid-constraint rules of the gridder's spaces.
+    void applyGridConstraints(const QARBox<double>& box, const PRJGridConstraintP* x, const PRJGridConstraintP* y,
+                              const PRJGridConstraintP* z, GridSpace* space,
+                              const QARBox<double>* reference) override;
     // Key points at the box's faces on every axis.
-    virtual void addBoxKeyPoints(const QARDoubleBox& box, PRJTransfObj* owner, float spacing);
-    virtual void addBoxKeyPoints(const QARDoubleBox& box, PRJTransfObj* owner);
+    void addBoxKeyPoints(const QARDoubleBox& box, PRJTransfObj* owner, float spacing) override;
+    void addBoxKeyPoints(const QARDoubleBox& box, PRJTransfObj* owner) override;
     // The low (side 0) and high (side 1) key points of the owner on the
     // axis; nothing for codes other than 1 to 3.
-    virtual void addKeyPointPair(PRJTransfObj* owner, const float& low, const float& high, const int& axis,
-                                 float spacing);
+    void addKeyPointPair(PRJTransfObj* owner, const float& low, const float& high, const int& axis,
+                         float spacing) override;
     // The list's patch application for axes 1 to 3.
-    virtual void applyGridPatch(PRJGridPatch* patch, int axis);
+    void applyGridPatch(PRJGridPatch* patch, int axis) override;
     // Cells no wider than percent per cent of the axis's extent.
-    virtual void limitCellSizeX(const float& percent, float spacing);
-    virtual void limitCellSizeY(const float& percent, float spacing);
-    virtual void limitCellSizeZ(const float& percent, float spacing);
+    void limitCellSizeX(const float& percent, float spacing) override;
+    void limitCellSizeY(const float& percent, float spacing) override;
+    void limitCellSizeZ(const float& percent, float spacing) override;
     // At least `cells` cells over the whole axis.
-    virtual void ensureCellCountX(const unsigned& cells, float spacing);
-    virtual void ensureCellCountY(const unsigned& cells, float spacing);
-    virtual void ensureCellCountZ(const unsigned& cells, float spacing);
+    void ensureCellCountX(const unsigned& cells, float spacing) override;
+    void ensureCellCountY(const unsigned& cells, float spacing) override;
+    void ensureCellCountZ(const unsigned& cells, float spacing) override;
     // 0 for codes other than 1 to 3.
-    virtual std::uint32_t numEntries(const int& axis) const;
-    virtual const PRJGridList& list(const int& axis) const;
-    virtual PRJGridList& list(const int& axis);
-    virtual void respaceAll();
+    std::uint32_t numEntries(const int& axis) const override;
+    const PRJGridList& list(const int& axis) const override;
+    PRJGridList& list(const int& axis) override;
+    void respaceAll() override;
     // The x, y and z sections of the grid file; true when every line was
     // written.
-    virtual bool write(SysFile& file) const;
+    bool write(SysFile& file) const override;
     // "x grid ", a line end, the x list's form and a line end; the same for
     // y and z.
-    virtual void print(std::ostream& out) const;
+    void print(std::ostream& out) const override;
 
     // The system-grid settings of the running product's grid-smoothing
     // record on the three lists: per axis a maximum cell size in per cent

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -18,6 +19,13 @@ std::string joinPath(const std::string& directory, const std::string& name) {
     if (directory.back() == kSeparator || (!name.empty() && name.front() == kSeparator))
         return directory + name;
     return directory + kSeparator + name;
+}
+
+std::string temporaryDirectory() {
+    const char* value = std::getenv("TMPDIR");
+    std::string directory = value && *value ? value : "/tmp";
+    if (directory.back() != kSeparator) directory += kSeparator;
+    return directory;
 }
 
 bool currentDirectory(std::string& out) {

@@ -22,6 +22,10 @@ constexpr char kSeparator = '/';
 // with one or the name begins with one.
 std::string joinPath(const std::string& directory, const std::string& name);
 
+// The directory for temporary files, with a final separator: TMPDIR when
+// it is set and not empty, else "/tmp/".
+std::string temporaryDirectory();
+
 // ---- Current directory -------------------------------------------------
 
 // The process's current directory; false when it cannot be read.

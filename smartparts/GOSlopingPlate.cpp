@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "config/ProductConfig.h"
-#include "grid/GridConstraintReceiver.h"
+#include "grid/KeyListable.h"
 #include "model/assemblies/PRJAssembly.h"
 #include "model/attributes/PRJThermalP.h"
 #include "datasets/object/SlopingBlockDataSet.h"
@@ -584,10 +584,10 @@ QARDoubleBox GOSlopingPlate::getTopFaceBox() const {
     return local.transformed(getCumulativeTransform());
 }
 
-void GOSlopingPlate::visitGridConstraint(GridConstraintReceiver* receiver, TransientTimeCollector* times) {
+void GOSlopingPlate::visitGridConstraint(KeyListable* receiver, TransientTimeCollector* times) {
     if (receiver && ProductConfig::instance().notRealiseSlopingBlocks() == 1) {
-        receiver->reportBox(getBottomFaceBox(), this);
-        receiver->reportBox(getTopFaceBox(), this);
+        receiver->addBoxKeyPoints(getBottomFaceBox(), this);
+        receiver->addBoxKeyPoints(getTopFaceBox(), this);
         return;
     }
     GOGenericObject::visitGridConstraint(receiver, times);

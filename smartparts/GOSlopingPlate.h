@@ -79,7 +79,7 @@ public:
     // constraints (entries 0 and 1) and of each distinct power share.
     void buildAssembly(AssemblyConversion& result) override;
     // With the plate not realised, its bottom and top faces stand for it.
-    void visitGridConstraint(GridConstraintReceiver* receiver, TransientTimeCollector* times) override;
+    void visitGridConstraint(KeyListable* receiver, TransientTimeCollector* times) override;
     // The part's frame turned about x by the slope angle.
     CGTransform getLocalAxisTransform() const override;
     bool gridSpaceFlag() const override { return false; }

@@ -64,7 +64,7 @@ public:
     PRJTransfObj* clone() const override;
     int getObjectType() const override { return typeCode; }
     // The network reports no box with a grid constraint.
-    void visitGridConstraint(GridConstraintReceiver*, TransientTimeCollector*) override {}
+    void visitGridConstraint(KeyListable*, TransientTimeCollector*) override {}
     bool gridSpaceFlag() const override { return false; }
 
     const CompactNetworkParameters& getParameters() const { return parameters; }

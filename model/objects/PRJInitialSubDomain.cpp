@@ -109,7 +109,7 @@ PRJInitialSubDomain::~PRJInitialSubDomain() = default;
 
 void PRJInitialSubDomain::accept(QARVisitor& visitor) { visitor.visit(this); }
 
-void PRJInitialSubDomain::visitGridConstraint(GridConstraintReceiver*, TransientTimeCollector*) {}
+void PRJInitialSubDomain::visitGridConstraint(KeyListable*, TransientTimeCollector*) {}
 
 bool PRJInitialSubDomain::getInitialValue(const PRJInitVarList& list, std::int32_t variableId, float& value)
 {

@@ -26,7 +26,7 @@ public:
     int getObjectType() const override { return typeCode; }
     void getData(qardata::DataSet* dataSet) override;
     void setData(qardata::DataSet* newSet, qardata::DataSet* oldSet, qardata::DataChangeRecord& record) override;
-    void visitGridConstraint(GridConstraintReceiver* receiver, TransientTimeCollector* times) override;
+    void visitGridConstraint(KeyListable* receiver, TransientTimeCollector* times) override;
 
     PRJInitVarList& getInitialValues() { return initialValues; }
 

@@ -169,7 +169,7 @@ void PRJMonitorPoint::setData(qardata::DataSet* newSet, qardata::DataSet* oldSet
         PRJPoint::setData(newSet, oldSet, record);
 }
 
-void PRJMonitorPoint::visitGridConstraint(GridConstraintReceiver*, TransientTimeCollector*) {}
+void PRJMonitorPoint::visitGridConstraint(KeyListable*, TransientTimeCollector*) {}
 
 void PRJMonitorPoint::setFromRecord(const PRJMonitorPointRecord& record)
 {

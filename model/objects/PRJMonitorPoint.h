@@ -62,7 +62,7 @@ public:
     void getData(qardata::DataSet* dataSet) override;
     void setData(qardata::DataSet* newSet, qardata::DataSet* oldSet, qardata::DataChangeRecord& record) override;
     // A point gives the grid nothing to honour.
-    void visitGridConstraint(GridConstraintReceiver* receiver, TransientTimeCollector* times) override;
+    void visitGridConstraint(KeyListable* receiver, TransientTimeCollector* times) override;
 
     // The settings and the flag of the record; position and identity stay.
     void setFromRecord(const PRJMonitorPointRecord& record);

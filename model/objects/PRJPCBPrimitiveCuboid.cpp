@@ -1,6 +1,6 @@
 #include "model/objects/PRJPCBPrimitiveCuboid.h"
 
-#include "grid/GridConstraintReceiver.h"
+#include "grid/KeyListable.h"
 #include "model/attributes/PRJPCBPrimitiveP.h"
 #include "model/entity/QARVisitor.h"
 
@@ -109,7 +109,7 @@ std::ostream& PRJPCBPrimitiveCuboid::dump(std::ostream& out) const
     return out;
 }
 
-void PRJPCBPrimitiveCuboid::visitGridConstraint(GridConstraintReceiver* receiver, TransientTimeCollector* times)
+void PRJPCBPrimitiveCuboid::visitGridConstraint(KeyListable* receiver, TransientTimeCollector* times)
 {
     PRJTransfObj::visitGridConstraint(receiver, times);
     PRJPCBPrimitiveP* attribute = getPCBPrimitive();
@@ -127,6 +127,7 @@ void PRJPCBPrimitiveCuboid::visitGridConstraint(GridConstraintReceiver* receiver
             continue;
         CGVector direction = placement.applyToVector(local[side]).normalised();
         CGVector p = outside(lo, hi, side == 0 ? hi : lo, direction, heights[side]);
-        receiver->reportPoint(static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z));
+        const float point[3] = {static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z)};
+        receiver->addKeyPoints(point);
     }
 }

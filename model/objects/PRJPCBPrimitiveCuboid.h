@@ -30,7 +30,7 @@ public:
     int getSolidTypeCode() const override { return 10; }
     // The box, then the top and bottom component-height points of the
     // sides that carry components.
-    void visitGridConstraint(GridConstraintReceiver* receiver, TransientTimeCollector* times) override;
+    void visitGridConstraint(KeyListable* receiver, TransientTimeCollector* times) override;
 
     void attachPCBPrimitive(PRJPCBPrimitiveP* attribute);
     void detachPCBPrimitive();

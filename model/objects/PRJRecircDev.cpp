@@ -104,7 +104,7 @@ void PRJRecircDev::onTransformChanged()
         side->setParentTransform(placement);
 }
 
-void PRJRecircDev::visitGridConstraint(GridConstraintReceiver* receiver, TransientTimeCollector* times)
+void PRJRecircDev::visitGridConstraint(KeyListable* receiver, TransientTimeCollector* times)
 {
     for (PRJRectangle* side : sidesOf(getParent()))
         side->visitGridConstraint(receiver, times);

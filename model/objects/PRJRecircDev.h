@@ -42,7 +42,7 @@ public:
     // Hands the body's placement to the openings.
     void onTransformChanged() override;
     // The openings report; the body reports nothing itself.
-    void visitGridConstraint(GridConstraintReceiver* receiver, TransientTimeCollector* times) override;
+    void visitGridConstraint(KeyListable* receiver, TransientTimeCollector* times) override;
 
     void attachRecircDev(PRJRecircDevP* attribute);
     void detachRecircDev();

@@ -152,4 +152,4 @@ void PRJRegionCuboid::setData(qardata::DataSet* newSet, qardata::DataSet* oldSet
     PRJTransfObj::setData(newSet, oldSet, record);
 }
 
-void PRJRegionCuboid::visitGridConstraint(GridConstraintReceiver*, TransientTimeCollector*) {}
+void PRJRegionCuboid::visitGridConstraint(KeyListable*, TransientTimeCollector*) {}

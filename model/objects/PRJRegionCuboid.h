@@ -35,7 +35,7 @@ public:
     void getData(qardata::DataSet* dataSet) override;
     void setData(qardata::DataSet* newSet, qardata::DataSet* oldSet, qardata::DataChangeRecord& record) override;
     // A region constrains no grid.
-    void visitGridConstraint(GridConstraintReceiver* receiver, TransientTimeCollector* times) override;
+    void visitGridConstraint(KeyListable* receiver, TransientTimeCollector* times) override;
 
     // Links without a type check; null removes the entry.
     void attachFluid(PRJProperty* fluid);

@@ -31,7 +31,7 @@ std::ostream& PRJRegionRectangle::dump(std::ostream& out) const
     return out;
 }
 
-void PRJRegionRectangle::visitGridConstraint(GridConstraintReceiver*, TransientTimeCollector*) {}
+void PRJRegionRectangle::visitGridConstraint(KeyListable*, TransientTimeCollector*) {}
 
 bool PRJRegionRectangle::fitToObject(const PRJTransfObj& other)
 {

@@ -28,7 +28,7 @@ public:
     PRJTransfObj* clone() const override;
     int getObjectType() const override { return typeCode; }
     std::ostream& dump(std::ostream& out) const override;
-    void visitGridConstraint(GridConstraintReceiver* receiver, TransientTimeCollector* times) override;
+    void visitGridConstraint(KeyListable* receiver, TransientTimeCollector* times) override;
 
     void setMeanFlow(std::int32_t value) { fMeanFlow = value; }
     std::int32_t getMeanFlow() const { return fMeanFlow; }

@@ -84,7 +84,7 @@ void PRJSolidPrism::setData(qardata::DataSet* newSet, qardata::DataSet* oldSet, 
     PRJPrism::setData(newSet, oldSet, record);
 }
 
-void PRJSolidPrism::visitGridConstraint(GridConstraintReceiver* receiver, TransientTimeCollector* times)
+void PRJSolidPrism::visitGridConstraint(KeyListable* receiver, TransientTimeCollector* times)
 {
     reportThermalTimes(times);
     PRJPrism::visitGridConstraint(receiver, times);

@@ -94,7 +94,7 @@ void PRJSolidTetrahedron::setData(qardata::DataSet* newSet, qardata::DataSet* ol
     FacedSolid::setData(newSet, oldSet, record);
 }
 
-void PRJSolidTetrahedron::visitGridConstraint(GridConstraintReceiver* receiver, TransientTimeCollector* times)
+void PRJSolidTetrahedron::visitGridConstraint(KeyListable* receiver, TransientTimeCollector* times)
 {
     reportThermalTimes(times);
     FacedSolid::visitGridConstraint(receiver, times);

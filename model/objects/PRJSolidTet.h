@@ -26,7 +26,7 @@ public:
     void getData(qardata::DataSet* dataSet) override;
     void setData(qardata::DataSet* newSet, qardata::DataSet* oldSet, qardata::DataChangeRecord& record) override;
     // The thermal attribute's switching times, then the base's report.
-    void visitGridConstraint(GridConstraintReceiver* receiver, TransientTimeCollector* times) override;
+    void visitGridConstraint(KeyListable* receiver, TransientTimeCollector* times) override;
 
     void setFirstValue(float value) override { firstValue = value; }
     float getFirstValue() const override { return firstValue; }

@@ -2,7 +2,7 @@
 
 #include "grid/GeomGridInterface.h"
 #include "grid/PRJBasePoint.h"
-#include "grid/GridConstraintReceiver.h"
+#include "grid/KeyListable.h"
 #include "model/attributes/PRJGridConstraintP.h"
 #include "model/attributes/PRJProperty.h"
 #include "model/attributes/PRJThermalP.h"
@@ -879,10 +879,10 @@ bool PRJTransfObj::getGridConstraintsInGlobalOrder(PRJGridConstraintP* global[3]
     return local[0] || local[1] || local[2];
 }
 
-void PRJTransfObj::visitGridConstraint(GridConstraintReceiver* receiver, TransientTimeCollector*)
+void PRJTransfObj::visitGridConstraint(KeyListable* receiver, TransientTimeCollector*)
 {
     if (receiver)
-        receiver->reportBox(getAngledGlobalBox(), this);
+        receiver->addBoxKeyPoints(getAngledGlobalBox(), this);
 }
 
 void PRJTransfObj::visitGridConstraints(QARVisitor*) {}

@@ -20,7 +20,7 @@ class SSSBoxCellIterator;
 class GeomGridInterface;
 class PRJBasePoint;
 class GridSpace;
-class GridConstraintReceiver;
+class KeyListable;
 class TransientTimeCollector;
 class QARVisitor;
 class AttributeNotifierInterface;
@@ -189,7 +189,7 @@ public:
     virtual int getSolidTypeCode() const;
     // Reports the object's box, with the object for its grid constraints, to
     // the receiver; the base collects no times. Either argument may be null.
-    virtual void visitGridConstraint(GridConstraintReceiver* receiver, TransientTimeCollector* times);
+    virtual void visitGridConstraint(KeyListable* receiver, TransientTimeCollector* times);
     virtual void visitGridConstraints(QARVisitor* visitor);
     virtual void* queryBoxObject() const;
     virtual std::vector<void*> queryBoxItems() const;
@@ -299,6 +299,7 @@ public:
     void markNonKeypointedFace(int axis, bool first, bool second, float cellSize);
     static std::uint32_t faceBit(int axis, bool first, bool second);
     std::uint32_t getNonKeypointedFaces() const { return nonKeypointedFaces; }
+    void clearNonKeypointedFaces() { nonKeypointedFaces = 0; }
     bool getGapBox(QARDoubleBox& box, int side, int axisIndex) const;
     // What the grid-constraint visits hand over: whether some direction
     // lacks a constraint, and the constraints in global axis order.
@@ -330,6 +331,9 @@ public:
     void setGridVisitState(int value) { gridVisitState = value; }
     const float* getSingleBox() const { return singleBox; }
     void setGridSpaceSingleBoxFlags(const int flags[6]);
+    // The inflation switch of a face: index 2 * (global axis - 1) + side
+    // (0 low, 1 high); 0 for an index outside 0 to 5.
+    std::int32_t getSingleBoxFlag(int index) const { return index >= 0 && index < 6 ? singleBoxFlags[index] : 0; }
     // The grid that holds the object, and the smart part whose expansion
     // made it; neither is owned.
     void setGridLink(GeomGridInterface* grid) { gridLink = grid; }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "grid/GridConstraintReceiver.h"
+#include "tests/support/RecordingKeyPoints.h"
 #include "model/assemblies/PRJAssembly.h"
 #include "model/attributes/PRJFanP.h"
 #include "model/attributes/PRJFixedFlowP.h"
@@ -230,21 +230,17 @@ TEST(SupplyRectangleTest, OpeningsKeepTheirGridsWhole)
     EXPECT_EQ(supply.getGridConstraintOverride(1, 1), nullptr);
 }
 
-struct CountingReceiver : GridConstraintReceiver {
-    int boxes = 0;
-    void reportBox(const QARDoubleBox&, PRJTransfObj*) override { ++boxes; }
-    void reportPoint(float, float, float) override {}
-};
+using CountingReceiver = RecordingKeyPoints;
 
 TEST(RegionRectangleTest, AddsNothingToGridRequests)
 {
     PRJRegionRectangle region;
     CountingReceiver receiver;
     region.visitGridConstraint(&receiver, nullptr);
-    EXPECT_EQ(receiver.boxes, 0);
+    EXPECT_EQ(receiver.boxes.size(), 0u);
     PRJExtractRectangle extract;
     extract.visitGridConstraint(&receiver, nullptr);
-    EXPECT_EQ(receiver.boxes, 1);
+    EXPECT_EQ(receiver.boxes.size(), 1u);
 }
 
 TEST(RegionRectangleTest, FitsOntoAnotherObjectsBox)

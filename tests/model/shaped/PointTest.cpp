@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "datasets/object/LocationDataSet.h"
-#include "grid/GridConstraintReceiver.h"
+#include "tests/support/RecordingKeyPoints.h"
 #include "model/assemblies/PRJAssembly.h"
 #include "model/attributes/PRJEMAttributes.h"
 #include "model/entity/ProductFeature.h"
@@ -215,14 +215,10 @@ TEST(MonitorPointTest, ObjectSheetHidesWhatAPointLacks)
 
 TEST(MonitorPointTest, GivesTheGridNothing)
 {
-    struct Receiver : GridConstraintReceiver {
-        int boxes = 0;
-        void reportBox(const QARDoubleBox&, PRJTransfObj*) override { ++boxes; }
-        void reportPoint(float, float, float) override { ++boxes; }
-    } receiver;
+    RecordingKeyPoints receiver;
     PRJMonitorPoint point;
     point.visitGridConstraint(&receiver, nullptr);
-    EXPECT_EQ(receiver.boxes, 0);
+    EXPECT_EQ(receiver.reports(), 0u);
 }
 
 TEST(WirePointTest, NumberAndItsUnsetMark)

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "grid/GridConstraintReceiver.h"
+#include "tests/support/RecordingKeyPoints.h"
 #include "model/attributes/PRJRecircDevP.h"
 #include "model/entity/QARVisitor.h"
 #include "model/objects/PRJExtractRectangle.h"
@@ -153,17 +153,13 @@ TEST(RecircDevTest, MovingTheBodyPlacesTheOpenings)
 
 TEST(RecircDevTest, GridRequestsGoToTheOpenings)
 {
-    struct Receiver : GridConstraintReceiver {
-        int boxes = 0;
-        void reportBox(const QARDoubleBox&, PRJTransfObj*) override { ++boxes; }
-        void reportPoint(float, float, float) override {}
-    } receiver;
+    RecordingKeyPoints receiver;
     Device d;
     d.body->visitGridConstraint(&receiver, nullptr);
-    EXPECT_EQ(receiver.boxes, 2);
+    EXPECT_EQ(receiver.boxes.size(), 2u);
     PRJRecircDev alone;
     alone.visitGridConstraint(&receiver, nullptr);
-    EXPECT_EQ(receiver.boxes, 2);
+    EXPECT_EQ(receiver.boxes.size(), 2u);
 }
 
 TEST(RecircDevTest, WithoutADeviceEveryQueryIsEmpty)

@@ -2,7 +2,8 @@
 
 #include "datasets/object/LocationDataSet.h"
 #include "grid/CGPlane.h"
-#include "grid/GridConstraintReceiver.h"
+#include "grid/TransientTimeCollector.h"
+#include "tests/support/RecordingKeyPoints.h"
 #include "model/attributes/PRJTransientP.h"
 #include "model/objects/DataChangeRecord.h"
 #include "model/objects/PRJSlopingPlate.h"
@@ -26,11 +27,7 @@ struct TimeLog : TransientTimeCollector {
     void reportTimePoint(PRJTransfObj*, const float* time) override { times.push_back(*time); }
 };
 
-struct BoxLog : GridConstraintReceiver {
-    int boxes = 0;
-    void reportBox(const QARDoubleBox&, PRJTransfObj*) override { ++boxes; }
-    void reportPoint(float, float, float) override {}
-};
+using BoxLog = RecordingKeyPoints;
 
 // Which face indices take the per-face kinds, per solid.
 struct FaceRule {
@@ -251,13 +248,13 @@ TEST(ShapedSolidTest, ThermalSwitchingTimesComeBeforeTheBoxReport)
         TimeLog times;
         BoxLog boxes;
         solid->visitGridConstraint(&boxes, nullptr);
-        EXPECT_EQ(boxes.boxes, 1);
+        EXPECT_EQ(boxes.boxes.size(), 1u);
         solid->visitGridConstraint(&boxes, &times);
         EXPECT_TRUE(times.times.empty()); // no thermal attribute yet
         solid->attachAttribute(thermalAttribute.get(), 0);
         solid->visitGridConstraint(&boxes, &times);
         EXPECT_EQ(times.times, (std::vector<float>{0.0f, 10.0f, 5.0f, 20.0f}));
-        EXPECT_EQ(boxes.boxes, 3);
+        EXPECT_EQ(boxes.boxes.size(), 3u);
         solid->detachAttribute(thermal, 0);
     }
     thermalAttribute->setTransient(nullptr);

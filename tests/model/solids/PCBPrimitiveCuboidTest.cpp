@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "grid/GridConstraintReceiver.h"
+#include "tests/support/RecordingKeyPoints.h"
 #include "model/attributes/PRJPCBPrimitiveP.h"
 #include "model/objects/PRJPCBPrimitiveCuboid.h"
 #include "model/objects/PRJRegionCuboid.h"
@@ -10,12 +10,7 @@
 
 namespace {
 
-struct Receiver : GridConstraintReceiver {
-    std::vector<QARDoubleBox> boxes;
-    std::vector<CGVector> points;
-    void reportBox(const QARDoubleBox& box, PRJTransfObj*) override { boxes.push_back(box); }
-    void reportPoint(float x, float y, float z) override { points.emplace_back(x, y, z); }
-};
+using Receiver = RecordingKeyPoints;
 
 std::unique_ptr<PRJPCBPrimitiveP> heights(float top, float bottom)
 {
@@ -58,14 +53,15 @@ TEST(PCBPrimitiveCuboidTest, ReportsTheBoxThenTheTopAndBottomComponentPoints)
 
     b->setSideFlag(0);
     b->setSideFlag(1);
-    r = Receiver();
-    b->visitGridConstraint(&r, nullptr);
-    ASSERT_EQ(r.points.size(), 2u);
-    EXPECT_NEAR(r.points[0].x, 2.0, 1e-6);
-    EXPECT_NEAR(r.points[0].y, 3.0, 1e-6);
-    EXPECT_NEAR(r.points[0].z, 0.7, 1e-6);
-    EXPECT_NEAR(r.points[1].x, 0.0, 1e-6);
-    EXPECT_NEAR(r.points[1].z, -0.1, 1e-6);
+    Receiver fresh;
+    b->visitGridConstraint(&fresh, nullptr);
+    const auto& p = fresh.points;
+    ASSERT_EQ(p.size(), 2u);
+    EXPECT_NEAR(p[0][0], 2.0, 1e-6);
+    EXPECT_NEAR(p[0][1], 3.0, 1e-6);
+    EXPECT_NEAR(p[0][2], 0.7, 1e-6);
+    EXPECT_NEAR(p[1][0], 0.0, 1e-6);
+    EXPECT_NEAR(p[1][2], -0.1, 1e-6);
 }
 
 TEST(PCBPrimitiveCuboidTest, AZeroComponentHeightReportsNoPoint)
@@ -91,7 +87,7 @@ TEST(PCBPrimitiveCuboidTest, ATurnedBoardReportsItsTopPointOutsideItself)
     Receiver r;
     b->visitGridConstraint(&r, nullptr);
     ASSERT_EQ(r.points.size(), 1u);
-    EXPECT_NEAR(r.points[0].x, box.getMin().x - 0.2, 1e-6);
+    EXPECT_NEAR(r.points[0][0], box.getMin().x - 0.2, 1e-6);
 }
 
 TEST(PCBPrimitiveCuboidTest, CopiesKeepFlagsAndRegionAndDumpNamesTheAttribute)

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "datasets/object/LocationDataSet.h"
-#include "grid/GridConstraintReceiver.h"
+#include "tests/support/RecordingKeyPoints.h"
 #include "model/attributes/PRJFluidP.h"
 #include "model/attributes/PRJGridConstraintP.h"
 #include "model/objects/DataChangeRecord.h"
@@ -69,20 +69,16 @@ TEST(RegionCuboidTest, ClearingTheFluidInTheSheetDetachesIt)
 
 TEST(RegionCuboidTest, ARegionReportsNoGridConstraint)
 {
-    struct Receiver : GridConstraintReceiver {
-        int reports = 0;
-        void reportBox(const QARDoubleBox&, PRJTransfObj*) override { ++reports; }
-        void reportPoint(float, float, float) override { ++reports; }
-    } receiver;
+    RecordingKeyPoints receiver;
     PRJGridConstraintP constraint;
     PRJRegionCuboid r;
     for (int d = 1; d <= 3; ++d)
         r.attachGridConstraint(&constraint, d);
     r.visitGridConstraint(&receiver, nullptr);
-    EXPECT_EQ(receiver.reports, 0);
+    EXPECT_EQ(receiver.reports(), 0u);
     PRJRegionCuboid other;
     other.PRJTransfObj::visitGridConstraint(&receiver, nullptr);
-    EXPECT_EQ(receiver.reports, 1);
+    EXPECT_EQ(receiver.reports(), 1u);
 }
 
 TEST(RegionCuboidTest, FitsToAnotherObjectsGlobalBox)
