@@ -188,6 +188,9 @@ public:
     // ---- generation and grids ----
     virtual void generateGrid(GridSpace* parent, Project* project, const QARBox<double>& referenceBox,
                               GridSpace* base);
+    // The largest neighbour-cell ratios per axis that the project's grid
+    // smoothing asks for over the domain; false when it asks for none.
+    static bool smoothingRatios(Project* project, bool ignoreZ, double values[3]);
     virtual void fillGrid(PRJGrid* grid, int& gridCounter);
     virtual PRJGrid* createChildGrid(int& gridCounter, PRJGrid* parentGrid);
 

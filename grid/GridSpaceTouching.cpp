@@ -397,15 +397,7 @@ void GridSpace::generateGrid(GridSpace* parent, Project* project, const QARBox<d
     keypointSubspaces(parent, referenceBox, base, ignoreZ, false);
     generateGridLines(parent, project, base, true, false);
     double values[3] = {0, 0, 0};
-    bool smoothed = false;
-    if (project) {
-        if (PRJGridSmooth* record = project->getGridSmoothFor(static_cast<std::int32_t>(getProductFeatureMasks().analysis))) {
-            const CGVector size = project->getDomain() ? project->getDomain()->getGlobalBox().getSize() : CGVector{};
-            const double extents[3] = {size.x, size.y, size.z};
-            const PRJGridSmooth working(record->record(), extents, ignoreZ ? 0 : 1);
-            smoothed = working.getMaximumRatios(values);
-        }
-    }
+    const bool smoothed = smoothingRatios(project, ignoreZ, values);
     const bool touching = hasTouchingSubspaces() != 0;
     if (!smoothed && !touching) return;
     if (touching) orderSubspaces();
@@ -420,6 +412,16 @@ void GridSpace::generateGrid(GridSpace* parent, Project* project, const QARBox<d
     keypointSubspaces(parent, referenceBox, base, ignoreZ, touching);
     if (smoothed) generateSubspaceLines(values, base);
     generateGridLines(parent, project, base, true, touching);
+}
+
+bool GridSpace::smoothingRatios(Project* project, bool ignoreZ, double values[3]) {
+    if (!project) return false;
+    PRJGridSmooth* record = project->getGridSmoothFor(static_cast<std::int32_t>(getProductFeatureMasks().analysis));
+    if (!record) return false;
+    const CGVector size = project->getDomain() ? project->getDomain()->getGlobalBox().getSize() : CGVector{};
+    const double extents[3] = {size.x, size.y, size.z};
+    const PRJGridSmooth working(record->record(), extents, ignoreZ ? 0 : 1);
+    return working.getMaximumRatios(values);
 }
 
 void GridSpace::fillGrid(PRJGrid* grid, int& gridCounter) {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "grid/GridSpace.h"
+#include "grid/GridSpaceOverlappable.h"
 #include "io/Messenger.h"
 
 namespace {
@@ -55,9 +56,16 @@ void setGriddingVersion(bool requestV11) {
 bool isV11Gridding() { return versionFlag(); }
 
 GridSpace* createGridSpace(const QARBox<double>& box, PRJTransfObj* creatingObject, int state) {
+    if (isV11Gridding()) return new GridSpaceOverlappable(box, creatingObject, state);
     return new GridSpace(box, creatingObject, state);
 }
 
-GridSpace* createGridSpace(PRJKeyPointList& keyPoints) { return new GridSpace(keyPoints); }
+GridSpace* createGridSpace(PRJKeyPointList& keyPoints) {
+    if (isV11Gridding()) return new GridSpaceOverlappable(keyPoints);
+    return new GridSpace(keyPoints);
+}
 
-GridSpace* createGridSpace() { return new GridSpace(); }
+GridSpace* createGridSpace() {
+    if (isV11Gridding()) return new GridSpaceOverlappable();
+    return new GridSpace();
+}

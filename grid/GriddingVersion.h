@@ -16,8 +16,8 @@ bool isV11Gridding();
 bool isV10GriddingForced();
 bool isV11GriddingForced();
 
-// New grid spaces for the caller. Until the overlapping kind exists every
-// version builds the nested kind.
+// New grid spaces for the caller: overlappable ones under version 11,
+// plain ones under version 10.
 GridSpace* createGridSpace(const QARBox<double>& box, PRJTransfObj* creatingObject, int state);
 GridSpace* createGridSpace(PRJKeyPointList& keyPoints);
 GridSpace* createGridSpace();

@@ -1,0 +1,556 @@
+#include "grid/CutBox.h"
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+
+#include "model/geometry/NearlyEqual.h"
+
+namespace {
+
+std::uint32_t idCounter = 0;
+constexpr std::uint32_t idWrap = 0x7FFFFFFEu;
+
+int signedId(const CutBox* box) { return static_cast<int>(static_cast<std::int32_t>(box->id())); }
+
+std::uint32_t axisOfFace(int face) { return static_cast<std::uint32_t>(face % 3 + 1); }
+
+double component(const CGVector& v, int axisIndex) { return axisIndex == 0 ? v.x : axisIndex == 1 ? v.y : v.z; }
+
+// Whether the boxes share a volume: a partial overlap or one holding the
+// other. Boxes that are apart or only meet along a flat common part do not.
+bool overlapInVolume(const QARBox<double>& a, const QARBox<double>& b) {
+    QARDoubleBox common;
+    a.overlapsPartially(common, b);
+    return common.valid != 0;
+}
+
+// The corners of face i of the box, ordered so that the normal points out.
+void faceCorners(const QARBox<double>& b, int face, CGVector (&c)[4]) {
+    const double x0 = b.xmin, x1 = b.xmax, y0 = b.ymin, y1 = b.ymax, z0 = b.zmin, z1 = b.zmax;
+    switch (face) {
+        case 0: c[0] = {x0, y1, z0}; c[1] = {x0, y0, z0}; c[2] = {x0, y0, z1}; c[3] = {x0, y1, z1}; break;
+        case 1: c[0] = {x0, y0, z1}; c[1] = {x0, y0, z0}; c[2] = {x1, y0, z0}; c[3] = {x1, y0, z1}; break;
+        case 2: c[0] = {x1, y1, z0}; c[1] = {x1, y0, z0}; c[2] = {x0, y0, z0}; c[3] = {x0, y1, z0}; break;
+        case 3: c[0] = {x1, y0, z0}; c[1] = {x1, y1, z0}; c[2] = {x1, y1, z1}; c[3] = {x1, y0, z1}; break;
+        case 4: c[0] = {x1, y1, z1}; c[1] = {x1, y1, z0}; c[2] = {x0, y1, z0}; c[3] = {x0, y1, z1}; break;
+        default: c[0] = {x0, y0, z1}; c[1] = {x1, y0, z1}; c[2] = {x1, y1, z1}; c[3] = {x0, y1, z1}; break;
+    }
+}
+
+}  // namespace
+
+namespace qarcore {
+namespace testing {
+void setNextCutBoxId(std::uint32_t value) { idCounter = value; }
+}  // namespace testing
+}  // namespace qarcore
+
+// ---- faces ----
+
+CutBox::Face::Face() : CGPlane() { points.resize(4); }
+
+CutBox::Face::Face(const CGVector& c0, const CGVector& c1, const CGVector& c2, const CGVector& c3,
+                   std::uint32_t state)
+    : CGPlane(c0, c1, c2), state_(state) {
+    points.push_back(c3);
+}
+
+CutBox::Face::Face(const CGPlane& plane, std::uint32_t state) : CGPlane(plane), state_(state) {}
+
+CutBox::Face::Face(const Face& other) : CGPlane(other), state_(other.state_) {
+    normalCached = other.normalCached;
+    tag = other.tag;
+}
+
+CutBox::Face& CutBox::Face::operator=(const Face& other) {
+    if (this != &other) {
+        CGPlane::operator=(other);
+        normalCached = other.normalCached;
+        tag = other.tag;
+        state_ = other.state_;
+    }
+    return *this;
+}
+
+CutBox::Face::~Face() = default;
+
+void CutBox::Face::setCorners(const CGVector& c0, const CGVector& c1, const CGVector& c2, const CGVector& c3) {
+    points.assign({c0, c1, c2, c3});
+    polygonNormal(normal, points.data(), 4);
+    area = planarPolygonArea(normal, points.data(), 4);
+}
+
+void CutBox::Face::getCorners(CGVector& c0, CGVector& c1, CGVector& c2, CGVector& c3) const {
+    const CGVector zero;
+    c0 = points.size() > 0 ? points[0] : zero;
+    c1 = points.size() > 1 ? points[1] : zero;
+    c2 = points.size() > 2 ? points[2] : zero;
+    c3 = points.size() > 3 ? points[3] : zero;
+}
+
+bool CutBox::Face::coincides(const Face& other) const {
+    if (state_ != open || other.state_ != open) return false;
+    if (points.size() < 4 || other.points.size() < 4) return false;
+    int pairs = 0;
+    for (int i = 0; i < 4; ++i) {
+        bool found = false;
+        for (int j = 0; j < 4; ++j)
+            if (points[static_cast<std::size_t>(i)] == other.points[static_cast<std::size_t>(j)]) {
+                found = true;
+                ++pairs;
+            }
+        if (!found) return false;
+    }
+    return pairs == 4;
+}
+
+void CutBox::Face::setState(std::uint32_t state) {
+    if (state_ != fixed) state_ = state;
+}
+
+void CutBox::Face::refreshNormal() {
+    if (points.size() >= 3) polygonNormal(normal, points.data(), static_cast<int>(points.size()));
+    normalCached = true;
+}
+
+// ---- construction ----
+
+CutBox::CutBox(const QARBox<double>& box) : QARDoubleBox(box) { buildFaces(); }
+
+CutBox::CutBox() = default;
+
+CutBox::CutBox(const CutBox& other) : QARDoubleBox(other), flags_(other.flags_), kind_(other.kind_) {
+    buildFaces();
+    for (int i = 0; i < 6; ++i) faces_[static_cast<std::size_t>(i)].setState(other.faceState(i));
+}
+
+CutBox::CutBox(const CutBox& source, double x0, double x1, double y0, double y1, double z0, double z1,
+               std::uint32_t kind)
+    : QARDoubleBox(x0, x1, y0, y1, z0, z1, 0, 3),
+      neighbours_(source.neighbours_),
+      flags_(source.flags_),
+      kind_(kind),
+      id_(source.id_) {
+    buildFaces();
+    for (int i = 0; i < 6; ++i) faces_[static_cast<std::size_t>(i)].setState(source.faceState(i));
+}
+
+CutBox::~CutBox() = default;
+
+// ---- faces of the box ----
+
+void CutBox::buildFaces() {
+    for (int i = 0; i < 6; ++i) {
+        Face& f = faces_[static_cast<std::size_t>(i)];
+        CGVector c[4];
+        faceCorners(*this, i, c);
+        f.setCorners(c[0], c[1], c[2], c[3]);
+        f.setAxisCode(axisOfFace(i));
+    }
+}
+
+CutBox::Face& CutBox::face(int index) {
+    buildFaces();
+    Face& f = faces_[static_cast<std::size_t>(std::clamp(index, 0, 5))];
+    f.refreshNormal();
+    return f;
+}
+
+std::uint32_t CutBox::faceState(int index) const {
+    if (index < 0 || index > 5) return open;
+    return faces_[static_cast<std::size_t>(index)].state();
+}
+
+void CutBox::setFaceState(int index, std::uint32_t state) {
+    if (index < 0 || index > 5) return;
+    faces_[static_cast<std::size_t>(index)].setState(state);
+}
+
+void CutBox::closeAllFaces() {
+    for (Face& f : faces_) f.setState(closed);
+}
+
+void CutBox::facePlanes(const QARBox<double>& box, std::vector<CGPlane>& out) {
+    CutBox cut(box);
+    out.clear();
+    out.reserve(6);
+    for (int i = 0; i < 6; ++i) {
+        Face& f = cut.face(i);
+        out.push_back(f);
+        out.back().setAxisCode(f.getAxisCode());
+    }
+}
+
+void CutBox::setBoundsFrom(double x0, double x1, double y0, double y1, double z0, double z1) {
+    static_cast<QARDoubleBox&>(*this) = QARDoubleBox(x0, x1, y0, y1, z0, z1, 0, 3);
+}
+
+bool CutBox::moveFace(int index, double coordinate) {
+    if (index < 0 || index > 5) return false;
+    double b[6] = {xmin, ymin, zmin, xmax, ymax, zmax};
+    if (nearlyEqual(coordinate, b[index])) return false;
+    b[index] = coordinate;
+    setBoundsFrom(b[0], b[3], b[1], b[4], b[2], b[5]);
+    buildFaces();
+    return true;
+}
+
+// ---- cutting ----
+
+bool CutBox::isCutBy(const CGPlane& plane) const {
+    const CGVector o(xmin, ymin, zmin);
+    const CGVector ends[3] = {{xmax, ymin, zmin}, {xmin, ymax, zmin}, {xmin, ymin, zmax}};
+    const double lo[3] = {xmin, ymin, zmin}, hi[3] = {xmax, ymax, zmax};
+    for (int i = 0; i < 3; ++i) {
+        CGVector at;
+        if (!plane.intersectSegment(at, o, ends[i])) continue;
+        // A box or plane with a bound that is no number gives no crossing.
+        const double c = component(at, i);
+        if (c > lo[i] && c < hi[i]) return true;
+    }
+    return false;
+}
+
+CutBox* CutBox::cutByPlane(const CGPlane& plane, std::uint32_t state) {
+    const std::uint32_t axis = plane.getAxisCode();
+    if (axis < 1 || axis > 3) return nullptr;
+    const int i = static_cast<int>(axis) - 1;
+    const CGVector o(xmin, ymin, zmin);
+    const CGVector ends[3] = {{xmax, ymin, zmin}, {xmin, ymax, zmin}, {xmin, ymin, zmax}};
+    CGVector at;
+    if (!plane.intersectSegment(at, o, ends[i])) return nullptr;
+    const double c = component(at, i);
+    double lo[3] = {xmin, ymin, zmin}, hi[3] = {xmax, ymax, zmax};
+    // The crossing must lie strictly inside the edge; NaN bounds never cut.
+    if (!(c > lo[i] && c < hi[i])) return nullptr;
+
+    CGVector n;
+    const std::vector<CGVector>& p = plane.getPoints();
+    if (p.size() >= 3) polygonNormal(n, p.data(), static_cast<int>(p.size()));
+    const double towardsHigh = component(n, i);
+
+    auto* piece = new CutBox(*this);
+    double plo[3] = {lo[0], lo[1], lo[2]}, phi[3] = {hi[0], hi[1], hi[2]};
+    if (towardsHigh > 0.0) {
+        hi[i] = c;
+        plo[i] = c;
+        faces_[static_cast<std::size_t>(i + 3)].setState(state);
+        piece->faces_[static_cast<std::size_t>(i)].setState(state);
+    } else {
+        lo[i] = c;
+        phi[i] = c;
+        faces_[static_cast<std::size_t>(i)].setState(state);
+        piece->faces_[static_cast<std::size_t>(i + 3)].setState(state);
+    }
+    xmin = lo[0];
+    xmax = hi[0];
+    ymin = lo[1];
+    ymax = hi[1];
+    zmin = lo[2];
+    zmax = hi[2];
+    piece->xmin = plo[0];
+    piece->xmax = phi[0];
+    piece->ymin = plo[1];
+    piece->ymax = phi[1];
+    piece->zmin = plo[2];
+    piece->zmax = phi[2];
+    buildFaces();
+    piece->buildFaces();
+    ensureId();
+    piece->ensureId();
+    relinkAfterCut(this, piece);
+    return piece;
+}
+
+// ---- ids ----
+
+std::uint32_t CutBox::nextId() {
+    if (idCounter >= idWrap) idCounter = 0;
+    return idCounter++;
+}
+
+void CutBox::resetIds() { idCounter = 0; }
+
+void CutBox::ensureId() {
+    if (id_ == noId) id_ = nextId();
+}
+
+// ---- neighbours ----
+
+bool CutBox::addNeighbour(CutBox* box) {
+    if (!box || box == this) return false;
+    const int id = signedId(box);
+    for (auto it = neighbours_.begin(); it != neighbours_.end(); ++it) {
+        if (*it == box) return false;
+        if (signedId(*it) > id) {
+            neighbours_.insert(it, box);
+            return true;
+        }
+    }
+    neighbours_.push_back(box);
+    return true;
+}
+
+void CutBox::removeNeighbour(CutBox* box) {
+    neighbours_.erase(std::remove(neighbours_.begin(), neighbours_.end(), box), neighbours_.end());
+}
+
+bool CutBox::isNeighbour(const CutBox* box) const {
+    return std::find(neighbours_.begin(), neighbours_.end(), box) != neighbours_.end();
+}
+
+void CutBox::unlinkFromAll() {
+    std::vector<CutBox*> list;
+    list.swap(neighbours_);
+    for (CutBox* n : list)
+        if (n && n != this) n->removeNeighbour(this);
+}
+
+void CutBox::link(CutBox* a, CutBox* b) {
+    if (!a || !b || a == b) return;
+    a->addNeighbour(b);
+    b->addNeighbour(a);
+}
+
+void CutBox::unlink(CutBox* a, CutBox* b) {
+    if (!a || !b) return;
+    a->removeNeighbour(b);
+    b->removeNeighbour(a);
+}
+
+bool CutBox::linkIfTouching(CutBox* a, CutBox* b) {
+    if (!a || !b || !touches(*a, *b)) return false;
+    link(a, b);
+    return true;
+}
+
+bool CutBox::areNeighbours(const CutBox* a, const CutBox* b) {
+    return a && b && a->isNeighbour(b) && b->isNeighbour(a);
+}
+
+bool CutBox::touches(const CutBox& a, const CutBox& b, QARDoubleBox* common, int* axis) {
+    QARDoubleBox region;
+    const bool result = a.touchesFace(region, b) != 0;
+    if (common) *common = region;
+    if (axis) *axis = static_cast<int>(region.collapseDirection);
+    return result;
+}
+
+void CutBox::relinkAfterCut(CutBox* a, CutBox* p) {
+    if (!a || !p) return;
+    a->ensureId();
+    p->ensureId();
+    std::vector<CutBox*> old;
+    old.swap(a->neighbours_);
+    for (CutBox* n : old)
+        if (n) n->removeNeighbour(a);
+    std::vector<CutBox*> aside;
+    for (CutBox* n : old) {
+        if (!n) continue;
+        const bool ta = touches(*n, *a), tp = touches(*n, *p);
+        if (ta) link(a, n);
+        if (tp) link(p, n);
+        if (!ta && !tp) aside.push_back(n);
+    }
+    if (touches(*a, *p)) link(a, p);
+    for (CutBox* n : aside)
+        if (!overlapInVolume(*a, *n)) link(a, n);
+}
+
+// ---- merging ----
+
+int CutBox::pairCoincidentFaces(const CutBox& other, int axis, int& ownFace, int& otherFace) {
+    auto& self = *this;
+    auto& n = const_cast<CutBox&>(other);
+    const int i = axis - 1, j = i + 3;
+    self.buildFaces();
+    n.buildFaces();
+    if (self.faces_[static_cast<std::size_t>(i)].coincides(n.faces_[static_cast<std::size_t>(j)])) {
+        ownFace = i;
+        otherFace = j;
+        return 1;
+    }
+    if (self.faces_[static_cast<std::size_t>(j)].coincides(n.faces_[static_cast<std::size_t>(i)])) {
+        ownFace = j;
+        otherFace = i;
+        return 1;
+    }
+    return 0;
+}
+
+bool CutBox::findCoincidentFaces(const CutBox& other, int& ownFace, int& otherFace) {
+    int axis = 0;
+    if (!touches(*this, other, nullptr, &axis)) return false;
+    if (axis >= 1 && axis <= 3 && pairCoincidentFaces(other, axis, ownFace, otherFace)) return true;
+    ownFace = otherFace = 6;
+    return false;
+}
+
+bool CutBox::mergeWith(CutBox* other) {
+    if (!other || other == this) return false;
+    if (kind_ == insideKind || other->kind_ == insideKind || other->kind_ != kind_) return false;
+    int axis = 0;
+    if (!touches(*this, *other, nullptr, &axis) || axis < 1 || axis > 3) return false;
+    int own = 6, theirs = 6;
+    if (!pairCoincidentFaces(*other, axis, own, theirs)) return false;
+    other->buildFaces();
+    const int opposite = (theirs + 3) % 6;
+    const CGVector& corner = other->faces_[static_cast<std::size_t>(opposite)].getPoints()[0];
+    return moveFace(own, component(corner, axis - 1));
+}
+
+void CutBox::adoptNeighboursOf(CutBox* absorbedBox) {
+    if (!absorbedBox || absorbedBox == this) return;
+    const std::vector<CutBox*> list = absorbedBox->neighbours_;
+    for (CutBox* m : list) {
+        if (!m || m == this || m->hasFlags(absorbed)) continue;
+        if (touches(*m, *this) || !overlapInVolume(*this, *m)) link(this, m);
+    }
+    absorbedBox->unlinkFromAll();
+}
+
+bool CutBox::absorbNeighbours(std::vector<CutBox*>& absorbedBoxes) {
+    bool any = false;
+    std::size_t k = 0;
+    while (k < neighbours_.size()) {
+        CutBox* n = neighbours_[k];
+        if (!mergeWith(n)) {
+            ++k;
+            continue;
+        }
+        adoptNeighboursOf(n);
+        n->addFlags(absorbed);
+        absorbedBoxes.push_back(n);
+        any = true;
+        k = 0;
+    }
+    return any;
+}
+
+bool CutBox::containsOrEquals(const QARBox<double>& other) const {
+    return *this == other || containsWithinTolerance(other);
+}
+
+void CutBox::resetFlagsAndClear(std::vector<CutBox*>& boxes) {
+    for (CutBox* b : boxes)
+        if (b) b->setFlags(idle);
+    boxes.clear();
+}
+
+// ---- composite ----
+
+CompositeCutBox::CompositeCutBox(const QARBox<double>& box) : CutBox(box) {}
+
+CompositeCutBox::CompositeCutBox() = default;
+
+CompositeCutBox::~CompositeCutBox() { pieces_.clear(); }
+
+CutBox* CompositeCutBox::cutByPlane(const CGPlane& plane, std::uint32_t state) {
+    if (!isCutBy(plane)) return nullptr;
+    return cutPieces(plane, state) ? this : nullptr;
+}
+
+bool CompositeCutBox::cutPieces(const CGPlane& plane, std::uint32_t state) {
+    if (pieces_.empty()) {
+        if (state_ == allInside) return false;
+        auto copy = std::make_unique<CutBox>(static_cast<const CutBox&>(*this));
+        std::unique_ptr<CutBox> piece(copy->CutBox::cutByPlane(plane, state));
+        if (!piece) return false;
+        piece->setFlags(idle);
+        copy->setFlags(idle);
+        pieces_.push_back(std::move(piece));
+        pieces_.push_back(std::move(copy));
+        return true;
+    }
+    bool any = false;
+    std::vector<std::unique_ptr<CutBox>> result;
+    result.reserve(pieces_.size() * 2);
+    for (auto& p : pieces_) {
+        std::unique_ptr<CutBox> piece(p->CutBox::cutByPlane(plane, state));
+        if (piece) {
+            any = true;
+            result.push_back(std::move(piece));
+        }
+        result.push_back(std::move(p));
+    }
+    pieces_.swap(result);
+    return any;
+}
+
+bool CompositeCutBox::cutAll(const std::vector<CGPlane>& planes, std::uint32_t state) {
+    bool any = false;
+    for (const CGPlane& plane : planes)
+        if (cutByPlane(plane, state)) any = true;
+    return any;
+}
+
+bool CompositeCutBox::markPiecesInside(const QARBox<double>& box, std::uint32_t kind) {
+    const QARDoubleBox region(box);
+    bool any = false;
+    for (auto& p : pieces_)
+        if (*p == region || region.containsWithinTolerance(*p)) {
+            p->setKind(kind);
+            any = true;
+        }
+    updateState();
+    return any;
+}
+
+bool CompositeCutBox::allPiecesInsideHaveKind(const QARBox<double>& box, std::uint32_t kind) const {
+    const QARDoubleBox region(box);
+    for (const auto& p : pieces_)
+        if ((*p == region || region.containsWithinTolerance(*p)) && p->kind() != kind) return false;
+    return true;
+}
+
+void CompositeCutBox::updateState() {
+    if (state_ == allInside) return;
+    std::size_t inside = 0;
+    for (const auto& p : pieces_)
+        if (p->kind() == insideKind) ++inside;
+    if (inside != 0) state_ = partlyInside;
+    if (inside == pieces_.size()) state_ = allInside;
+}
+
+void CompositeCutBox::clearPieces() {
+    pieces_.clear();
+    state_ = uncut;
+}
+
+void CompositeCutBox::resetPieceFlags() {
+    for (auto& p : pieces_) p->setFlags(idle);
+}
+
+bool CompositeCutBox::mergePieces() {
+    if (pieces_.empty()) return false;
+    bool result = false;
+    std::deque<CutBox*> queue;
+    CutBox* first = pieces_.front().get();
+    first->addFlags(queued);
+    queue.push_back(first);
+    std::vector<CutBox*> taken;
+    while (!queue.empty()) {
+        CutBox* b = queue.front();
+        queue.pop_front();
+        taken.clear();
+        if (b->absorbNeighbours(taken)) {
+            result = true;
+            for (CutBox* a : taken) queue.erase(std::remove(queue.begin(), queue.end(), a), queue.end());
+        }
+        for (CutBox* n : b->neighbours())
+            if (!n->hasFlags(queued | absorbed)) {
+                n->addFlags(queued);
+                queue.push_back(n);
+            }
+    }
+    pieces_.erase(std::remove_if(pieces_.begin(), pieces_.end(),
+                                 [](const std::unique_ptr<CutBox>& p) { return p->hasFlags(absorbed); }),
+                  pieces_.end());
+    for (auto& p : pieces_) {
+        p->setFlags(idle);
+        p->closeAllFaces();
+    }
+    updateState();
+    return result;
+}
