@@ -17,6 +17,7 @@
 #include "grid/GridOverlap.h"
 #include "grid/GridSpace.h"
 #include "grid/GridSpaceOverlappable.h"
+#include "grid/GridTextFailure.h"
 #include "grid/GriddingVersion.h"
 #include "grid/PRJGrid.h"
 #include "grid/PRJGridList.h"
@@ -262,6 +263,13 @@ void releaseSpaces(PRJGrid* grid, PRJTransfObj* root) {
     deleteRemovableGrids();
 }
 
+// A localisation given up with a text: the grid keeps what it reached.
+void textFailure(PRJGrid& grid) {
+    grid.countCells();
+    Messenger().message(4000, 2, 5, "Localizing Grid: NONE of the grid has been localized!");
+    grid.setGridId(0);
+}
+
 std::uint32_t boundedProduct(int a, int b, int c) {
     const std::uint64_t p = static_cast<std::uint64_t>(std::max(a, 0)) * static_cast<std::uint64_t>(std::max(b, 0)) *
                             static_cast<std::uint64_t>(std::max(c, 0));
@@ -353,10 +361,10 @@ PRJGrid* calculateGrid(Project* project, const bool* v11Gridding) {
             space->removeDissolvedSubspaces();
             grid->embed(project, domainBox);
             grid->countCells();
+        } catch (const GridTextFailure&) {
+            textFailure(*grid);
         } catch (const char*) {
-            grid->countCells();
-            Messenger().message(4000, 2, 5, "Localizing Grid: NONE of the grid has been localized!");
-            grid->setGridId(0);
+            textFailure(*grid);
         } catch (...) {
             Messenger().message(4000, 1, 999,
                                 "Localizing Grid: Unknown exception. The software state is now compromised; Please "

@@ -12,6 +12,8 @@
 #include "grid/PRJGrid.h"
 #include "grid/PRJGridList.h"
 #include "model/assemblies/PRJAssembly.h"
+#include "model/attributes/PRJGridConstraintP.h"
+#include "model/setup/RecordInitialisers.h"
 #include "model/objects/PRJOverAll.h"
 #include "model/project/PRJGeometricModel.h"
 #include "model/project/Project.h"
@@ -113,6 +115,33 @@ TEST(GridCalculation, OverlappingLocalizedBlocksUnderVersionTenKeepOne) {
     ASSERT_TRUE(grid);
     EXPECT_EQ(grid->numChildren(), 1);
     EXPECT_FALSE(messages.of(4000, 2, 5).empty());
+}
+
+TEST(GridCalculation, AGiveUpWithATextKeepsTheSystemGrid) {
+    // A minimum cell size that is no length cannot be localized. The
+    // attribute outlives the model that refers to it.
+    PRJGridConstraintP::Record record;
+    initGridConstraintRecord(record, nullptr, nullptr);
+    record.setInt32(PRJGridConstraintP::meshModeOffset, 1);
+    record.setInt32(PRJGridConstraintP::minimumNumberOffset, 5);
+    record.setFloat(PRJGridConstraintP::minimumSizeOffset, -1.0f);
+    record.setInt32(PRJGridConstraintP::minimumSizeOnOffset, 1);
+    auto constraint = std::make_unique<PRJGridConstraintP>(record);
+    CalcMessages messages;
+    Model m;
+    PRJSolidCuboid* block = m.block("local", {0.2, 0.2, 0.2}, {0.2, 0.2, 0.2}, true);
+    block->attachGridConstraint(constraint.get(), 1);
+    std::unique_ptr<PRJGrid> grid(calculateGrid(&m.project));
+    ASSERT_TRUE(grid);
+    EXPECT_EQ(grid->gridId(), 0);
+    EXPECT_EQ(grid->rootGridSpace(), nullptr);
+    ASSERT_TRUE(grid->keyPoints() || grid->unlocalizedGrid());
+    const auto warned = messages.of(4000, 2, 5);
+    ASSERT_EQ(warned.size(), 1u);
+    EXPECT_EQ(warned[0].text, "Localizing Grid: NONE of the grid has been localized!");
+    EXPECT_TRUE(messages.of(4000, 1, 999).empty() ||
+                messages.of(4000, 1, 999)[0].text.find("Unknown exception") == std::string::npos);
+    EXPECT_EQ(block->getOwnGridSpace(), nullptr);
 }
 
 TEST(GridCalculation, InternalLinesNeedTwoInnerLinesPerAxis) {
