@@ -14,6 +14,7 @@
 #include "model/assemblies/PRJAssembly.h"
 #include "model/attributes/PRJGridConstraintP.h"
 #include "model/setup/RecordInitialisers.h"
+#include "smartparts/GONetwork.h"
 #include "model/objects/PRJOverAll.h"
 #include "model/project/PRJGeometricModel.h"
 #include "model/project/Project.h"
@@ -161,6 +162,28 @@ TEST(GridCalculation, InternalLinesNeedTwoInnerLinesPerAxis) {
         std::unique_ptr<PRJGridList> merged(PRJGrid::mergeAxisLines(nullptr, nullptr, list, 1));
         EXPECT_EQ(messages.of(4000, 1, 16).size(), row.refused ? 1u : 0u) << row.positions.size();
         ASSERT_TRUE(merged);
+    }
+}
+
+TEST(GridCalculation, CompactNetworksReachingIntoALocalizedGridAreConverted) {
+    for (bool localized : {false, true}) {
+        Model m;
+        GONetworkRecord r;
+        r.bodyLengthX0 = 0.02f;
+        r.bodyWidthY0 = 0.01f;
+        r.twoRTopThickness = 0.001f;
+        r.twoRBottomThickness = 0.002f;
+        auto* network = new GONetwork(r, nullptr);
+        network->setName("U1");
+        // Walked whatever product runs the tests.
+        network->setStatus(0);
+        m.root()->addChild(network);
+        m.block("local", {0.01, 0.002, 0.001}, {0.02, 0.02, 0.02}, localized);
+        network->setConverted(!localized);
+        std::unique_ptr<PRJGrid> grid(calculateGrid(&m.project));
+        ASSERT_TRUE(grid);
+        EXPECT_EQ(grid->numChildren(), localized ? 1 : 0);
+        EXPECT_EQ(network->isConverted(), localized);
     }
 }
 
