@@ -174,8 +174,8 @@ void PRJGrid::addBleedingLines(const Griddable& outerGrid, const int sides[6]) {
         int touching[6] = {0, 0, 0, 0, 0, 0};
         bool anyTouching = false;
         for (int a = 0; a < 3; ++a) {
-            PRJGridList* lo_ = outer.axisList(a + 1);
-            const int n = lo_ ? static_cast<int>(lo_->numEntries()) : 0;
+            const PRJGridList* outerList = outer.axisList(a + 1);
+            const int n = outerList ? static_cast<int>(outerList->numEntries()) : 0;
             touching[2 * a] = loO[a] == 1;
             touching[2 * a + 1] = hiO[a] == n - 1;
             anyTouching = anyTouching || touching[2 * a] || touching[2 * a + 1];
