@@ -4,6 +4,8 @@
 
 #include "grid/GridCalculation.h"
 #include "grid/PRJGridList.h"
+#include "grid/TransientTimeGridVisitor.h"
+#include "model/assemblies/PRJAssembly.h"
 #include "model/project/PRJGeometricModel.h"
 #include "model/project/Project.h"
 
@@ -32,6 +34,10 @@ PRJGridList* calculateTransientTimeGrid(Project* project) {
     if (std::isfinite(periodStart)) grid->insertKeyPoint(nullptr, periodStart);
     if (std::isfinite(periodEnd)) grid->insertKeyPoint(nullptr, periodEnd);
     if (PRJGeometricModel* geometry = project->getPRJGeometricModel())
-        if (geometry->getRootAssembly()) applyTimePatches(project, grid.get());
+        if (PRJAssembly* root = geometry->getRootAssembly()) {
+            TransientTimeGridVisitor times(grid.get());
+            root->accept(times);
+            applyTimePatches(project, grid.get());
+        }
     return grid.release();
 }

@@ -348,7 +348,6 @@ void PRJGrid::clearObjects()
             child->clearObjects();
 }
 
-
 bool PRJGrid::isLowExtended(int axis) const
 {
     const PRJGridList* l = list(axis);

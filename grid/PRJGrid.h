@@ -15,6 +15,7 @@
 #include "model/geometry/QARBox.h"
 
 class CGVector;
+class IntervalRatio;
 class GridSpace;
 class PDSolution;
 class PRJTransfObj;
@@ -227,6 +228,11 @@ public:
     void loadUnlocalizedGrid(PDSolution* solution, const unsigned& pointSelection);
     int countGridsInTree() const;
     PDSolution* solution() const { return solution_; }
+    // Where in the tree the largest ratio of each pair occurs, for the
+    // pairs 4, 2, 3, 1, 6 and 5 in this order.
+    IntervalRatio* worstAspectRatios(IntervalRatio out[6]) const;
+    // Deletes the root grid space that a calculation left.
+    void deleteRootGridSpace();
 
 private:
     const PRJGridList* list(int axis) const;

@@ -5,6 +5,7 @@
 
 #include "datasets/solver/SystemGridDataSet.h"
 #include "grid/GridOverlap.h"
+#include "grid/IntervalRatio.h"
 #include "grid/GridSpace.h"
 #include "grid/PRJGrid.h"
 #include "grid/PRJGridList.h"
@@ -240,4 +241,32 @@ void PRJGrid::visitLiveSpaces(std::deque<GridSpace*>& spaces, const QARDoubleBox
 
 void PRJGrid::reactivateSpaceKeyPoints(const std::deque<GridSpace*>& spaces) {
     if (keyPoints_) ::reactivateSpaceKeyPoints(*keyPoints_, spaces);
+}
+
+IntervalRatio* PRJGrid::worstAspectRatios(IntervalRatio out[6]) const {
+    static constexpr int order[6] = {4, 2, 3, 1, 6, 5};
+    std::vector<PRJGrid*> grids;
+    const_cast<PRJGrid*>(this)->collectGrids(grids);
+    for (int k = 0; k < 6; ++k) {
+        const int first = ratioAxes[order[k] - 1][0], second = ratioAxes[order[k] - 1][1];
+        out[k] = IntervalRatio();
+        bool set = false;
+        for (PRJGrid* g : grids) {
+            const PRJGridList* a = g->list(first);
+            const PRJGridList* b = g->list(second);
+            if (!a || !b) continue;
+            float lowA = 0.0f, lowB = 0.0f;
+            const float largest = a->largestCell(lowA);
+            const float smallest = b->smallestCell(lowB);
+            IntervalRatio candidate;
+            candidate.set(static_cast<std::uint32_t>(first), lowA, lowA + largest, static_cast<std::uint32_t>(second),
+                          lowB, lowB + smallest);
+            candidate.setGrid(g);
+            if (!set || candidate.ratio() > out[k].ratio()) {
+                out[k] = candidate;
+                set = true;
+            }
+        }
+    }
+    return out;
 }

@@ -3,6 +3,7 @@
 
 #include <cctype>
 #include <climits>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>

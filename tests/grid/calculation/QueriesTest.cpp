@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "datasets/solver/SystemGridDataSet.h"
+#include "grid/IntervalRatio.h"
 #include "grid/PRJGrid.h"
 #include "grid/PRJGridList.h"
 #include "model/geometry/CGVector.h"
@@ -69,6 +70,25 @@ TEST(GridQueries, AspectRatiosOverTheTree) {
     wide->adoptChild(grid({0, 1}, {0, 1}, {0, 0.25f, 1}));
     EXPECT_FLOAT_EQ(wide->aspectRatio(3), 4.0f);
     EXPECT_FLOAT_EQ(wide->maxAspectRatio(), 4.0f);
+}
+
+TEST(GridQueries, WorstRatiosNameTheCellsAndTheGrid) {
+    std::unique_ptr<PRJGrid> wide(grid({0, 2, 4}, {0, 1, 2}, {0, 1, 2}));
+    PRJGrid* thin = grid({0, 1}, {0, 1}, {0, 0.25f, 1});
+    thin->setGridId(1);
+    wide->adoptChild(thin);
+    IntervalRatio worst[6];
+    wide->worstAspectRatios(worst);
+    // Pair 4 (x over y) first: the top grid's 2-wide x cell over a unit y cell.
+    EXPECT_FLOAT_EQ(worst[0].ratio(), 2.0f);
+    EXPECT_EQ(worst[0].gridId(), 0);
+    EXPECT_EQ(worst[0].firstLow().axis, 1u);
+    EXPECT_FLOAT_EQ(worst[0].firstHigh().position - worst[0].firstLow().position, 2.0f);
+    // Pair 3 (x over z), third: the child's thin z cell.
+    EXPECT_FLOAT_EQ(worst[2].ratio(), 4.0f);
+    EXPECT_EQ(worst[2].gridId(), 1);
+    EXPECT_FLOAT_EQ(worst[2].secondLow().position, 0.0f);
+    EXPECT_FLOAT_EQ(worst[2].secondHigh().position, 0.25f);
 }
 
 TEST(GridQueries, AnAxisWithoutCellsGivesNoRatio) {

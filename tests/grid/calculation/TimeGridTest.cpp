@@ -7,7 +7,12 @@
 
 #include "grid/GridCalculation.h"
 #include "grid/PRJGridList.h"
+#include "model/assemblies/PRJAssembly.h"
+#include "model/attributes/PRJThermalP.h"
+#include "model/attributes/PRJTransientP.h"
+#include "model/objects/PRJSolidCuboid.h"
 #include "model/project/PRJGeometricModel.h"
+#include "tests/model/transient/TransientFixtures.h"
 #include "model/project/Project.h"
 
 namespace {
@@ -109,6 +114,23 @@ TEST(TransientTimeGrid, TimePatchesRefineTheListOfAModelWithObjects) {
     EXPECT_EQ(plain->numEntries(), 2u);
     applyTimePatches(&bare.project, plain.get());
     EXPECT_EQ(plain->numEntries(), 6u);
+}
+
+TEST(TransientTimeGrid, ObjectsAddTheTimesOfTheirTransientAttributes) {
+    // The attributes outlive the model that refers to them.
+    auto transient = std::make_unique<PRJTransientP>(transienttest::attributeRecord(0, 0, 0));
+    auto window = transienttest::constantRecord(3.0f, 4.0f, 1.0f);
+    transient->addTimeFunction(window);
+    transient->recomputeTimeRange();
+    PRJThermalP thermal(PRJThermalP::Record(), transient.get());
+    TransientProject t(true, PRJGeometricModel::standardModel);
+    t.control(0, 10, 0, 10, 1e-5f);
+    auto* solid = new PRJSolidCuboid(qarserial(), CGVector{0, 0, 0}, CGVector{1, 1, 1});
+    solid->attachAttribute(&thermal, 0);
+    t.project.getPRJGeometricModel()->getRootAssembly()->addChild(solid);
+    std::unique_ptr<PRJGridList> list(calculateTransientTimeGrid(&t.project));
+    ASSERT_TRUE(list);
+    EXPECT_EQ(positions(*list), (std::vector<float>{0, 3, 4, 10}));
 }
 
 }  // namespace
