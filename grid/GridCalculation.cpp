@@ -93,7 +93,7 @@ private:
 template <>
 class ConverterVisitor<PRJGrid> : public QARVisitor {
 public:
-    explicit ConverterVisitor(PRJGrid* top) : top_(top) { top->collectGrids(grids_); }
+    explicit ConverterVisitor(PRJGrid* top) { top->collectGrids(grids_); }
     using QARVisitor::visit;
     void visit(GONetwork* network) override {
         markNetwork(network, [this](const QARDoubleBox& box) {
@@ -119,7 +119,6 @@ public:
     }
 
 private:
-    PRJGrid* top_;
     std::vector<PRJGrid*> grids_;
 };
 
@@ -257,8 +256,13 @@ void dumpSection(const char* name, GridSpace* root) {
 
 // What a calculation leaves in the model and the process, undone however
 // it ends: no grid space survives it and no object keeps a link to one.
-void releaseSpaces(PRJGrid* grid, PRJTransfObj* root) {
-    if (grid) grid->deleteRootGridSpace();
+void releaseSpaces(PRJGrid* grid, PRJTransfObj* root, Project* project) {
+    // The constraints made up for the spaces (those of collected fans, for
+    // one) are owned by the spaces' tree and go with it.
+    if (grid) {
+        GridSpace::releaseGridSpaceConstraints(grid->rootGridSpace(), project);
+        grid->deleteRootGridSpace();
+    }
     GridSpace::clearGridSpaceLinks(root);
     deleteRemovableGrids();
 }
@@ -348,14 +352,13 @@ PRJGrid* calculateGrid(Project* project, const bool* v11Gridding) {
     } catch (...) {
         // A rejected overlapping grid, or a failure before localisation,
         // leaves the caller without a grid but with the model as it was.
-        releaseSpaces(grid.get(), root);
+        releaseSpaces(grid.get(), root, project);
         throw;
     }
 
     if (!space->hasLiveSubspace()) {
         grid->setGridId(0);
         grid->setNumCells(static_cast<int>(boundedProduct(grid->numCellsX(true), grid->numCellsY(true), grid->numCellsZ(true))));
-        grid->deleteRootGridSpace();
     } else {
         try {
             space->removeDissolvedSubspaces();
@@ -372,7 +375,7 @@ PRJGrid* calculateGrid(Project* project, const bool* v11Gridding) {
             grid->setGridId(0);
         }
     }
-    releaseSpaces(grid.get(), root);
+    releaseSpaces(grid.get(), root, project);
     ConverterVisitor<PRJGrid> gridConverter(grid.get());
     root->accept(gridConverter);
     if (ProjectDebugger::isActive(1)) debug.dumpGrid(grid.get(), nullptr, "PRJGrid", 1);

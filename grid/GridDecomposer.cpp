@@ -26,20 +26,6 @@ constexpr const char* overlapGroup = "overlap_calc";
 
 ProjectDebugger& debugger() { return ProjectDebugger::instance(); }
 
-// The pieces of a grid space as cuboids asking for a localized grid, under
-// the debugger's entry of that path.
-void dumpPieces(ProjectDebugger& dbg, const CompositeCutBox& box, const char* parentPath, const char* name,
-                int level) {
-    if (!ProjectDebugger::isActive(level)) return;
-    if (!box.hasSeveralPieces()) {
-        dbg.addLocalizedCuboidUnder(box, parentPath, name ? name : "composite_CutBox", level);
-        return;
-    }
-    PRJComposite* group = dbg.addGroup(name ? name : "CompositeCutBox", parentPath, level);
-    for (const auto& piece : box.pieces())
-        dbg.addLocalizedCuboid(*piece, group, ("atomic_box_" + std::to_string(piece->kind())).c_str(), level);
-}
-
 // The overlappable subspaces of a grid space, in subspace order; read once,
 // as a pass may replace entries.
 std::vector<GridSpaceOverlappable*> overlappableSubspaces(const GridSpace* g) {
@@ -198,8 +184,8 @@ bool GridDecomposer::calculateOverlap(GridSpaceOverlappable* first, GridSpaceOve
         if (slicing) continue;
         if (!second->markPiecesInside(box, CutBox::insideKind)) {
             dbg.addLocalizedCuboidUnder(box, groupPath.c_str(), "INTERSECT_NOT_FOUND", 0);
-            dumpPieces(dbg, *first, groupPath.c_str(), first->getName(), 0);
-            dumpPieces(dbg, *second, groupPath.c_str(), second->getName(), 0);
+            dbg.dumpCompositeCutBoxLocalized(*first, groupPath.c_str(), first->getName(), 0);
+            dbg.dumpCompositeCutBoxLocalized(*second, groupPath.c_str(), second->getName(), 0);
             continue;
         }
         if (!cut || !first->mayBeCutByCreator()) continue;
@@ -325,8 +311,8 @@ void GridDecomposer::lastResort(GridSpaceOverlappable* g, bool mark) {
                 continue;
             PRJComposite* pair = dbg.addGroup("partial_overlap", topPath.c_str(), 0);
             const std::string pairPath = ProjectDebugger::objectName(pair, 0);
-            dumpPieces(dbg, *first, pairPath.c_str(), first->getName(), 0);
-            dumpPieces(dbg, *second, pairPath.c_str(), second->getName(), 0);
+            dbg.dumpCompositeCutBoxLocalized(*first, pairPath.c_str(), first->getName(), 0);
+            dbg.dumpCompositeCutBoxLocalized(*second, pairPath.c_str(), second->getName(), 0);
             if (mark) second->setDecompositionStatus(GridSpaceOverlappable::cutStatus);
         }
 }

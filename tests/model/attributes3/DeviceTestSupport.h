@@ -10,6 +10,7 @@
 #include "io/Messenger.h"
 #include "model/attributes/FanCurvePoint.h"
 #include "properties/NumericValue.h"
+#include "tests/support/ScopedEnvironment.h"
 
 // The value a sheet property holds in the base unit (a choice's index),
 // whatever its edit state.
@@ -43,35 +44,6 @@ private:
     static std::string describe(int group, int level, int number, const std::string& text) {
         return std::to_string(group) + "/" + std::to_string(level) + "/" + std::to_string(number) + " " + text;
     }
-};
-
-// Sets an environment variable for the life of the object and puts the
-// previous state back afterwards.
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) {
-            hadOld_ = true;
-            old_ = old;
-        }
-        if (value)
-            ::setenv(name, value, 1);
-        else
-            ::unsetenv(name);
-    }
-    ~ScopedEnvironment() {
-        if (hadOld_)
-            ::setenv(name_.c_str(), old_.c_str(), 1);
-        else
-            ::unsetenv(name_.c_str());
-    }
-    ScopedEnvironment(const ScopedEnvironment&) = delete;
-    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
-
-private:
-    std::string name_;
-    std::string old_;
-    bool hadOld_ = false;
 };
 
 #endif
