@@ -24,25 +24,7 @@ namespace {
 
 using Points = std::vector<std::pair<float, float>>;
 
-struct Curves : TreeFixture {
-    std::uint32_t next = 100;
-
-    template <class A>
-    A* attribute(const char* name) {
-        typename A::Record record;
-        identitybytes::write(record.data(), makeIdentity(name, qarserial(next++, 3, 2, 1)));
-        auto made = std::make_unique<A>(record);
-        A* raw = made.get();
-        project.getAttributeLists()->add(std::move(made));
-        return raw;
-    }
-    template <class A>
-    A* loose(const char* name) {
-        typename A::Record record;
-        identitybytes::write(record.data(), makeIdentity(name, qarserial(next++, 3, 2, 1)));
-        return new A(record);
-    }
-
+struct Curves : AttributeFixture<100> {
     template <class Count, class Get>
     Points read(const ReferenceIdentity& id, Count count, Get get) {
         Points out;

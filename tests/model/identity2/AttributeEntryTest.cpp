@@ -17,18 +17,7 @@
 
 namespace {
 
-struct Entries : TreeFixture {
-    std::uint32_t next = 500;
-
-    template <class A>
-    A* attribute(const char* name) {
-        typename A::Record record;
-        identitybytes::write(record.data(), makeIdentity(name, qarserial(next++, 3, 2, 1)));
-        auto made = std::make_unique<A>(record);
-        A* raw = made.get();
-        project.getAttributeLists()->add(std::move(made));
-        return raw;
-    }
+struct Entries : AttributeFixture<500> {
     template <std::size_t N>
     void putSerial(RecordBuffer<N>& record, std::size_t offset, const PRJEntity& entity) {
         const qarserial serial = identityOf(entity).serial;

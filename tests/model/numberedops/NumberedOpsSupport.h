@@ -62,25 +62,7 @@ private:
 };
 
 // The standard project with helpers to make attributes and smart parts.
-struct CodesFixture : TreeFixture {
-    std::uint32_t next = 900;
-
-    template <class A>
-    A* attribute(const char* name) {
-        typename A::Record record;
-        identitybytes::write(record.data(), makeIdentity(name, qarserial(next++, 3, 2, 1)));
-        auto made = std::make_unique<A>(record);
-        A* raw = made.get();
-        project.getAttributeLists()->add(std::move(made));
-        return raw;
-    }
-    // An attribute the caller hands to an object that owns it.
-    template <class A>
-    A* loose(const char* name) {
-        typename A::Record record;
-        identitybytes::write(record.data(), makeIdentity(name, qarserial(next++, 3, 2, 1)));
-        return new A(record);
-    }
+struct CodesFixture : AttributeFixture<900> {
     // A smart part of the type built from an empty kind record.
     PRJTransfObj* part(int type, const char* name, PRJTransfObj* parent = nullptr) {
         KindRecordBlock block = kindBlock(type);

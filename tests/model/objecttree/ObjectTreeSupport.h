@@ -1,7 +1,9 @@
 #ifndef QARCORE_TESTS_MODEL_OBJECTTREE_OBJECTTREESUPPORT_H
 #define QARCORE_TESTS_MODEL_OBJECTTREE_OBJECTTREESUPPORT_H
 
+#include <cstdint>
 #include <cstring>
+#include <memory>
 
 #include "model/assemblies/PRJAssembly.h"
 #include "model/objects/IdentityBytes.h"
@@ -9,6 +11,7 @@
 #include "model/project/KindRecordBlock.h"
 #include "model/project/PRJGeometricModel.h"
 #include "model/project/Project.h"
+#include "model/project/ProjectAttributeLists.h"
 #include "tests/model/project/ProjectTestSupport.h"
 
 // A geometry record of the type: the name and serial (exchange order), the
@@ -70,6 +73,33 @@ struct TreeFixture : ::testing::Test {
         const qarserial own = identitybytes::read(record.data()).serial;
         project.createObjectFromRecord(out, own, parentSerial, record, block);
         return out;
+    }
+};
+
+// The tree fixture with attributes made from records named and numbered in
+// turn, from the serial number First on.
+template <std::uint32_t First>
+struct AttributeFixture : TreeFixture {
+    std::uint32_t next = First;
+
+    // An attribute held by the project's lists.
+    template <class A>
+    A* attribute(const char* name) {
+        auto made = std::make_unique<A>(recordFor<A>(name));
+        A* raw = made.get();
+        project.getAttributeLists()->add(std::move(made));
+        return raw;
+    }
+    // An attribute the caller hands to an object that owns it.
+    template <class A>
+    A* loose(const char* name) {
+        return new A(recordFor<A>(name));
+    }
+    template <class A>
+    typename A::Record recordFor(const char* name) {
+        typename A::Record record;
+        identitybytes::write(record.data(), makeIdentity(name, qarserial(next++, 3, 2, 1)));
+        return record;
     }
 };
 
