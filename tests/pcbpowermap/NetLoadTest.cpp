@@ -5,23 +5,9 @@
 
 #include <string>
 
-namespace {
+#include "tests/support/SmallPowerMap.h"
 
-const char kSmallMap[] =
-    "Net \"VCC\"\n"
-    "LayerCount = 2\n"
-    "Layer: 0,\"Bottom\",0,0.01\n"
-    "Layer: 1,\"Top\",0.05,0.01\n"
-    "X_offset = 0\n"
-    "Y_offset = 0\n"
-    "Dx = 0.1\n"
-    "Dy = 0.1\n"
-    "N_x = 3\n"
-    "N_y = 2\n"
-    "Layer = 1\n"
-    "Row 0: 1,0,2\n"
-    "Row 1: 0,0,0.5\n"
-    "Via: 0,1,0.15,0.05,0.02,0.25,0,0.005\n";
+namespace {
 
 std::unique_ptr<zr::net> loadText(const std::string& text)
 {
@@ -30,7 +16,7 @@ std::unique_ptr<zr::net> loadText(const std::string& text)
 
 TEST(NetLoad, ReadsTheNetFromBytes)
 {
-    const auto n = loadText(kSmallMap);
+    const auto n = loadText(smallPowerMap);
     EXPECT_EQ(n->getName(), "VCC");
     EXPECT_EQ(n->numLayers(), 2);
     EXPECT_EQ(n->getNx(), 3u);

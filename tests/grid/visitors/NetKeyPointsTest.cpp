@@ -19,28 +19,11 @@
 #include "model/objects/PRJTransfObjRecord.h"
 #include "pcbpowermap/FaceDataGrid.h"
 #include "pcbpowermap/Net.h"
+#include "tests/support/SmallPowerMap.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// Two layers, the top one powered in cell (0, 0) and in the column of cells
-// (2, 0) and (2, 1); one via.
-const char kMap[] =
-    "Net \"VCC\"\n"
-    "LayerCount = 2\n"
-    "Layer: 0,\"Bottom\",0,0.01\n"
-    "Layer: 1,\"Top\",0.05,0.01\n"
-    "X_offset = 0\n"
-    "Y_offset = 0\n"
-    "Dx = 0.1\n"
-    "Dy = 0.1\n"
-    "N_x = 3\n"
-    "N_y = 2\n"
-    "Layer = 1\n"
-    "Row 0: 1,0,2\n"
-    "Row 1: 0,0,0.5\n"
-    "Via: 0,1,0.15,0.05,0.02,0.25,0,0.005\n";
 
 // The geometry of an object in place, with an identity transform.
 PRJTransfObjRecord placed() {
@@ -56,7 +39,7 @@ struct Net {
         dir = fs::temp_directory_path() / ("qar_netkeys_" + std::to_string(::getpid()));
         fs::create_directories(dir);
         const fs::path file = dir / "vcc.csv";
-        std::ofstream(file) << kMap;
+        std::ofstream(file) << smallPowerMap;
         PRJTransfObjRecord geometry = placed();
         PRJZRNetRecord record;
         ::testing::internal::CaptureStdout();
