@@ -93,6 +93,17 @@ void nameRecord(PRJTransfObjRecord& record, const std::string& name) {
     record.setIdentity(R::Identity, zero, name.c_str());
 }
 
+// The object of the record made under the parent in the debug project; the
+// counter of made objects goes on either way, as the names already took it.
+PRJTransfObj* createUnder(Project& project, PRJComposite& parent, PRJTransfObjRecord& record, int& counter) {
+    ReferenceIdentity identity;
+    parent.getIdentity(identity);
+    PRJTransfObj* made = nullptr;
+    project.createObjectFromRecord(made, qarserial(0, 0, 0, 0), identity.serial, record, nullptr);
+    ++counter;
+    return made;
+}
+
 } // namespace
 
 namespace qarcore {
@@ -243,12 +254,7 @@ PRJTransfObj* ProjectDebugger::makeCuboid(const char* name, PRJComposite* parent
     record.setInt32(R::ObjectType, 1);
     nameRecord(record, uniqueName(*parent, name, counter));
     placeOnBox(record, box);
-    ReferenceIdentity identity;
-    parent->getIdentity(identity);
-    PRJTransfObj* made = nullptr;
-    project->createObjectFromRecord(made, qarserial(0, 0, 0, 0), identity.serial, record, nullptr);
-    ++counter;
-    return made;
+    return createUnder(*project, *parent, record, counter);
 }
 
 PRJTransfObj* ProjectDebugger::makeCopy(PRJTransfObj& object, const char* parentName, const char* name,
@@ -261,12 +267,7 @@ PRJTransfObj* ProjectDebugger::makeCopy(PRJTransfObj& object, const char* parent
     const std::string label = name ? std::string(name) : PRJTransfObj::getHierarchicalName(&object);
     nameRecord(record, uniqueName(*parent, label.c_str(), counter));
     if (box) placeOnBox(record, *box);
-    ReferenceIdentity identity;
-    parent->getIdentity(identity);
-    PRJTransfObj* made = nullptr;
-    project->createObjectFromRecord(made, qarserial(0, 0, 0, 0), identity.serial, record, nullptr);
-    ++counter;
-    return made;
+    return createUnder(*project, *parent, record, counter);
 }
 
 // ---- groups and cuboids ------------------------------------------------------------
