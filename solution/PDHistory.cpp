@@ -1,6 +1,7 @@
 // The history directory itself: its children, the "status" summary, the
 // variable list kept in step with "mask", the purge and the lock.
 #include "solution/PDHistory.h"
+#include "solution/PDLockFile.h"
 
 #include "io/SysFile.h"
 #include "platform/System.h"
@@ -264,38 +265,16 @@ int PDHistory::purgeResults() {
 
 // ---- lock ------------------------------------------------------------------
 
-SysFile* PDHistory::lock() {
-    if (!lockNode_) return nullptr;
-    SysFile* f = lockNode_->file();
-    if (!f) return nullptr;
-    if (!f->isOpen()) {
-        const std::int64_t size = f->exists() ? f->size() : 0;
-        if (!lockNode_->openForAppend()) return nullptr;
-        if (size < 1) f->write("A", 1);
-    }
-    // Other processes test byte 0; a file open for appending stands at its
-    // end, so the position goes back to the start before every lock.
-    f->rewind();
-    return f->lock(1) ? f : nullptr;
-}
+// The history shares the solution's lock protocol on its own "access.lck".
+SysFile* PDHistory::lock() { return pdlock::lockFirstByte(lockNode_); }
 
-void PDHistory::unlock(SysFile* file) {
-    if (!file) return;
-    file->rewind();
-    file->unlock(1);
-    file->close();
-}
+void PDHistory::unlock(SysFile* file) { pdlock::unlockFirstByte(file); }
 
 int PDHistory::isLocked(int retries) {
     if (!lockNode_) return 0;
-    SysFile* f = lockNode_->file();
-    if (!f) return 1;
-    const bool openedHere = !f->isOpen();
-    if (openedHere && !lockNode_->openForAppend()) return 1;
-    f->rewind();
-    const int locked = f->isLocked(1, retries) ? 1 : 0;
-    if (openedHere) f->close();
-    return locked;
+    // A lock node without a file cannot be seen free.
+    if (!lockNode_->file()) return 1;
+    return pdlock::firstByteLocked(lockNode_, retries);
 }
 
 // ---- variable list ---------------------------------------------------------
