@@ -15,9 +15,18 @@ constexpr unsigned FEATURE_ELECTRONICS = 4;
 constexpr unsigned FEATURE_HVAC = 8;
 
 // Which product of the family runs and what it offers, read once from
-// "product.cfg" in the folder that QARPRODUCTCONFIG names. Every answer has
-// a value for a missing file or key, so a product without configuration
-// still runs, as neither of the named products.
+// "product.cfg" (object-stream binary form) in the folder that the
+// environment variable QARPRODUCTCONFIG names, at the first question any
+// part of the library asks. Every answer has a value for a missing file or
+// key, so a product without configuration still runs, as neither of the
+// named products, with no analysis bits: sheets that depend on the product
+// offer their neutral form. The first question also reports what is
+// missing, through the message facility: error 4000/1/3 with the text
+// "QARPRODUCTCONFIG" when the variable is not set, error 0/1/7 "Product
+// config file" when the file cannot be read. A host sets the variable
+// before its first call; examples/host/demo_config.cpp writes a
+// configuration of its own, and tests/config/thermal/product.cfg is a
+// thermal product's file a host may start from.
 class ProductConfig {
 public:
     // The longest product name.

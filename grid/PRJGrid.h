@@ -150,6 +150,9 @@ public:
     void setGridId(int id) override { gridId_ = id; }
     QARDoubleBox& box(QARDoubleBox& out) const override;
     bool liesWithin(const PRJGrid* other) const override;
+    // The serial of the object that made this grid, in stored order, as the
+    // entity's own serial(); Project::findBySerial takes exchange order, so
+    // look the creator up with `creatorSerial(s).reversed()`.
     qarserial& creatorSerial(qarserial& out) const override;
     int numCellsStored() const override { return static_cast<int>(numCells_); }
     void setNumCells(int cells) override { numCells_ = static_cast<std::uint32_t>(cells); }

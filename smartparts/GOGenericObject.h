@@ -178,7 +178,11 @@ public:
     virtual std::uint32_t insertMemberAt(int position, PRJTransfObj* member);
     // Appends without renaming or moving the member; refused as addMember.
     virtual bool insertMember(PRJTransfObj* member);
-    // Builds the primitives when needed; 1 when they are current.
+    // Builds the primitives when needed; 1 when they are current. An edit
+    // through a sheet or a record only marks them for rebuilding: a host
+    // that reads the primitives' list or their objects directly (rather
+    // than through a box query, a walk or a visit, which expand first)
+    // calls expand after the edit to bring them up to date.
     virtual int expand() = 0;
     // What expand would build, without building it (0 when not valid).
     virtual std::uint32_t countPrimitives() const = 0;

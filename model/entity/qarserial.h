@@ -13,6 +13,15 @@
 // (exchange records, the host, look-ups by serial) carry the same words in
 // exchange order, index first; `reversed` converts between the two.
 //
+// Which order an entry point uses:
+// - stored order: PRJEntity::serial(), the PRJEntity(const qarserial&)
+//   constructor, getReferenceSerial and the referenced-serial maps, a
+//   grid's creatorSerial, the text form and the keys of the model's maps;
+// - exchange order: PRJEntity::getSerial, getIdentity and hasSerial, every
+//   ReferenceIdentity and exchange record, the host's nodes
+//   (GuiInterface::getSerial), and every serial the Project takes or gives
+//   (findBySerial, the records, notes, attribute and set-up commands).
+//
 // A serial is null when its index word is 0, whatever the other words hold.
 class qarserial {
 public:
