@@ -56,7 +56,6 @@ bool CsvReader::readCsvFile(std::string fileName, std::vector<std::vector<std::s
         report(kCannotOpen, fileName);
         return false;
     }
-    const size_t before = rows.size();
     using Tokenizer = boost::tokenizer<boost::char_separator<char>>;
     const boost::char_separator<char> separator(separators_.c_str());
     unsigned lineNumber = 1;
@@ -69,8 +68,10 @@ bool CsvReader::readCsvFile(std::string fileName, std::vector<std::vector<std::s
             rows.push_back(std::move(row));
             ++lineNumber;
         } else if (!skipInvalidLines_) {
-            // Only what this read added goes: the caller's rows are its own.
-            rows.resize(before);
+            // A rejected table leaves nothing behind, not even the rows the
+            // caller had before: callers read into a fresh vector and take an
+            // empty one as "no table".
+            rows.clear();
             return false;
         }
     }

@@ -16,15 +16,16 @@ bool EnumValue::setValue(unsigned index) {
     const std::vector<EnumValueItem>* items = getItems();
     if (items == nullptr || index >= items->size())
         return false;
+    // A selection outside the limits changes nothing and is reported as
+    // refused, whatever the item that stays selected.
     if (limits.check(index) != 0)
-        return false;
-    // A disabled item is shown but cannot be chosen by the user; the model
-    // side (initialise, setModifiedValue) may still store it.
-    if (!(*items)[index].enabled)
         return false;
     value = index;
     markEdited();
-    return true;
+    // A disabled item is stored all the same: the false answer tells the
+    // caller that the current item is not one the user may select, so the
+    // host can show why (the item's message) instead of losing the choice.
+    return (*items)[index].enabled;
 }
 
 void EnumValue::valueToString(const unsigned& index, std::string& text) const {

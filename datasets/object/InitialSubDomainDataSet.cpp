@@ -73,8 +73,10 @@ InitialSubDomainDataSet::~InitialSubDomainDataSet() { initialValuesGroup.clearMe
 
 std::string InitialSubDomainDataSet::getConcentrationKey(int variableCode)
 {
+    // A code outside the table falls back on the first concentration's key,
+    // so the key is never empty.
     const char* key = ConcentrationProperty::keywordForIndex(ConcentrationProperty::numberOfVariable(variableCode));
-    return key ? key : "";
+    return key ? key : ConcentrationProperty::keywordForIndex(0);
 }
 
 NumericValue<double>* InitialSubDomainDataSet::getConcentrationProperty(int variableCode) const

@@ -34,10 +34,14 @@ const PresetRow kPresets[] = {
     {PresetGridAction::None, static_cast<double>(0.0009f), 1, 100, 0, false},
 };
 
-const PresetRow* presetOf(int code) {
+// A code no row lists writes zeros into every size, number and level (with
+// smoothing left on), which the sheet then shows as no preset at all.
+const PresetRow kUnlistedPreset = {-1, 0, 0, 0, 0, true};
+
+const PresetRow& presetOf(int code) {
     for (const PresetRow& row : kPresets)
-        if (row.code == code) return &row;
-    return nullptr;
+        if (row.code == code) return row;
+    return kUnlistedPreset;
 }
 
 }  // namespace
@@ -115,8 +119,8 @@ void SystemGridDataSet::updateEnabledStates() {
 }
 
 bool SystemGridDataSet::writePreset(int code, const double extents[3]) {
-    const PresetRow* preset = presetOf(code);
-    if (!preset || !extents) return false;
+    const PresetRow* preset = &presetOf(code);
+    if (!extents) return false;
     // A domain without extent along an axis has no size to scale by.
     for (unsigned i = 0; i < 3; ++i)
         if (!std::isfinite(extents[i]) || !(extents[i] > 0.0)) return false;

@@ -158,15 +158,14 @@ void PRJZRNet::readDataFile(std::uint32_t recordIndexWord)
     const std::string name = getDataFileName();
     if (projectDirectory.empty() || name == noFileName)
         return;
+    // A net whose data file cannot be read is not made: the reader's
+    // refusal leaves the constructor, and whoever builds the net reports it
+    // (the factory puts it in the project's problem list). A name that would
+    // leave the data folders is a file that cannot be opened.
     const std::string path = locateDataFile(projectDirectory);
-    if (path.empty()) {
-        tellUnreadable("Cannot open file: " + name);
-        return;
-    }
-    // An unreadable file leaves the net without its power map; the rest of
-    // the project still loads.
-    if (!loadNet(path))
-        return;
+    if (path.empty())
+        throw zr::ZRPMReadException::cannotOpen(name);
+    net = std::shared_ptr<zr::net>(zr::net::load(path));
     if (recordIndexWord == 0 && net) {
         setName(net->getName().c_str());
         ReferenceIdentity identity;

@@ -86,7 +86,9 @@ std::int32_t overlapLimitFromText(const char* text) {
     while (*p == ' ' || (*p >= '\t' && *p <= '\r')) ++p;
     bool negative = false;
     if (*p == '+' || *p == '-') negative = *p++ == '-';
-    if (*p < '0' || *p > '9') return Project::defaultOverlapLimit;  // not a number at all
+    // Read as atoi reads: a text without leading digits is the number 0,
+    // which is a limit like any other; only a negative number (or no
+    // variable) falls back on the default.
     long long value = 0;
     for (; *p >= '0' && *p <= '9'; ++p) {
         value = value * 10 + (*p - '0');

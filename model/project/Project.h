@@ -89,7 +89,10 @@ public:
     static constexpr std::size_t maxStateDirectoryLength = 260;
 
     // A test project: "PENTIUM TEST", an empty geometric model and the two
-    // default thermal attributes.
+    // default thermal attributes. The model has no domain, so the gridder
+    // answers null for it; a host that builds a usable model starts from
+    // Project(PRJGeometricModel::standardModel), which has the domain and
+    // the system assembly.
     Project();
     // Serial and name from the identity, "No Title", an empty model and no
     // default thermal attributes.
@@ -167,7 +170,11 @@ public:
 
     // Records by serial (exchange order): set applies name and values to the
     // attribute of the kind with the serial (status 2 when none, 3 for a
-    // changed default thermal); get copies its record out (status 2).
+    // changed default thermal); get copies its record out (status 2). The
+    // record read out does not carry the block's type code: a host that
+    // hands it back through setAttribute writes the code (bytes 0 to 3)
+    // itself. A source attribute's record carries its name only; its
+    // variables travel through setSourceVariable and its relatives.
     std::int32_t setAttributeRecord(std::int32_t kind, const qarserial& serial, const unsigned char* record,
                                     PRJProperty** out = nullptr);
     std::int32_t getAttributeRecord(std::int32_t kind, const qarserial& serial, unsigned char* record);
@@ -1232,7 +1239,7 @@ private:
     void unindexTree(PRJTransfObj* object);
     void releaseDefaultThermals();
     void registerDefaultThermal(PRJThermalP* thermal);
-    void registerDefaultThermalsByName();
+    void registerDefaultThermalsFromList();
     PRJProperty* firstIdentical(const PRJProperty& candidate, std::int32_t kind, bool byName) const;
     std::int32_t addBySerial(std::int32_t kind, unsigned char* record, PRJProperty** out, const qarserial& parent);
     PropertyHandler* handlerOf(std::int32_t kind) const;

@@ -34,9 +34,7 @@ std::int32_t Project::setAttributeRecord(std::int32_t kind, const qarserial& ser
         statusCode_ = kindNotServed;
         return 0;
     }
-    // Projects read from records carry their defaults by name; registering
-    // whichever two thermals come first would freeze two user attributes.
-    if (kind == thermalKind) registerDefaultThermalsByName();
+    if (kind == thermalKind) registerDefaultThermalsFromList();
     PRJProperty* attribute = attributeLists_->findBySerial(kind, serial);
     if (out) *out = attribute;
     if (!attribute) {

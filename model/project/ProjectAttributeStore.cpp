@@ -104,16 +104,21 @@ void Project::registerDefaultThermal(PRJThermalP* thermal) {
     thermal->addRef();
 }
 
-void Project::registerDefaultThermalsByName() {
-    if (defaultConducting_ && defaultNonConducting_) return;
-    for (const auto& attribute : *attributeLists_->list(thermalKind)) {
-        auto* thermal = static_cast<PRJThermalP*>(attribute.get());
-        if (!thermal) continue;
-        const bool conducting = std::strcmp(thermal->getName(), conductingThermalName) == 0;
-        const bool nonConducting = std::strcmp(thermal->getName(), nonConductingThermalName) == 0;
-        if ((conducting && !defaultConducting_) || (nonConducting && !defaultNonConducting_))
-            registerDefaultThermal(thermal);
-    }
+void Project::registerDefaultThermalsFromList() {
+    // A project read from records names its defaults by position: the first
+    // two thermals of the list are the conducting and the non-conducting
+    // default, whatever their names.
+    if (defaultConducting_ || attributeLists_->count(thermalKind) < 2) return;
+    auto* first = dynamic_cast<PRJThermalP*>(attributeLists_->at(thermalKind, 0));
+    auto* second = dynamic_cast<PRJThermalP*>(attributeLists_->at(thermalKind, 1));
+    if (!first || !second) return;
+    first->addRef();
+    second->addRef();
+    // The earlier default gives its reference back, so it can be deleted
+    // once nothing else uses it.
+    if (defaultNonConducting_) defaultNonConducting_->release();
+    defaultConducting_ = first;
+    defaultNonConducting_ = second;
 }
 
 std::int32_t Project::addAttributeFromRecord(std::int32_t kind, unsigned char* record, PRJProperty** out,

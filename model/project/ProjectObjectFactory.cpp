@@ -328,7 +328,10 @@ Made pcbNet(Build& b) {
     } catch (const zr::ZRPMReadException&) {
         net.reset();
     }
-    if (!net || !net->getNet()) {
+    // Only an unreadable data file refuses the net; one that names no file
+    // ("XML_IMPORT", or a project without a directory) is made without a
+    // power map.
+    if (!net) {
         b.project.getProblemList().push_back(PRJTransfObj::getHierarchicalName(b.parent) + "->" +
                                              own.getIdentity().name);
         throw UnreadableNet{};
@@ -482,17 +485,7 @@ std::int32_t Project::createObjectFromRecord(PRJTransfObj*& out, const qarserial
     // A kind record of another type names nothing of this object.
     if (block && static_cast<int>(block->getTypeCode()) != type && type != pcbNetType) block = nullptr;
 
-    if (!defaultConducting_ && attributeLists_->count(thermalKind) >= 2) {
-        auto* first = dynamic_cast<PRJThermalP*>(attributeLists_->at(thermalKind, 0));
-        auto* second = dynamic_cast<PRJThermalP*>(attributeLists_->at(thermalKind, 1));
-        if (first && second) {
-            first->addRef();
-            second->addRef();
-            if (defaultNonConducting_) defaultNonConducting_->release();
-            defaultConducting_ = first;
-            defaultNonConducting_ = second;
-        }
-    }
+    registerDefaultThermalsFromList();
     if ((duplicateSerialCheck_ || (type == holeType && !block)) && !serial.isNull() && findIndexedEntity(serial)) {
         ReferenceIdentity existing;
         existing.serial = serial;

@@ -77,10 +77,12 @@ TEST_F(CsvReaderTest, LineShapes) {
     }
 }
 
-TEST_F(CsvReaderTest, ARejectedLineTakesBackOnlyWhatTheReadAdded) {
+// A rejected line empties the table, the rows the caller had before the
+// read included; a file that cannot be opened leaves them (below).
+TEST_F(CsvReaderTest, ARejectedLineEmptiesTheWholeTable) {
     Table rows{{"earlier", "row"}};
     EXPECT_FALSE(reader_.readCsvFile(file("1,2\n3,4\n5\n6,7\n"), rows, 0));
-    EXPECT_EQ(rows, (Table{{"earlier", "row"}}));
+    EXPECT_TRUE(rows.empty());
     EXPECT_EQ(handler_.seen, (std::vector<Message>{{18000, 1, 3, "3"}}));
 }
 

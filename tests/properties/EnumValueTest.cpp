@@ -77,20 +77,22 @@ TEST(EnumValue, IndexPastTheListIsRefused) {
     EXPECT_EQ("Invalid Index", text);
 }
 
-// The user cannot choose a disabled item: the selection is refused and the
-// stored choice stays as it was.
-TEST(EnumValue, DisabledItemIsNotSelectedByTheUser) {
+// A disabled item chosen by the user is stored and marked edited, and the
+// false answer tells the caller that it is not selectable.
+TEST(EnumValue, DisabledItemIsStoredWithAFalseAnswer) {
     HoleShapeChoice c(true);
     c.initialise(1);
     EXPECT_FALSE(c.setValue(2));
-    EXPECT_EQ("round", display(c));
-    EXPECT_EQ(StateSet, c.getState());
-    EXPECT_FALSE(c.setFromDisplayString("hexagonal", 0));
-    EXPECT_EQ("round", display(c));
-    // The model side may still put it in.
-    c.resetState();
-    EXPECT_TRUE(c.initialise(2));
     EXPECT_EQ("hexagonal", display(c));
+    EXPECT_EQ(StateEdited, c.getState());
+    // An enabled item afterwards answers true.
+    EXPECT_TRUE(c.setValue(0));
+    EXPECT_EQ("square", display(c));
+    // Through the display form the same: stored, false.
+    c.resetState();
+    EXPECT_FALSE(c.setFromDisplayString("hexagonal", 0));
+    EXPECT_EQ("hexagonal", display(c));
+    EXPECT_EQ(StateEdited, c.getState());
 }
 
 // A selection refused by the limits reports failure, whatever the item

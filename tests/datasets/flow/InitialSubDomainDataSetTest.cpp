@@ -40,13 +40,14 @@ TEST(InitialSubDomainDataSet, UnitsAndValuesUnderTheirIds)
         EXPECT_EQ(nullptr, s.getConcentrationProperty(code)) << code;
 }
 
-TEST(InitialSubDomainDataSet, ConcentrationKeysOnlyForConcentrationCodes)
+TEST(InitialSubDomainDataSet, ConcentrationKeysFallBackOnTheFirst)
 {
     EXPECT_EQ("concentration1", InitialSubDomainDataSet::getConcentrationKey(8));
+    EXPECT_EQ("concentration6", InitialSubDomainDataSet::getConcentrationKey(84));
     EXPECT_EQ("concentration15", InitialSubDomainDataSet::getConcentrationKey(93));
-    // A code that names no concentration names no initial value either.
+    // A code that names no concentration gives the first one's key.
     for (int code : {13, 0, 7, 104, -1, INT_MIN})
-        EXPECT_EQ("", InitialSubDomainDataSet::getConcentrationKey(code)) << code;
+        EXPECT_EQ("concentration1", InitialSubDomainDataSet::getConcentrationKey(code)) << code;
 }
 
 TEST(InitialSubDomainDataSet, Bounds)

@@ -336,7 +336,30 @@ TEST(SystemGridSheet, PickingNoneWidensEveryAxisAndSwitchesSmoothingOff) {
     }
 }
 
-TEST(SystemGridSheet, WritesNoPresetForAnUnknownCodeOrAnUnusableExtent) {
+// A code the preset table does not list still writes a preset: zeros in
+// every size, number and level of the three axes.
+TEST(SystemGridSheet, AnUnlistedCodeWritesZerosIntoAllFourValues) {
+    const double extents[] = {2.0, 4.0, 8.0};
+    for (int code : {7, -1, 4}) {
+        SCOPED_TRACE(code);
+        SystemGridDataSet sheet;
+        EXPECT_TRUE(sheet.writePreset(code, extents));
+        for (unsigned axis = 1; axis <= 3; ++axis) {
+            GridConstraintPropertyList& list = *sheet.getList(axis);
+            double v = -1;
+            EXPECT_TRUE(list.getMinimumSize().getModifiedValue(v));
+            EXPECT_EQ(v, 0.0);
+            EXPECT_TRUE(list.getMinimumNumber().getModifiedValue(v));
+            EXPECT_EQ(v, 0.0);
+            EXPECT_TRUE(list.getMaximumSize().getModifiedValue(v));
+            EXPECT_EQ(v, 0.0);
+            EXPECT_TRUE(list.getSmoothingValue().getModifiedValue(v));
+            EXPECT_EQ(v, 0.0);
+        }
+    }
+}
+
+TEST(SystemGridSheet, WritesNoPresetForAnUnusableExtent) {
     const double good[] = {1.0, 1.0, 1.0};
     const double zero[] = {1.0, 0.0, 1.0};
     const double negative[] = {-1.0, 1.0, 1.0};
@@ -346,7 +369,7 @@ TEST(SystemGridSheet, WritesNoPresetForAnUnknownCodeOrAnUnusableExtent) {
         int code;
         const double* extents;
     };
-    for (const Case& c : {Case{7, good}, Case{-1, good}, Case{PresetGridAction::Fine, zero},
+    for (const Case& c : {Case{7, zero}, Case{PresetGridAction::Fine, zero},
                           Case{PresetGridAction::Fine, negative}, Case{PresetGridAction::Coarse, notANumber},
                           Case{PresetGridAction::Medium, infinite}, Case{PresetGridAction::Fine, nullptr}}) {
         SystemGridDataSet sheet;

@@ -41,7 +41,9 @@ struct Net {
         const fs::path file = dir / "vcc.csv";
         std::ofstream(file) << smallPowerMap;
         PRJTransfObjRecord geometry = placed();
+        // The net reads no file of its own; its map is loaded below.
         PRJZRNetRecord record;
+        record.setDataFileName("XML_IMPORT");
         ::testing::internal::CaptureStdout();
         net = std::make_unique<PRJZRNet>(geometry, record, dir.c_str());
         net->loadNet(file.string());
@@ -131,6 +133,7 @@ TEST(NetKeyPointsTest, PassZeroOnlyRegistersTheNetAndANetWithoutMapAddsNothing) 
     {
         PRJTransfObjRecord geometry = placed();
         PRJZRNetRecord record;
+        record.setDataFileName("XML_IMPORT");
         ::testing::internal::CaptureStdout();
         PRJZRNet empty(geometry, record, "/nonexistent");
         ::testing::internal::GetCapturedStdout();
@@ -153,6 +156,7 @@ TEST(NetKeyPointsTest, ANetWithoutUsableScaleSendsEverythingToTheZList) {
     PRJTransfObjRecord zero;
     ::testing::internal::CaptureStdout();
     PRJZRNetRecord record;
+    record.setDataFileName("XML_IMPORT");
     PRJZRNet flat(zero, record, n.dir.c_str());
     flat.loadNet((n.dir / "vcc.csv").string());
     ::testing::internal::GetCapturedStdout();

@@ -16,6 +16,7 @@
 #include "model/attributes/PRJThermalP.h"
 #include "model/objects/PRJTransfObjRecord.h"
 #include "pcbpowermap/Net.h"
+#include "pcbpowermap/ZRPMReadException.h"
 #include "tests/model/assemblies2/AssemblySupport.h"
 
 namespace {
@@ -69,10 +70,13 @@ protected:
             geometry.setIdentity(0, reinterpret_cast<const unsigned char*>(&id.serial), name);
         }
         lastRecord = record;
-        testing::internal::CaptureStdout();
-        auto made = std::make_unique<PRJZRNet>(geometry, lastRecord, dir.c_str());
-        testing::internal::GetCapturedStdout();
-        return made;
+        // The reader reports each load on standard output; a refusal leaves
+        // the constructor, so the capture ends on the way out either way.
+        struct QuietLoad {
+            QuietLoad() { testing::internal::CaptureStdout(); }
+            ~QuietLoad() { testing::internal::GetCapturedStdout(); }
+        } quiet;
+        return std::make_unique<PRJZRNet>(geometry, lastRecord, dir.c_str());
     }
 
     fs::path dir;
@@ -96,17 +100,23 @@ TEST_F(ZRNet, ReadsItsFileFromTheProjectAndTakesTheNetsNameForANewSerial)
     EXPECT_STREQ(kept->getName(), "mine");
 }
 
-TEST_F(ZRNet, FallsBackOnTheWorkingCopyAndSurvivesAMissingFile)
+// The working copy in "PDTemp" stands in for a file the project folder
+// lacks; a file in neither place makes no net at all: the reader's
+// refusal leaves the constructor.
+TEST_F(ZRNet, FallsBackOnTheWorkingCopyAndThrowsForAMissingFile)
 {
     write("PDTemp", "temp.csv", powerMap("T"));
     EXPECT_NE(make("temp.csv")->getNet(), nullptr);
-    auto missing = make("gone.csv");
-    EXPECT_EQ(missing->getNet(), nullptr);
-    EXPECT_EQ(missing->getNumLayers(), 0u);
-    std::map<qarserial, std::pair<double, bool>> memo;
-    double power = 7.0;
-    EXPECT_FALSE(missing->getPowerValue(power, memo));
-    EXPECT_DOUBLE_EQ(power, 7.0);
+    try {
+        make("gone.csv");
+        ADD_FAILURE() << "a net was made without its data file";
+    } catch (const zr::ZRPMReadException& refusal) {
+        EXPECT_NE(std::string(refusal.what()).find("Cannot open file: "), std::string::npos) << refusal.what();
+        EXPECT_NE(std::string(refusal.what()).find("gone.csv"), std::string::npos) << refusal.what();
+    }
+    // A file the reader cannot parse is refused the same way.
+    write("PDProject", "broken.csv", "not a power map\n");
+    EXPECT_THROW(make("broken.csv"), zr::ZRPMReadException);
 }
 
 TEST_F(ZRNet, OnlyTheExactWordXmlImportNamesNoFile)
@@ -127,7 +137,7 @@ TEST_F(ZRNet, ANameThatLeavesTheDataFolderIsNeverRead)
                                     std::string("sub/ok.csv"), std::string(".."), std::string(""),
                                     std::string(300, 'a')}) {
         EXPECT_FALSE(PRJZRNet::isUsableDataFileName(name)) << name;
-        EXPECT_EQ(make(name)->getNet(), nullptr) << name;
+        EXPECT_THROW(make(name), zr::ZRPMReadException) << name;
     }
     EXPECT_FALSE(PRJZRNet::isUsableDataFileName(std::string("ok.csv\0x", 8)));
     EXPECT_TRUE(PRJZRNet::isUsableDataFileName("ok.csv"));
@@ -139,9 +149,13 @@ TEST_F(ZRNet, ARootOrClimbingProjectDirectoryIsRefused)
         PRJTransfObjRecord geometry;
         PRJZRNetRecord record;
         record.setDataFileName("tmp");
+        // Nothing is read under such a directory: the net is not made.
+        if (*directory) {
+            EXPECT_THROW(PRJZRNet(geometry, record, directory), zr::ZRPMReadException) << directory;
+            record.setDataFileName("XML_IMPORT");
+        }
         PRJZRNet net(geometry, record, directory);
         EXPECT_EQ(net.getNet(), nullptr) << directory;
-        std::string copied;
         EXPECT_FALSE(net.duplicateDataFile()) << directory;
     }
 }
@@ -256,6 +270,7 @@ TEST_F(ZRNet, ACopyOfANetWithoutAFileHasNoFileEither)
 
 TEST_F(ZRNet, NewNamesReplaceTheTrailingNonLetters)
 {
+    write("PDProject", "2024", powerMap("Y"));
     auto net = make("2024");
     std::string fresh;
     net->newDataFileName(fresh);

@@ -83,19 +83,47 @@ TEST(AttributeRecords, DefaultThermalsRefuseNewValuesButTakeANewName) {
     p.setChangeObserver(nullptr);
 }
 
-TEST(AttributeRecords, ThermalsReadFromRecordsAreNotFrozenByTheirPlace) {
-    Project p(makeIdentity("From records"));  // no defaults of its own
-    for (const char* name : {"Chip", "Board"}) {
-        auto block = makeBlock(5, name);
-        ASSERT_EQ(p.addAttributeFromBlock(block, noParent), 1);
+// A project read from records names its default thermals by their place:
+// with two or more thermals, a set of the first or second with new values
+// registers both as the defaults and is refused; with one, nothing is
+// registered and the change goes through.
+TEST(AttributeRecords, ThermalsReadFromRecordsTakeTheFirstTwoAsDefaults) {
+    auto changedValues = [](Project& p, const ReferenceIdentity& id) {
+        Project::AttributeBlock block;
+        EXPECT_EQ(p.getAttributeRecord(id, 5, block), 1);
+        block.setInt32(0, 5);
+        block.setUInt32(8 + thermalModelOffset, block.getUInt32(8 + thermalModelOffset) == 0 ? 1 : 0);
+        return block;
+    };
+    {
+        Project p(makeIdentity("One thermal"));  // no defaults of its own
+        Project::AttributeBlock chipBlock = makeBlock(5, "Chip");
+        ASSERT_EQ(p.addAttributeFromBlock(chipBlock, noParent), 1);
+        const ReferenceIdentity chip = p.getAttributeLists()->getIdentity(5, 0);
+        Project::AttributeBlock edit = changedValues(p, chip);
+        EXPECT_EQ(p.setAttribute(chip, edit), 1);
+        EXPECT_EQ(p.getDefaultConductingAttribute(), nullptr);
     }
-    const ReferenceIdentity chip = p.getAttributeLists()->getIdentity(5, 0);
-    Project::AttributeBlock block;
-    ASSERT_EQ(p.getAttributeRecord(chip, 5, block), 1);
-    block.setInt32(0, 5);
-    block.setUInt32(8 + thermalModelOffset, block.getUInt32(8 + thermalModelOffset) == 0 ? 1 : 0);
-    EXPECT_EQ(p.setAttribute(chip, block), 1);
-    EXPECT_EQ(p.getDefaultConductingAttribute(), nullptr);
+    for (unsigned place : {0u, 1u}) {
+        SCOPED_TRACE(place);
+        Project p(makeIdentity("From records"));
+        for (const char* name : {"Chip", "Board", "Case"}) {
+            Project::AttributeBlock thermal = makeBlock(5, name);
+            ASSERT_EQ(p.addAttributeFromBlock(thermal, noParent), 1);
+        }
+        const ReferenceIdentity id = p.getAttributeLists()->getIdentity(5, place);
+        Project::AttributeBlock edit = changedValues(p, id);
+        EXPECT_EQ(p.setAttribute(id, edit), 0);
+        EXPECT_EQ(p.getStatusCode(), 3);
+        ASSERT_NE(p.getDefaultConductingAttribute(), nullptr);
+        EXPECT_STREQ(p.getDefaultConductingAttribute()->getName(), "Chip");
+        ASSERT_NE(p.getDefaultNonConductingAttribute(), nullptr);
+        EXPECT_STREQ(p.getDefaultNonConductingAttribute()->getName(), "Board");
+        // The third is no default and takes its change.
+        const ReferenceIdentity third = p.getAttributeLists()->getIdentity(5, 2);
+        Project::AttributeBlock thirdEdit = changedValues(p, third);
+        EXPECT_EQ(p.setAttribute(third, thirdEdit), 1);
+    }
 }
 
 TEST(AttributeRecords, AGridConstraintChangeCarriesTheGridFlag) {

@@ -193,6 +193,25 @@ TEST_F(DeviceRows, APCBNetWithoutItsKindRecordOrItsDataIsNotKept) {
     EXPECT_EQ(root()->getChildCount(), 1u);
 }
 
+// A net that names no data file, or a project without a directory, reads
+// nothing and is made without a power map.
+TEST_F(DeviceRows, APCBNetThatReadsNoFileIsKept) {
+    struct Row { const char* directory; const char* file; };
+    for (const Row& row : {Row{"/nonexistent/project", "XML_IMPORT"}, Row{"", "missing.pcb"}}) {
+        SCOPED_TRACE(row.file);
+        project.setNetText(row.directory);
+        KindRecordBlock block = kindBlock(70);
+        PRJZRNetRecord net;
+        net.setDataFileName(row.file);
+        std::memcpy(block.record().data(), net.data(), PRJZRNetRecord::size);
+        PRJTransfObjRecord record = geometryRecord(70, "Imported net");
+        auto* made = dynamic_cast<PRJZRNet*>(make(record, nullptr, &block));
+        ASSERT_NE(made, nullptr) << project.getStatusCode();
+        EXPECT_EQ(made->getNet(), nullptr);
+    }
+    EXPECT_TRUE(project.getProblemList().empty());
+}
+
 } // namespace
 
 namespace {

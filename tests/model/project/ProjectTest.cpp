@@ -111,10 +111,10 @@ TEST(Project, OnlyTheStandardFlagsBuildTheTrees) {
     }
 }
 
-TEST(Project, OverlapLimitFromTheEnvironmentFallsBackOnJunk) {
+TEST(Project, OverlapLimitFromTheEnvironmentReadsAsAtoi) {
     struct Row { const char* text; std::int32_t limit; };
     const Row rows[] = {
-        {nullptr, 2500}, {"-1", 2500}, {"0", 0}, {"12abc", 12}, {"abc", 2500}, {"", 2500},
+        {nullptr, 2500}, {"-1", 2500}, {"0", 0}, {"12abc", 12}, {"abc", 0}, {"", 0}, {"-", 0},
         {"  +40", 40},   {"-0", 0},    {"99999999999999999999", INT_MAX}, {"-99999999999999999999", 2500},
     };
     for (const Row& r : rows) EXPECT_EQ(overlapLimitFromText(r.text), r.limit) << (r.text ? r.text : "unset");
@@ -122,6 +122,10 @@ TEST(Project, OverlapLimitFromTheEnvironmentFallsBackOnJunk) {
     {
         ScopedEnv env("MAX_NUMBER_OF_OVERLAPS", "12abc");
         EXPECT_EQ(Project(0u).getMaxNumberOfOverlaps(), 12);
+    }
+    {
+        ScopedEnv env("MAX_NUMBER_OF_OVERLAPS", "none");
+        EXPECT_EQ(Project(0u).getMaxNumberOfOverlaps(), 0);
     }
     ScopedEnv unset("MAX_NUMBER_OF_OVERLAPS", nullptr);
     EXPECT_EQ(Project(0u).getMaxNumberOfOverlaps(), 2500);

@@ -177,7 +177,17 @@ TEST(GridSmoothSettings, ThePresetNoneSwitchesSmoothingOffAtLevelZero) {
     }
     qardata::OverallControlDataSet other(nullptr, nullptr, nullptr, nullptr);
     EXPECT_FALSE(smooth.applyPreset(&other, 1, extents));
-    EXPECT_FALSE(smooth.applyPreset(&shown, 9, extents));
+    // A code no preset row lists writes zeros, which the record then takes.
+    SystemGridDataSet unlisted;
+    SystemGridDataSet unlistedFormer;
+    smooth.initialiseSystemGridDataSet(&unlisted, extents);
+    ASSERT_TRUE(smooth.applyPreset(&unlisted, 9, extents));
+    ASSERT_TRUE(smooth.applySystemGridValues(&unlisted, &unlistedFormer, nullptr, extents, true));
+    for (int axis = 1; axis <= 3; ++axis) {
+        EXPECT_EQ(smooth.record().getUInt32(at(axis, G::MinimumNumber)), 0u);
+        EXPECT_EQ(smooth.record().getFloat(at(axis, G::MaximumSize)), 0.0f);
+        EXPECT_EQ(smooth.record().getFloat(at(axis, G::MinimumSize)), 0.0f);
+    }
 }
 
 TEST(GridSmoothSettings, AnAllAxesEditOfTheXAxisReachesEveryAxis) {

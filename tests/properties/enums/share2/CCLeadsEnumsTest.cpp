@@ -84,14 +84,14 @@ TEST_F(EnumTest, LeadsListsAreSharedBySelector) {
     EXPECT_EQ(a.getItems(), b.getItems()) << "switching back builds nothing new";
 }
 
-// The library refuses a pick of a ruled-out item rather than storing it.
-TEST_F(EnumTest, LeadsRefuseARuledOutPick) {
+// A pick of a ruled-out item is stored, edited, and answered with false.
+TEST_F(EnumTest, LeadsStoreARuledOutPickWithAFalseAnswer) {
     CCLeadsInterconnectEnum e = leads();
     ASSERT_TRUE(e.modelInitialiseValue(0));
     e.setVariantPRC();
     EXPECT_FALSE(e.setValue(1));
-    EXPECT_EQ(e.getIndex(), 0u);
-    EXPECT_EQ(e.getState(), StateSet);
+    EXPECT_EQ(e.getIndex(), 1u);
+    EXPECT_EQ(e.getState(), 4);
     EXPECT_TRUE(e.setValue(2));
     EXPECT_EQ(keywordOf(e), "dualLeadsAtHalfHeight");
 }
