@@ -129,6 +129,18 @@ protected:
         all << in.rdbuf();
         return all.str();
     }
+    // The solution's own grid file holds the system grid, written and read
+    // without flags lines: it has no halos.
+    static void expectSystemGrid(PDSolution& s, PRJGrid& calculated, const std::string& what) {
+        ASSERT_NE(calculated.unlocalizedGrid(), nullptr) << what;
+        std::unique_ptr<PRJGrid> system = s.readGrid(1);
+        ASSERT_TRUE(system) << what;
+        EXPECT_TRUE(system->sameGrid(*calculated.unlocalizedGrid())) << what;
+        for (int axis = 1; axis <= 3; ++axis) {
+            EXPECT_EQ(activePositions(*system, axis), activePositions(*calculated.unlocalizedGrid(), axis)) << what;
+            EXPECT_FALSE(system->isLowExtended(axis) || system->isHighExtended(axis)) << what;
+        }
+    }
     // The stored part headers and connectivity blocks against the tree.
     void expectFilesDescribe(PRJGrid& calculated, const std::string& what) {
         const std::string connectivity = readText("connectivity");
@@ -168,6 +180,7 @@ TEST_F(StoredGridTree, ALocalizedBlockComesBackWithItsHalos) {
     EXPECT_TRUE(back.children()[0]->isHighExtended(1));
     expectSameTree(*g, back, "one block");
     expectFilesDescribe(*g, "one block");
+    expectSystemGrid(s, *g, "one block");
     EXPECT_NE(flagsOf(*child), "0 0 0 0 0 0 ");
 }
 
@@ -184,7 +197,9 @@ TEST_F(StoredGridTree, NestedAndOverlappingTreesReadBackAsCalculated) {
         m.add("outer", 0.1, 0.45);
         m.add("inner", 0.2, 0.22);
         m.add("apart", 0.6, 0.85);
-        // Kept alone under version 10, cut with its neighbour under 11.
+        // Overlaps "apart": left out under version 10, which does not let
+        // localized grids overlap; cut with its neighbour into pieces with
+        // halos on some ends only under 11.
         m.add("across", 0.75, 0.95);
         std::unique_ptr<PRJGrid> g = m.calculate(row.v11);
         ASSERT_TRUE(g) << what;
@@ -202,6 +217,7 @@ TEST_F(StoredGridTree, NestedAndOverlappingTreesReadBackAsCalculated) {
         ASSERT_TRUE(back) << what;
         expectSameTree(*g, *back, what);
         expectFilesDescribe(*g, what);
+        expectSystemGrid(*s, *g, what);
 
         // One part on its own reads as the grid it stored.
         for (PRJGrid* c : gridsOf(*g)) {
