@@ -4,6 +4,14 @@
 
 #include "io/SysFile.h"
 
+namespace {
+
+thread_local unsigned long pastEnd = 0;
+
+} // namespace
+
+unsigned long GridFileLines::linesPastEnd() { return pastEnd; }
+
 bool GridFileLines::next(std::string& line)
 {
     line.clear();
@@ -25,5 +33,7 @@ bool GridFileLines::next(std::string& line)
         line.pop_back();
     if (tooLong)
         line.clear();
+    if (!any)
+        ++pastEnd;
     return any;
 }

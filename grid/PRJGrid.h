@@ -241,8 +241,9 @@ private:
     const PRJGridList* list(int axis) const;
     int cellsOf(int axis, bool all) const;
     // Key points, child records and, for a top record, the unlocalized
-    // grid, from the file's current line on.
-    void readTree(SysFile& file, int hasFlagsLine, bool top, int depth);
+    // grid, from the file's current line on; false when the file ends
+    // inside the record's three axis sections.
+    bool readTree(SysFile& file, int hasFlagsLine, bool top, int depth);
     void deleteChildren();
     // The grid's extent, its cell box and the cell box of the box.
     void cellBoxes(const QARDoubleBox& box, QARDoubleBox& extent, QARIntBox& own, QARIntBox& cells);

@@ -49,28 +49,33 @@ PRJGrid::PRJGrid(SysFile& file, PRJGrid* parent) : pointSelection_(1), parent_(p
     readTree(file, 1, false, depthOf(parent));
 }
 
-void PRJGrid::readTree(SysFile& file, int hasFlagsLine, bool top, int depth)
+bool PRJGrid::readTree(SysFile& file, int hasFlagsLine, bool top, int depth)
 {
+    const unsigned long missingBefore = GridFileLines::linesPastEnd();
     keyPoints_ = std::make_unique<PRJKeyPointList>(&file, hasFlagsLine != 0, static_cast<int>(pointSelection_));
+    // A record cut short by the end of the file is no grid: its missing
+    // lines would read as lists at 0, a grid the file never held.
+    if (GridFileLines::linesPastEnd() != missingBefore)
+        return false;
+    // A count larger than the file stops at its end.
     const int children = readCountLine(file);
-    for (int i = 0; i < children && depth < maxFileDepth; ++i) {
-        // A count larger than the file stops at its end.
-        if (file.isEndOfFile())
-            break;
+    for (int i = 0; i < children && depth < maxFileDepth && !file.isEndOfFile(); ++i) {
         auto child = std::make_unique<PRJGrid>();
         child->pointSelection_ = 1;
         child->parent_ = this;
-        child->readTree(file, 1, false, depth + 1);
+        if (!child->readTree(file, 1, false, depth + 1))
+            break;
         children_.push_back(child.release());
     }
     if (!top)
-        return;
+        return true;
     if (readCountLine(file) != 0 && depth < maxFileDepth && !file.isEndOfFile()) {
         auto unlocalized = std::make_unique<PRJGrid>();
         unlocalized->pointSelection_ = pointSelection_;
-        unlocalized->readTree(file, 0, true, depth + 1);
-        unlocalizedGrid_ = std::move(unlocalized);
+        if (unlocalized->readTree(file, 0, true, depth + 1))
+            unlocalizedGrid_ = std::move(unlocalized);
     }
+    return true;
 }
 
 bool PRJGrid::writeGridFile(SysFile& file) { return keyPoints_ && keyPoints_->write(file); }

@@ -19,9 +19,12 @@ PRJGrid::PRJGrid(PRJTransfObj* domain, float spacingX, float spacingY, float spa
     PRJGridList::setTolerances(static_cast<float>(size.x), static_cast<float>(size.y), static_cast<float>(size.z));
 }
 
+// A localized grid's file sections begin with the flags line: the extended
+// ends of its lists (its halos) travel only there, and the readers of
+// localized parts expect it.
 PRJGrid::PRJGrid(GridSpace& space, PRJGrid* parent)
     : pointSelection_(parent ? parent->getPointSelection() : 0), parent_(parent),
-      keyPoints_(std::make_unique<PRJKeyPointList>(space, false)) {
+      keyPoints_(std::make_unique<PRJKeyPointList>(space, true)) {
     if (PRJTransfObj* creator = space.creatingObject()) {
         creatorSerial_ = creator->serial();
         setName(creator->getName());
