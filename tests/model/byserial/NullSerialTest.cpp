@@ -8,6 +8,8 @@
 #include "model/objects/PRJHoleRecord.h"
 #include "smartparts/GOBlockWithHoles.h"
 #include "smartparts/GOEnclosure.h"
+#include "smartparts/GOPCB.h"
+#include "smartparts/PCBComponentRecord.h"
 #include "tests/model/objecttree/ObjectTreeSupport.h"
 
 // Serials cross the project's entry points and its records in exchange
@@ -63,6 +65,24 @@ TEST_F(NullSerials, ARecordNamingASerialOfMachineZeroFindsItInUse) {
     EXPECT_EQ(project.getStatusCode(), 6);
     EXPECT_EQ(project.addContainerToParent(root(), again), nullptr);
     EXPECT_EQ(project.getStatusCode(), 6);
+}
+
+TEST_F(NullSerials, ABoardComponentUnderASerialOfMachineZeroInUseIsRefused) {
+    KindRecordBlock kind = kindBlock(24);
+    auto* board = dynamic_cast<GOPCB*>(make(24, "Board", nullptr, &kind));
+    ASSERT_NE(board, nullptr);
+    PRJTransfObj* block = make(1, "Block");
+    ASSERT_NE(block, nullptr);
+    PCBComponentRecord record;
+    identitybytes::write(record.data(), makeIdentity("Chip", exchangeSerialOf(*block)));
+    record.setFloat(componentrecord::lengthX0, 0.01f);
+    record.setFloat(componentrecord::widthY0, 0.01f);
+    record.setFloat(componentrecord::heightZ0, 0.002f);
+    EXPECT_EQ(project.addPCBComponent(exchangeSerialOf(*board), record, nullptr), 0);
+    EXPECT_EQ(project.getStatusCode(), 6);
+    std::vector<PRJTransfObj*> members;
+    board->getMembers(members);
+    EXPECT_TRUE(members.empty());
 }
 
 TEST_F(NullSerials, AHoleRecordNamingAMaterialOfMachineZeroLinksIt) {
