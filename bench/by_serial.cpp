@@ -33,7 +33,7 @@ void WalkMembersOfOnePart(benchmark::State& state) {
         ReferenceIdentity out;
         for (int i = 0; i < n; ++i) {
             project.nextMemberIdentity(out, serial, i == 0 ? 0 : 1);
-            if (!out.serial.isNull()) ++walked;
+            if (!out.serial.reversed().isNull()) ++walked;
         }
         benchmark::DoNotOptimize(out);
     }

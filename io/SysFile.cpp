@@ -23,6 +23,10 @@ constexpr size_t kCopyChunk = 4096;
 constexpr size_t kWholeLineLimit = 4000;
 constexpr int kLockRetries = 31;
 constexpr unsigned kFirstLockWait = 1000;
+// A file copy is written under the destination's name with this and a
+// number appended, then renamed into place.
+constexpr const char* kScratchInfix = ".~copy";
+constexpr int kScratchAttempts = 100;
 
 void realSleep(unsigned ms) { platform::sleepMilliseconds(ms); }
 sysfile_detail::testing::Sleeper g_sleeper = &realSleep;
@@ -75,6 +79,29 @@ fs::path resolved(const std::string& path) {
     return ec ? fs::path() : p;
 }
 
+// Moves every byte left in one stream into the other; false on a read or
+// write error.
+bool pump(std::FILE* from, std::FILE* to) {
+    char chunk[kCopyChunk];
+    while (size_t n = std::fread(chunk, 1, sizeof chunk, from)) {
+        if (std::fwrite(chunk, 1, n, to) != n) return false;
+    }
+    return !std::ferror(from) && std::fflush(to) == 0;
+}
+
+// A new, empty file beside the path, made exclusively so that nothing that
+// is already there gets written over; null when none could be made.
+std::FILE* createScratchBeside(const std::string& place, std::string& scratch) {
+    static unsigned counter = 0;
+    for (int attempt = 0; attempt < kScratchAttempts; ++attempt) {
+        scratch = place + kScratchInfix + std::to_string(++counter);
+        if (std::FILE* f = std::fopen(scratch.c_str(), "wbx")) return f;
+        if (errno != EEXIST) break;
+    }
+    scratch.clear();
+    return nullptr;
+}
+
 }  // namespace
 
 namespace sysfile_detail {
@@ -97,6 +124,16 @@ int statPath(const char* path, platform::FileStatus& status) {
     std::string p(path);
     if (p.size() > 2 && p.back() == '/' && p[p.size() - 2] != ':') p.pop_back();
     return platform::status(p.c_str(), status);
+}
+
+bool pathWithin(const char* path, const char* directory) {
+    if (!path || !directory || !*path || !*directory) return true;
+    fs::path inner = resolved(path), outer = resolved(directory);
+    return inner.empty() || outer.empty() || within(inner, outer);
+}
+
+bool treesOverlap(const char* first, const char* second) {
+    return pathWithin(first, second) || pathWithin(second, first);
 }
 
 bool joinPath(const char* directory, const char* name, char* out) {
@@ -457,20 +494,53 @@ bool SysFile::copyFrom(SysFile& source) {
     // Opening the destination first would empty a source that is the same
     // file, so that copy is refused before anything is opened.
     if (source.exists() && exists() && sameFile(source.getFullPath(), fullPath_)) return false;
-    if (!open(1, 0)) return false;
+    if (handle_ || !valid_ || unnamed_) return false;
+    // The source first: when there is nothing to copy, the destination is
+    // never touched.
     if (!source.open(0, 0)) return false;
-    bool complete = true;
-    char chunk[kCopyChunk];
-    while (size_t n = source.read(chunk, sizeof chunk)) {
-        if (!write(chunk, n)) {
-            complete = false;
-            break;
-        }
-    }
-    if (std::ferror(source.handle_)) complete = false;
-    bool closed = close();
+    bool complete = copyStreamTo(source.handle_, fullPath_);
     source.close();
-    return complete && closed;
+    return complete;
+}
+
+bool SysFile::copyStreamTo(std::FILE* from, const std::string& destination) {
+    std::error_code ec;
+    fs::path place(destination);
+    // Through a link the copy lands where it always did: in the linked file.
+    if (fs::is_symlink(fs::symlink_status(place, ec))) {
+        fs::path linked = fs::canonical(place, ec);
+        if (!ec) place = linked;
+    }
+    const fs::file_status st = fs::status(place, ec);
+    const bool present = fs::exists(st);
+    if (present && fs::is_directory(st)) return false;
+    if (present && !fs::is_regular_file(st)) {
+        // A device or pipe cannot be replaced, only written.
+        std::FILE* to = std::fopen(place.c_str(), "wb");
+        if (!to) return false;
+        bool ok = pump(from, to);
+        return std::fclose(to) == 0 && ok;
+    }
+    if (present) {
+        // A file this process may not write is not replaced by a rename
+        // behind its back either. Appending opens for writing without
+        // changing a byte.
+        std::FILE* probe = std::fopen(place.c_str(), "ab");
+        if (!probe) return false;
+        std::fclose(probe);
+    }
+    std::string scratch;
+    std::FILE* to = createScratchBeside(place.string(), scratch);
+    if (!to) return false;
+    bool ok = pump(from, to);
+    ok = std::fclose(to) == 0 && ok;
+    if (ok && present) fs::permissions(scratch, st.permissions(), ec);
+    if (ok) {
+        fs::rename(scratch, place, ec);
+        ok = !ec;
+    }
+    if (!ok) platform::removeFile(scratch.c_str());
+    return ok;
 }
 
 bool SysFile::copyTree(const char* destination) {
@@ -493,8 +563,7 @@ bool SysFile::copyDirectory(std::string destination, bool tree) {
         if (!target.isValid()) return false;
         // The destination is wiped before the copy: refuse any overlap of the
         // two trees while nothing is lost yet.
-        fs::path s = resolved(sourcePath), d = resolved(target.getFullPath());
-        if (s.empty() || d.empty() || within(d, s) || within(s, d)) return false;
+        if (treesOverlap(sourcePath.c_str(), target.getFullPath())) return false;
         target.removeDirectory();
         return tree ? copyDirectoryTree(destination) : copyDirectoryFiles(destination);
     }
@@ -551,8 +620,7 @@ bool SysFile::copyDirectoryTo(const char* destination) {
     if (to.empty() || !fits(to) || unnamed_ || !exists() || !isDirectory()) return false;
     SysFile target(to.c_str());
     if (!target.isValid()) return false;
-    fs::path s = resolved(fullPath_), d = resolved(target.getFullPath());
-    if (s.empty() || d.empty() || within(d, s) || within(s, d)) return false;
+    if (treesOverlap(fullPath_, target.getFullPath())) return false;
     std::error_code ec;
     const fs::path base(withoutTrailingSeparators(fs::path(to).generic_string()));
     if (fs::is_symlink(fs::symlink_status(base, ec))) return false;
@@ -641,30 +709,16 @@ bool SysFile::copyTo(const char* destination) {
     if (handle_) close();
     SysFile target(destination);
     if (!target.isValid()) return false;
-    if (target.exists() && !target.isDirectory()) return false;
+    // An existing file is never replaced, and a directory is no file to
+    // move onto.
+    if (target.exists()) return false;
     SysFile source(fullPath_);
-    if (!target.open(1, 0)) return false;
-    if (!source.open(0, 0)) {
-        target.close();
-        target.remove();
-        return false;
-    }
-    bool complete = true;
-    char chunk[kCopyChunk];
-    while (size_t n = source.read(chunk, sizeof chunk)) {
-        if (!target.write(chunk, n)) {
-            complete = false;
-            break;
-        }
-    }
-    if (std::ferror(source.handle_)) complete = false;
-    if (!target.close()) complete = false;
+    if (!source.open(0, 0)) return false;
+    // The bytes go to a scratch file beside the destination, which takes the
+    // name only when complete: no half-moved file is ever seen under it.
+    bool complete = copyStreamTo(source.handle_, target.getFullPath());
     source.close();
-    if (!complete) {
-        // The destination did not exist before: a partial copy is only noise.
-        target.remove();
-        return false;
-    }
+    if (!complete) return false;
     source.remove();
     return true;
 }

@@ -98,8 +98,15 @@ public:
     bool makeDirectory();
     bool setReadOnly(bool readOnly);
 
-    // Copies the source's content into this file. False when either cannot
-    // be opened, when both name the same file, or when a write falls short.
+    // Copies the source's content into this file. The source is opened
+    // first and the bytes go to a scratch file beside this one, which
+    // replaces it (keeping its permissions) only once the copy is complete:
+    // a missing source or a failed copy leaves this file as it was, and a
+    // partial copy is removed. A link in this place is followed, so the
+    // linked file is replaced; a device is written directly. False when
+    // the source cannot be opened, when this file exists and cannot be
+    // written, when both name the same file, when this object already has
+    // an open stream, or when a read or write fails.
     bool copyFrom(SysFile& source);
     // Copies what this object names to a destination: a file byte by byte; a
     // directory after removing the destination tree, either the regular files
@@ -121,9 +128,10 @@ public:
     // removed as links and never followed, so nothing outside the tree is
     // touched. The root of the file system is refused.
     bool removeDirectory();
-    // Moves the file: copies its bytes to a destination that is not an
-    // existing file, then deletes the source. A failed copy keeps the source
-    // and removes the partial destination.
+    // Moves the file: copies its bytes to a destination where nothing
+    // exists yet, then deletes the source. The copy is made beside the
+    // destination and takes its name only when complete; a failed copy
+    // keeps the source and leaves nothing under the destination's name.
     bool copyTo(const char* destination);
 
     // Locks between processes on n bytes from the stream's position; binary
@@ -154,6 +162,9 @@ private:
     bool hasType(unsigned type, bool rebuild);
     bool hasPermission(unsigned bit, bool rebuild);
     bool lockStart(std::int64_t& start);
+    // The copy behind copyFrom and copyTo: the open source's bytes to the
+    // destination path, through a scratch file renamed into place.
+    static bool copyStreamTo(std::FILE* from, const std::string& destination);
     bool copyDirectoryFiles(const std::string& destination);
     bool copyDirectoryTree(const std::string& destination);
     static bool removeTree(const char* path);
@@ -173,6 +184,14 @@ private:
 // The status query of a path: a trailing '/' is dropped unless it follows
 // ':' or the path has at most two characters. 0 on success, -1 with errno.
 int statPath(const char* path, platform::FileStatus& status);
+
+// True when the two paths, links and dots resolved, name the same entry or
+// one lies inside the other; also true when either cannot be resolved. A
+// copy that first clears its target must refuse such a pair: clearing would
+// delete the source too.
+bool treesOverlap(const char* first, const char* second);
+// True when the path lies inside the directory or is the directory itself.
+bool pathWithin(const char* path, const char* directory);
 
 // Path helpers on caller buffers of at least SysFile::kMaxPathLength + 1
 // bytes. A result that does not fit is refused: the buffer receives the

@@ -416,7 +416,7 @@ PRJHole* GOBlockWithHoles::addHole(const PRJHoleRecord& given, PRJProperty* mate
     if (!hole->setFromRecord(record, material, resistance))
         return nullptr;
     ReferenceIdentity identity = record.getIdentity(PRJHoleRecord::Identity);
-    if (!identity.serial.isNull())
+    if (!identity.serial.reversed().isNull())
         hole->serial() = identity.serial.reversed();
     hole->setName(identity.name);
     if (!addMember(hole.get()))

@@ -120,7 +120,9 @@ int GODie::checkData(std::vector<std::uint32_t>& problems)
         if (failures > 0)
             add(5);
     }
-    if (identitybytes::read(kept_.data() + DieRecord::Material).serial.isNull())
+    // The record carries the serial in exchange order, index first: turned
+    // back to the stored order, the null test reads the index word.
+    if (identitybytes::read(kept_.data() + DieRecord::Material).serial.reversed().isNull())
         add(6);
     return list.count();
 }

@@ -122,12 +122,17 @@ int PDDirectory::copyTo(const char* destination, int exactPath) {
         joined = joinDirectoryPath(destination, name(), target);
     }
     if (!joined || !target[0]) throw PDECannotCopy(path());
+    // The target is cleared before the copy. Nothing is removed unless this
+    // tree is there to be copied and lies apart from the target: copied onto
+    // itself, into its own subtree or into a directory that holds it, the
+    // clearing would take the source with it.
+    SysFile* f = file();
+    if (!f || !f->isDirectory() || treesOverlap(path(), target)) throw PDECannotCopy(path());
     SysFile existing(target);
     if (existing.exists()) {
         if (isLinkInPlace(target) || !existing.removeDirectory()) throw PDECannotDelete(target);
     }
-    SysFile* f = file();
-    if (!f || !copyTreeOf(*f, target)) throw PDECannotCopy(path());
+    if (!copyTreeOf(*f, target)) throw PDECannotCopy(path());
     return 1;
 }
 
@@ -145,8 +150,11 @@ int PDDirectory::copyFromPath(const char* source, int move) {
 
 int PDDirectory::replaceTreeFrom(const std::string& sourceTree, int move) {
     // The tree here is wiped before the copy: make sure there is something
-    // to copy first, so a missing source never costs the existing data.
-    if (!path()[0] || sourceTree.empty() || !isDirectoryPath(sourceTree)) throw PDECannotCopy(sourceTree);
+    // to copy first, and that it lies apart from this tree, so a missing or
+    // overlapping source never costs the existing data.
+    if (!path()[0] || sourceTree.empty() || !isDirectoryPath(sourceTree) ||
+        treesOverlap(sourceTree.c_str(), path()))
+        throw PDECannotCopy(sourceTree);
     if (exists()) {
         if (isLinkInPlace(path()) || !file()->removeDirectory()) throw PDECannotDelete(path());
         reopenFile();

@@ -26,9 +26,16 @@ public:
     int appendChild(PDNode* node) override;
     int create() override;
     void releaseFiles() override;
+    // Copies this tree to the destination (exactPath non-zero) or to the
+    // directory of this node's name inside it, replacing what is there.
+    // Throws PDECannotCopy, before anything is removed, when this tree is
+    // not on disk or when it and the target are the same tree or one lies
+    // inside the other.
     int copyTo(const char* destination, int exactPath) override;
     // Replaces the tree on disk by the directory of the same name inside
-    // the source; with move the source tree is removed afterwards.
+    // the source; with move the source tree is removed afterwards. Throws
+    // PDECannotCopy, before anything is removed, when that directory is
+    // missing or when it and this tree are the same or one holds the other.
     int copyFrom(const char* source, int move) override;
     int build() override;
     int remove() override;
@@ -47,7 +54,8 @@ public:
     // the directory exists but cannot be listed.
     virtual int deleteFiles();
 
-    // The same as copyFrom with the source tree given by its own path.
+    // The same as copyFrom with the source tree given by its own path (the
+    // same refusals).
     int copyFromPath(const char* source, int move);
     void addChild(PDNode* node);
     PDDirectory* createSubdirectory(const char* name);

@@ -13,7 +13,9 @@ public:
     int create() override;
     // Copies the file at the source path onto this node's path: a plain
     // byte copy that keeps the source when plainCopy is non-zero, the file
-    // layer's tree copy otherwise.
+    // layer's tree copy otherwise. Either way the node's file is replaced
+    // only by a complete copy: a missing source or a failed copy answers 0
+    // and leaves it as it was.
     int copyFrom(const char* source, int plainCopy) override;
     int build() override;
     void updatePath() override;

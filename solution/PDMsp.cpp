@@ -281,6 +281,9 @@ int PDMsp::restoreFrom(const char* source, int move) {
     if (parentPart_) return 0;
     if (!end_) throw PDEIncompleteProjectData(path());
     if (!source) throw PDECannotCopy("");
+    // The part's own directory, or one inside it, is no saved copy: each
+    // directory would be cleared before it is copied onto itself.
+    if (*source && path()[0] && pathWithin(source, path())) throw PDECannotCopy(source);
     if (sourceHasDirectory(source, "end")) end_->copyFrom(source, move);
     if (start_ && sourceHasDirectory(source, "start")) start_->copyFrom(source, move);
     if (!geometry_) throw PDEIncompleteProjectData(path());

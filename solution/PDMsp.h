@@ -104,7 +104,8 @@ public:
     int hasSnapShot(int which);
     const char* tempDirectoryPath();
     // Replaces the part's contents by a saved part directory of the same
-    // layout; throws PDError kinds when it cannot.
+    // layout; throws PDError kinds when it cannot. The part's own directory,
+    // or one inside it, is refused with PDECannotCopy before anything moves.
     int restoreFrom(const char* source, int move);
 
     // ---- header and ranges ----

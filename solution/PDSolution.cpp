@@ -315,6 +315,9 @@ void PDSolution::restoreFrom(const char* source, int move) {
     const char* from = source ? source : "";
     PDMsp* part = findDomain(0);
     if (!part) throw PDEIncompleteProjectData(path());
+    // A saved directory that is this solution, or lies inside it, would be
+    // copied onto itself and its history cleared on the way.
+    if (*from && path()[0] && pathWithin(from, path())) throw PDECannotCopy(from);
     part->restoreFrom(from, move);
     if (!history_) throw PDEIncompleteProjectData(path());
     if (pathExists(joined(from, "history", true))) history_->copyFrom(from, move);

@@ -100,7 +100,9 @@ public:
     int cellCountZ();
 
     // Fills a top solution from a saved solution directory; throws the
-    // PDError kinds when it cannot.
+    // PDError kinds when it cannot. A source that is this solution's own
+    // directory or lies inside it is refused with PDECannotCopy (the source
+    // as detail) before anything is copied or removed.
     void restoreFrom(const char* source, int move);
 
     // ---- purge and grid-domain upkeep ----

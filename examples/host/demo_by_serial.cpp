@@ -83,7 +83,8 @@ static DemoStep bySerial(495, "Editing objects by serial: rotate, align, domain 
         for (const char* name : {"Left", "Middle", "Right"}) create(project, record(1, name, 0.0, 0.5), groupSerial, 1);
         std::printf("  members of \"%s\" (%d):\n", group->getName(), project.getMemberCount(groupSerial));
         ReferenceIdentity member;
-        for (int next = 0; !project.nextMemberIdentity(member, groupSerial, next).serial.isNull(); next = 1)
+        for (int next = 0; !project.nextMemberIdentity(member, groupSerial, next).serial.reversed().isNull();
+             next = 1)
             std::printf("    %s\n", member.name);
     }
     return 0;

@@ -66,7 +66,7 @@ bool PRJNetworkCuboid::acceptsAttachmentKind(int code, int face) const
 {
     if (code == surfaceCode || code == radiationCode)
         return face != slopeFace;
-    return code == gridConstraintCode;
+    return code == materialCode || code == gridConstraintCode;
 }
 
 void PRJNetworkCuboid::getData(qardata::DataSet* dataSet)

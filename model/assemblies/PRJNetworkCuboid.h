@@ -9,12 +9,17 @@ struct ReferenceIdentity;
 
 // The solid block of a compact thermal network, standing for one node of
 // the network in the geometry. Unlike a plain solid it carries only surface
-// and radiation attributes and a grid constraint (never a material, a
-// thermal or a surface-exchange attribute, nor a block correction), it
-// cannot be de-activated, and visitors reach it through its own visit.
+// and radiation attributes, a grid constraint and the material copy its
+// network builder gives it (never a thermal or a surface-exchange
+// attribute, nor a block correction), it cannot be de-activated, and
+// visitors reach it through its own visit. Its solid type is that of a
+// block without attributes, whatever it carries: the material copy does not
+// make it a conducting solid.
 class PRJNetworkCuboid : public PRJSolidCuboid {
 public:
     static constexpr int typeCode = 51;
+    // The solid-type code of a block that carries no attribute.
+    static constexpr int nonConductingSolidType = 10;
 
     PRJNetworkCuboid();
     explicit PRJNetworkCuboid(const ReferenceIdentity& identity);
@@ -34,8 +39,10 @@ public:
     PRJTransfObj* clone() const override;
     int getObjectType() const override { return typeCode; }
     bool canDeactivate() const override { return false; }
-    // Surface and radiation at every face but 7; a grid constraint anywhere.
+    // Surface and radiation at every face but 7; a material and a grid
+    // constraint anywhere.
     bool acceptsAttachmentKind(int code, int face) const override;
+    int getSolidTypeCode() const override { return nonConductingSolidType; }
     bool canLinkBlockCorrection() const override { return false; }
     void getData(qardata::DataSet* dataSet) override;
 

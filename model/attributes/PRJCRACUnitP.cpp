@@ -168,13 +168,13 @@ bool PRJCRACUnitP::checkRemoteRackSettings(const PRJCRACUnitP& other) const {
 
 bool PRJCRACUnitP::getRemoteRackGroup(ReferenceIdentity& group) const {
     const ReferenceIdentity link = getCRACGroup();
-    if (getFlowType() != remoteRackFlowType || link.serial.isNull()) return false;
+    if (getFlowType() != remoteRackFlowType || link.serial.reversed().isNull()) return false;
     group = link;
     return true;
 }
 
 bool PRJCRACUnitP::checkGroupFlowType() const {
-    if (getCRACGroup().serial.isNull()) return true;
+    if (getCRACGroup().serial.reversed().isNull()) return true;
     const std::uint32_t type = getFlowType();
     if (type == setPointFlowType) return false;
     if (type != 0 && type != linearCurveFlowType) return true;

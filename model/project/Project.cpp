@@ -346,7 +346,7 @@ PRJEntity* Project::findBySerial(const qarserial& serial, int* where) const {
     int code = 0;
     if (root && root->hasSerial(serial)) {
         result = root;
-    } else if (serial.isNull()) {
+    } else if (serial.reversed().isNull()) {
         result = root;
     } else {
         if (system) {

@@ -24,7 +24,7 @@ constexpr std::size_t materialOffset = 132;
 std::int32_t Project::addPCBComponent(const qarserial& boardSerial, const PCBComponentRecord& record,
                                       const qarserial* blockCorrection) {
     const qarserial own = identitybytes::read(record.data()).serial;
-    if (duplicateSerialCheck_ && !own.isNull() && findBySerial(own)) {
+    if (duplicateSerialCheck_ && !own.reversed().isNull() && findBySerial(own)) {
         statusCode_ = serialInUse;
         return 0;
     }

@@ -53,14 +53,14 @@ std::size_t memberCount(const PRJTransfObj& part) {
 
 bool Project::holeSerialInUse(const PRJHoleRecord& record) {
     const ReferenceIdentity identity = identitybytes::read(record.data());
-    if (!duplicateSerialCheck_ || identity.serial.isNull() || !findBySerial(identity.serial)) return false;
+    if (!duplicateSerialCheck_ || identity.serial.reversed().isNull() || !findBySerial(identity.serial)) return false;
     statusCode_ = serialInUse;
     return true;
 }
 
 PRJProperty* Project::recordAttribute(const unsigned char* record, std::size_t offset, std::int32_t kind) const {
     const qarserial serial = identitybytes::read(record + offset).serial;
-    if (serial.isNull() || !attributeLists_) return nullptr;
+    if (serial.reversed().isNull() || !attributeLists_) return nullptr;
     return attributeLists_->findBySerial(kind, serial);
 }
 

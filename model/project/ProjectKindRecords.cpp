@@ -178,7 +178,7 @@ int applyFan(PRJTransfObj& object, const KindRecord& record, const Attributes& a
     if (!fan) return -1;
     auto* base = materialOf(a[0]);
     auto* hub = materialOf(a[1]);
-    if (identitybytes::read(record.data() + fanTransientOffset).serial.isNull())
+    if (identitybytes::read(record.data() + fanTransientOffset).serial.reversed().isNull())
         return answer(fan->setFromRecord(kindRecordFront<FanRecord>(record), base, hub));
     return answer(fan->setFromRecord(record, dynamic_cast<PRJTransientP*>(a[2]), base, hub));
 }

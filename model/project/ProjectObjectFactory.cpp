@@ -101,6 +101,7 @@ bool isChildListParent(int type) {
     return type == 5 || type == 49 || type == 52 || type == 53 || type == 54 || type == pcbNetType;
 }
 
+// The serial at the bytes in exchange order, as the look-ups take it.
 qarserial serialAt(const unsigned char* record, std::size_t offset) {
     return identitybytes::read(record + offset).serial;
 }
@@ -231,7 +232,7 @@ Made pcb(Build& b) {
                          b.kind().getInt32(80) != 0 ? b.project.getDefaultConductingAttribute()
                                                     : b.project.getDefaultNonConductingAttribute());
     if (identitybytes::read(b.record.data() + R::BlockCorrection).name[0] == '\0' &&
-        serialAt(b.record.data(), R::BlockCorrection).isNull()) {
+        serialAt(b.record.data(), R::BlockCorrection).reversed().isNull()) {
         if (PRJBlockCorrection* own = groupNamedAs(b.project, board->getName())) {
             nameGroupAfter(own, "-%u");
             b.group = own;
@@ -486,7 +487,8 @@ std::int32_t Project::createObjectFromRecord(PRJTransfObj*& out, const qarserial
     if (block && static_cast<int>(block->getTypeCode()) != type && type != pcbNetType) block = nullptr;
 
     registerDefaultThermalsFromList();
-    if ((duplicateSerialCheck_ || (type == holeType && !block)) && !serial.isNull() && findIndexedEntity(serial)) {
+    if ((duplicateSerialCheck_ || (type == holeType && !block)) && !serial.reversed().isNull() &&
+        findIndexedEntity(serial)) {
         ReferenceIdentity existing;
         existing.serial = serial;
         applyGeometryRecord(existing, record, 0);

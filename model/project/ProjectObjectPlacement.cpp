@@ -248,7 +248,7 @@ std::int32_t Project::reflectObject(PRJTransfObj* object, const PlaneRecord& pla
 
 std::int32_t Project::updateExistingFromRecord(const PRJTransfObjRecord& record) {
     const ReferenceIdentity identity = identitybytes::read(record.data());
-    if (!duplicateSerialCheck_ || identity.serial.isNull() || !findBySerial(identity.serial)) return 0;
+    if (!duplicateSerialCheck_ || identity.serial.reversed().isNull() || !findBySerial(identity.serial)) return 0;
     if (!applyGeometryRecord(identity, record, 0)) return 0;
     statusCode_ = serialExists;
     return 1;

@@ -119,7 +119,7 @@ void Project::placeRecordGlobally(PRJTransfObj* object, PRJTransfObj* parent) {
 
 bool Project::addContainerFromRecord(const ReferenceIdentity& parentIdentity, PRJTransfObjRecord& record) {
     const ReferenceIdentity own = identitybytes::read(record.data());
-    if (duplicateSerialCheck_ && !own.serial.isNull() && findIndexedEntity(own.serial)) {
+    if (duplicateSerialCheck_ && !own.serial.reversed().isNull() && findIndexedEntity(own.serial)) {
         applyGeometryRecord(own, record, 0);
         statusCode_ = serialExists;
         return false;
@@ -144,7 +144,7 @@ bool Project::addContainerFromRecord(const ReferenceIdentity& parentIdentity, PR
 
 PRJTransfObj* Project::addContainerToParent(PRJTransfObj* parent, PRJTransfObjRecord& record) {
     const ReferenceIdentity own = identitybytes::read(record.data());
-    if (duplicateSerialCheck_ && !own.serial.isNull() && findIndexedEntity(own.serial)) {
+    if (duplicateSerialCheck_ && !own.serial.reversed().isNull() && findIndexedEntity(own.serial)) {
         applyGeometryRecord(own, record, 0);
         statusCode_ = serialExists;
         return nullptr;

@@ -36,17 +36,38 @@ TEST(NetworkCuboid, EveryConstructionStartsUnmarkedWithoutANodeNumber)
     EXPECT_DOUBLE_EQ(made[3]->getGlobalBox().xmin, 1.0);
 }
 
-TEST(NetworkCuboid, TakesSurfaceAndRadiationPerFaceAndAGridConstraintOnly)
+TEST(NetworkCuboid, TakesSurfaceAndRadiationPerFaceAMaterialAndAGridConstraintOnly)
 {
+    PRJMaterialP material;
     PRJNetworkCuboid c;
     struct Row {
         int code, face;
         bool accepted;
     };
-    const Row rows[] = {{3, 1, true}, {3, 7, false}, {8, 0, true},  {8, 7, false},
-                        {11, 7, true}, {2, 0, false}, {5, 0, false}, {10, 0, false}};
+    const Row rows[] = {{3, 1, true},  {3, 7, false}, {8, 0, true},  {8, 7, false},
+                        {11, 7, true}, {2, 0, true},  {5, 0, false}, {10, 0, false}};
     for (const Row& row : rows)
         EXPECT_EQ(c.acceptsAttachmentKind(row.code, row.face), row.accepted) << row.code << " " << row.face;
+    // What the query admits is what an attachment takes.
+    EXPECT_TRUE(c.attachAttribute(&material, 0));
+    EXPECT_EQ(c.getAttribute(2, 0), &material);
+}
+
+TEST(NetworkCuboid, IsANonConductingSolidWhateverItCarries)
+{
+    PRJMaterialP material;
+    auto heat = thermal(1.0f);
+    PRJSolidCuboid solid;
+    PRJNetworkCuboid c;
+    EXPECT_EQ(c.getSolidTypeCode(), 10);
+    ASSERT_TRUE(solid.attachAttribute(&material, 0));
+    ASSERT_TRUE(c.attachAttribute(&material, 0));
+    EXPECT_EQ(solid.getSolidTypeCode(), 11) << "a plain solid with a material conducts";
+    EXPECT_EQ(c.getSolidTypeCode(), 10);
+    ASSERT_TRUE(solid.attachAttribute(heat.get(), 0));
+    c.attachAttribute(heat.get(), 0);
+    EXPECT_NE(solid.getSolidTypeCode(), 10);
+    EXPECT_EQ(c.getSolidTypeCode(), 10);
 }
 
 TEST(NetworkCuboid, ASolidBecomesANetworkCuboidWithoutWhatItCannotCarry)

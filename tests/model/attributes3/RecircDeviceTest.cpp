@@ -55,7 +55,8 @@ PRJRackP::Record rackRecord(std::uint32_t flowType = 6, float flow = 2.0f, float
 
 ReferenceIdentity group(std::uint32_t serial, const char* name) {
     ReferenceIdentity g;
-    g.serial = qarserial(serial, 0, 0, 0);
+    // An identity keeps its serial in exchange order, index first.
+    g.serial = qarserial(serial, 0, 0, 0).reversed();
     std::strncpy(g.name, name, 32);
     return g;
 }
@@ -117,7 +118,7 @@ TEST(RecircBase, RecordsKeepTheDevicesBytesAndTheIdentity) {
     EXPECT_FLOAT_EQ(out.getFloat(100), 101325.0f);
     EXPECT_FLOAT_EQ(out.getFloat(140), 1.368648f);
     EXPECT_FLOAT_EQ(out.getFloat(148), 9.055556f);
-    EXPECT_EQ(rack.getColdAisle().serial, qarserial(5, 0, 0, 0));
+    EXPECT_EQ(rack.getColdAisle().serial, qarserial(5, 0, 0, 0).reversed());
 }
 
 class RecircSheets : public ::testing::Test {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -210,6 +211,33 @@ TEST(Die, TheCheckListsItsProblems)
     std::memset(record.data() + DieRecord::Material, 0, 16);
     GODie bare(record, nullptr);
     EXPECT_EQ(codesOf(bare), (std::vector<std::uint32_t>{6}));
+}
+
+TEST(Die, TheMaterialCheckReadsTheSerialsIndexWord)
+{
+    // The record's words in their order: the index leads, and a serial is
+    // null when its index is 0, whatever the other words hold.
+    struct Case {
+        std::uint32_t words[4];
+        bool noMaterial;
+    } cases[] = {
+        {{0, 0, 0, 0}, true},
+        {{0, 0, 7, 9}, true},
+        {{0, 5, 7, 9}, true},
+        {{3, 0, 0, 0}, false},
+        {{3, 5, 7, 0}, false},
+    };
+    for (const Case& c : cases) {
+        DieRecord record;
+        GODie().getRecord(record);
+        for (int i = 0; i < 4; ++i)
+            record.setUInt32(DieRecord::Material + 4 * static_cast<std::size_t>(i), c.words[i]);
+        GODie die;
+        EXPECT_EQ(die.setFromRecord(record, nullptr), c.noMaterial ? 0 : 1) << c.words[0] << " " << c.words[3];
+        die.setValid(0);
+        const std::vector<std::uint32_t> codes = codesOf(die);
+        EXPECT_EQ(std::count(codes.begin(), codes.end(), 6u), c.noMaterial ? 1 : 0) << c.words[0] << " " << c.words[3];
+    }
 }
 
 TEST(Die, TheSheetsRectanglesAreGraded)

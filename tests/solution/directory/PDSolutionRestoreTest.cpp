@@ -62,6 +62,21 @@ TEST_F(RestoreTest, ASavedUserVariableFileGoesInsideTheDirectory) {
     EXPECT_EQ("34 1 2 3 4\n", readAll(at("uvardata/uvardata")));
 }
 
+TEST_F(RestoreTest, ItsOwnDirectoryIsRefusedBeforeAnythingIsCleared) {
+    auto s = build();
+    writeFile("history/residual", "r");
+    writeFile("msp_0/end/Temperature", "T");
+    writeFile("PDTemp/model.txt", "m");
+    for (const std::string& source : {dir(), dir() + "/", at("history")}) {
+        for (int move : {0, 1}) {
+            EXPECT_THROW(s->restoreFrom(source.c_str(), move), PDECannotCopy) << source << " " << move;
+            EXPECT_EQ("r", readAll(at("history/residual"))) << source << " " << move;
+            EXPECT_EQ("T", readAll(at("msp_0/end/Temperature"))) << source << " " << move;
+            EXPECT_EQ("m", readAll(at("PDTemp/model.txt"))) << source << " " << move;
+        }
+    }
+}
+
 TEST_F(RestoreTest, NothingToRestoreThrowsNothing) {
     auto s = build();
     fs::create_directories(saved());

@@ -238,6 +238,20 @@ TEST_F(PartTest, RestoreRefusals) {
     EXPECT_THROW(unbuilt.restoreFrom((tmp_ / "saved").c_str(), 0), PDEIncompleteProjectData);
 }
 
+TEST_F(PartTest, RestoringFromItsOwnDirectoryIsRefusedBeforeAnythingMoves) {
+    PDMsp* p = part(0);
+    tmp_.write("sol/msp_0/end/Pressure", "e");
+    tmp_.write("sol/msp_0/geometry/Solar", "g");
+    const std::string own = tmp_ / "sol/msp_0";
+    for (const std::string& source : {own, own + "/", own + "/end"}) {
+        for (int move : {0, 1}) {
+            EXPECT_THROW(p->restoreFrom(source.c_str(), move), PDECannotCopy) << source << " " << move;
+            EXPECT_EQ("e", readAll(partFile(0, "end/Pressure"))) << source << " " << move;
+            EXPECT_EQ("g", readAll(partFile(0, "geometry/Solar"))) << source << " " << move;
+        }
+    }
+}
+
 TEST_F(PartTest, FailedGridMoveKeepsBothGrids) {
     PDMsp* p = part(0);
     std::unique_ptr<PRJGrid> g = gridOf(3, 3, 3);
