@@ -199,6 +199,23 @@ TEST_F(FindManagerTest, SelectOneStepsThroughTheResults) {
     EXPECT_FALSE(manager.cycleSelect(CYCLE_NEXT));
 }
 
+// A host that stores the mode and the direction as numbers gets what the
+// numbers stand for.
+TEST_F(FindManagerTest, ModeAndDirectionPassedAsNumbers) {
+    find(FindQuery::AND, {nameCriterion("hip", true, false)}, static_cast<FindSelectMode>(0));
+    EXPECT_EQ(model.geometry.selected, (Nodes{chipA}));
+    EXPECT_TRUE(recorder.states.back().getIsCycleEnabled(static_cast<CycleSelectDirection>(0)));
+    EXPECT_FALSE(recorder.states.back().getIsCycleEnabled(static_cast<CycleSelectDirection>(1)));
+    EXPECT_FALSE(manager.cycleSelect(static_cast<CycleSelectDirection>(1)));
+    EXPECT_TRUE(manager.cycleSelect(static_cast<CycleSelectDirection>(0)));
+    EXPECT_EQ(model.geometry.selected, (Nodes{chipB}));
+    EXPECT_TRUE(manager.cycleSelect(static_cast<CycleSelectDirection>(1)));
+    EXPECT_EQ(model.geometry.selected, (Nodes{chipA}));
+
+    find(FindQuery::AND, {nameCriterion("hip", true, false)}, static_cast<FindSelectMode>(1));
+    EXPECT_EQ(model.geometry.selected, (Nodes{chipA, chipB}));
+}
+
 TEST_F(FindManagerTest, FilterKeepsResultsWithAncestorsAndDescendants) {
     find(FindQuery::AND, {nameCriterion("Board", false, true)}, SELECT_ALL, true);
     std::map<GuiInterface*, bool> hidden(model.geometry.hiddenCalls.begin(), model.geometry.hiddenCalls.end());
