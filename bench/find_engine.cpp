@@ -62,14 +62,7 @@ struct Tree {
     }
 };
 
-struct Criteria {
-    std::vector<std::unique_ptr<QueryConstraint>> owned;
-    FindQuery query;
-    void add(QueryConstraint* c) {
-        owned.emplace_back(c);
-        query.addConstraint(c);
-    }
-};
+using Criteria = OwnedQuery;
 
 void specialCriteria(Criteria& c) {
     auto* name = new StringQueryConstraint(QueryConstraint::COMMON_CRITERIA,
