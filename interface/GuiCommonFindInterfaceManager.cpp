@@ -16,7 +16,12 @@
 #include "properties/enums/GeomTypeEnum.h"
 #include "properties/enums/GridCollapseSolarEnums.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <map>
+#include <new>
+#include <typeinfo>
 #include <unordered_set>
 #include <utility>
 
@@ -76,6 +81,85 @@ qardata::UnitProxy* lengthUnitProxy() {
 
 GuiInterface* asInterface(qarguinodes::GuiNode* node) { return dynamic_cast<GuiInterface*>(node); }
 
+// The chosen nodes of a filter, tested once for every node of the tree:
+// open addressing in a table of a power of two, with a multiplicative hash
+// in place of the division a bucket index would take. No node is null, so
+// null marks a free slot and is never held.
+class NodeLookup {
+public:
+    template <typename Iterator>
+    void assign(Iterator first, Iterator last) {
+        std::size_t count = 0;
+        for (Iterator it = first; it != last; ++it)
+            ++count;
+        std::size_t size = 16;
+        while (size < 2 * count)
+            size *= 2;
+        slots.assign(size, nullptr);
+        mask = size - 1;
+        for (Iterator it = first; it != last; ++it)
+            if (*it)
+                insert(*it);
+    }
+    bool contains(const qarguinodes::GuiNode* node) const {
+        if (!node)
+            return false;
+        for (std::size_t i = slotOf(node);; i = (i + 1) & mask) {
+            if (slots[i] == node)
+                return true;
+            if (!slots[i])
+                return false;
+        }
+    }
+
+private:
+    std::size_t slotOf(const qarguinodes::GuiNode* node) const {
+        const std::uint64_t key = reinterpret_cast<std::uintptr_t>(node);
+        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+    }
+    void insert(const qarguinodes::GuiNode* node) {
+        std::size_t i = slotOf(node);
+        while (slots[i] && slots[i] != node)
+            i = (i + 1) & mask;
+        slots[i] = node;
+    }
+
+    std::vector<const qarguinodes::GuiNode*> slots;
+    std::size_t mask = 0;
+};
+
+// The interface part of the tree nodes of one walk, remembered per class.
+// A node's class and where its tree-node part lies in the whole object fix
+// where its interface part lies, or that it has none; so the run-time type
+// search, which would otherwise cost as much as the rest of the walk, runs
+// once per kind of node rather than once per node. A few slots serve the
+// handful of node classes a host has; a class that finds its slot taken is
+// searched and takes it over.
+class InterfaceOfNode {
+public:
+    GuiInterface* operator()(qarguinodes::GuiNode* node) {
+        const std::type_info* type = &typeid(*node);
+        char* whole = static_cast<char*>(dynamic_cast<void*>(node));
+        const std::ptrdiff_t part = reinterpret_cast<char*>(node) - whole;
+        Slot& slot = slots[(reinterpret_cast<std::uintptr_t>(type) >> 4) % slots.size()];
+        if (slot.type != type || slot.part != part) {
+            GuiInterface* found = asInterface(node);
+            slot = {type, part, found != nullptr, found ? reinterpret_cast<char*>(found) - whole : 0};
+            return found;
+        }
+        return slot.isInterface ? std::launder(reinterpret_cast<GuiInterface*>(whole + slot.offset)) : nullptr;
+    }
+
+private:
+    struct Slot {
+        const std::type_info* type = nullptr;
+        std::ptrdiff_t part = 0;
+        bool isInterface = false;
+        std::ptrdiff_t offset = 0;
+    };
+    std::array<Slot, 16> slots{};
+};
+
 // The sets built for the results: membership of the results, and of the
 // ancestors of the results found by climbing, each chain stopped at an
 // ancestor already seen.
@@ -93,6 +177,25 @@ void climbAncestors(const std::vector<GuiInterface*>& nodes, NodeSet& seen, Visi
         }
     }
 }
+
+// Lends a manager's scratch to one operation and takes it back at its end.
+// A call that comes back in from the host meanwhile finds none and works
+// on scratch of its own.
+template <typename Scratch>
+class Lease {
+public:
+    explicit Lease(std::unique_ptr<Scratch>& home)
+        : home(home), held(home ? std::move(home) : std::make_unique<Scratch>()) {}
+    Lease(const Lease&) = delete;
+    Lease& operator=(const Lease&) = delete;
+    ~Lease() { home = std::move(held); }
+    Scratch& operator*() const { return *held; }
+    Scratch* operator->() const { return held.get(); }
+
+private:
+    std::unique_ptr<Scratch>& home;
+    std::unique_ptr<Scratch> held;
+};
 
 // The criteria joined by the operator: AND stops at the first criterion
 // that fails (true for none), OR at the first that matches (false for none).
@@ -119,6 +222,35 @@ struct GuiCommonFindInterfaceManager::Criterion {
     // Whether a node of another type than the criterion's has no property.
     bool typeTested;
     unsigned objectType;
+    // Set when the criterion is the library's own text criterion on the
+    // name: the name property built for a node would always have a valid
+    // value, so the text rule is applied to the name itself, with the
+    // wanted text taken once (null when it has no valid value, which never
+    // matches).
+    const StringQueryConstraint* nameRule;
+    const std::string* wantedName;
+};
+
+// What the walks of the trees need, kept between calls.
+struct GuiCommonFindInterfaceManager::Walk {
+    struct Pending {
+        const qarguinodes::GuiNode* node;
+        std::ptrdiff_t parent;
+    };
+    std::vector<Pending> stack;
+    std::vector<GuiInterface*> nodes;
+    // The nodes a filter keeps visible, and what the filter's walk found
+    // for each node of the tree in the order it listed them.
+    struct Filtered {
+        GuiInterface* node;
+        std::ptrdiff_t parent;
+        bool chosen;
+        // Chosen or below a chosen node.
+        bool keep;
+        bool chosenBelow;
+    };
+    NodeLookup chosen;
+    std::vector<Filtered> filtered;
 };
 
 // The properties that the manager builds for the special ids, made once
@@ -310,7 +442,16 @@ void GuiCommonFindInterfaceManager::find(const FindQuery& query, const FindActio
                                         plain->getCriteriaType() == QueryConstraint::GEOMETRY_CRITERIA) ||
                                        (searchMode == FIND_ATTRIBUTES &&
                                         plain->getCriteriaType() == QueryConstraint::ATTRIBUTE_CRITERIA));
-        out.push_back({c, c->getAssociatedVariableId(), ownKind, plain ? plain->getObjectType() : 0});
+        Criterion described{c, c->getAssociatedVariableId(), ownKind, plain ? plain->getObjectType() : 0, nullptr,
+                            nullptr};
+        // Only the class itself: a host's own kind may match otherwise.
+        if (described.id == kNameId && typeid(*c) == typeid(StringQueryConstraint)) {
+            described.nameRule = static_cast<const StringQueryConstraint*>(c);
+            const auto* wanted = static_cast<const qardata::Value<std::string>*>(described.nameRule->getProperty());
+            if (wanted && wanted->hasValue() && wanted->isValid())
+                described.wantedName = &wanted->getStoredValue();
+        }
+        out.push_back(described);
     };
 
     std::vector<Criterion> criteria;
@@ -325,18 +466,25 @@ void GuiCommonFindInterfaceManager::find(const FindQuery& query, const FindActio
         if (preProcessAttributeData(attributeCriteria, op, groups)) {
             for (QueryConstraintInterface* g : groups)
                 describe(g, criteria);
-            std::vector<GuiInterface*> nodes;
-            getAllGeometryNodes(nodes);
-            matchConstraints(criteria, op, results, nodes);
+            // Each node is matched as the walk reaches it, in the order the
+            // walk lists it.
+            Lease<Walk> scratch(walk);
+            walkGeometryTree(*scratch, [this, &criteria, op](GuiInterface* node, std::ptrdiff_t) {
+                if (criteria.empty() ? op == FindQuery::AND : matchConstraints(criteria, op, node))
+                    results.push_back(node);
+            });
+            shrinkResults();
         }
         for (QueryConstraintInterface* g : groups)
             delete g;
     } else {
         for (QueryConstraint* c : attributeCriteria)
             describe(c, criteria);
-        std::vector<GuiInterface*> nodes;
-        getAllAttributeNodes(nodes);
-        matchConstraints(criteria, op, results, nodes);
+        Lease<Walk> scratch(walk);
+        scratch->nodes.clear();
+        getAllAttributeNodes(scratch->nodes);
+        matchConstraints(criteria, op, results, scratch->nodes);
+        shrinkResults();
     }
     specials.reset();
 
@@ -426,6 +574,8 @@ const qardata::Property* GuiCommonFindInterfaceManager::getDataSetVariableProper
 bool GuiCommonFindInterfaceManager::matchConstraints(const std::vector<Criterion>& criteria,
                                                      FindQuery::LogicalOperator op, GuiInterface* node) {
     const bool result = combine(criteria, op, [this, node](const Criterion& c) {
+        if (c.nameRule)
+            return c.wantedName && c.nameRule->match(node->getName(), *c.wantedName);
         const qardata::Property* p = getVariableProperty(node, c);
         return p && c.constraint && c.constraint->matchProperty(p);
     });
@@ -442,15 +592,20 @@ void GuiCommonFindInterfaceManager::matchConstraints(const std::vector<Criterion
             out.insert(out.end(), nodes.begin(), nodes.end());
         return;
     }
-    out.reserve(out.size() + nodes.size());
     for (GuiInterface* node : nodes)
         if (matchConstraints(criteria, op, node))
             out.push_back(node);
-    out.shrink_to_fit();
 }
 
-void GuiCommonFindInterfaceManager::getAllGeometryNodes(std::vector<GuiInterface*>& nodes,
-                                                        std::vector<std::ptrdiff_t>* parents) {
+void GuiCommonFindInterfaceManager::shrinkResults() {
+    // A find with few results after one with many gives the room back.
+    if (results.capacity() > 2 * results.size() + 4096)
+        results.shrink_to_fit();
+}
+
+template <typename Visit>
+void GuiCommonFindInterfaceManager::walkGeometryTree(Walk& w, Visit visit) {
+    w.stack.clear();
     GuiCommonGeometryManagerInterface* manager = model ? model->getGeometryManager() : nullptr;
     if (!manager)
         return;
@@ -461,27 +616,29 @@ void GuiCommonFindInterfaceManager::getAllGeometryNodes(std::vector<GuiInterface
     // An explicit stack: the host's tree may be far deeper than the call
     // stack allows. A child that is not an interface node is not listed,
     // but its own children are.
-    struct Pending {
-        const qarguinodes::GuiNode* node;
-        std::ptrdiff_t parent;
-    };
-    std::vector<Pending> stack{{root, -1}};
-    while (!stack.empty()) {
-        const Pending top = stack.back();
-        stack.pop_back();
+    std::ptrdiff_t listed = 0;
+    InterfaceOfNode interfaceOf;
+    w.stack.push_back({root, -1});
+    while (!w.stack.empty()) {
+        const Walk::Pending top = w.stack.back();
+        w.stack.pop_back();
         std::ptrdiff_t self = top.parent;
-        if (GuiInterface* listed = asInterface(const_cast<qarguinodes::GuiNode*>(top.node))) {
-            self = static_cast<std::ptrdiff_t>(nodes.size());
-            nodes.push_back(listed);
-            if (parents)
-                parents->push_back(top.parent);
+        if (GuiInterface* node = interfaceOf(const_cast<qarguinodes::GuiNode*>(top.node))) {
+            self = listed++;
+            visit(node, top.parent);
         }
-        const std::list<qarguinodes::GuiNode*>& children = top.node->getChildren();
-        for (auto it = children.rbegin(); it != children.rend(); ++it)
-            if (*it)
-                stack.push_back({*it, self});
+        // The children go on the stack last first, so that the first is
+        // reached next. The list is read front to back, in the order its
+        // entries were most likely allocated, and the entries just pushed
+        // are then turned round.
+        const std::size_t first = w.stack.size();
+        for (qarguinodes::GuiNode* child : top.node->getChildren())
+            if (child)
+                w.stack.push_back({child, self});
+        std::reverse(w.stack.begin() + static_cast<std::ptrdiff_t>(first), w.stack.end());
     }
 }
+
 
 void GuiCommonFindInterfaceManager::getAllAttributeNodes(std::vector<GuiInterface*>& nodes) {
     GuiCommonAttributeManagerInterface* manager = model ? model->getAttributeManager() : nullptr;
@@ -572,64 +729,67 @@ bool GuiCommonFindInterfaceManager::cycleSelect(CycleSelectDirection direction) 
 // --- filtering ---
 
 void GuiCommonFindInterfaceManager::applyFilter(const std::list<GuiInterface*>& given) {
+    Lease<Walk> scratch(walk);
+    scratch->chosen.assign(given.begin(), given.end());
+    filterToChosen(*scratch);
+}
+
+void GuiCommonFindInterfaceManager::filterToChosen(Walk& w) {
+    const NodeLookup& chosen = w.chosen;
     if (filterState == GEOMETRY_FILTER) {
         GuiCommonGeometryManagerInterface* geometry = model ? model->getGeometryManager() : nullptr;
         if (!geometry)
             return;
-        std::vector<GuiInterface*> nodes;
-        std::vector<std::ptrdiff_t> parents;
-        getAllGeometryNodes(nodes, &parents);
-        NodeSet chosen(given.begin(), given.end());
         // A node stays when it is chosen or lies below a chosen node
-        // (parents come before their children), or when a chosen node lies
-        // below it (one pass from the leaves up).
-        std::vector<char> keep(nodes.size(), 0);
-        std::vector<char> chosenBelow(nodes.size(), 0);
-        for (std::size_t i = 0; i < nodes.size(); ++i)
-            keep[i] = chosen.count(nodes[i]) || (parents[i] >= 0 && keep[parents[i]]);
-        for (std::size_t i = nodes.size(); i-- > 0;)
-            if (parents[i] >= 0 && (chosenBelow[i] || chosen.count(nodes[i])))
-                chosenBelow[parents[i]] = 1;
-        for (std::size_t i = 0; i < nodes.size(); ++i)
-            geometry->setHiddenByFilter(nodes[i], !(keep[i] || chosenBelow[i]));
+        // (parents come before their children, so this is known as the
+        // walk reaches it), or when a chosen node lies below it (one pass
+        // from the leaves up). Each node is looked up among the chosen once.
+        std::vector<Walk::Filtered>& filtered = w.filtered;
+        filtered.clear();
+        walkGeometryTree(w, [&filtered, &chosen](GuiInterface* node, std::ptrdiff_t parent) {
+            const bool isChosen = chosen.contains(node);
+            const bool keep = isChosen || (parent >= 0 && filtered[static_cast<std::size_t>(parent)].keep);
+            filtered.push_back({node, parent, isChosen, keep, false});
+        });
+        for (std::size_t i = filtered.size(); i-- > 0;) {
+            const Walk::Filtered& f = filtered[i];
+            if (f.parent >= 0 && (f.chosenBelow || f.chosen))
+                filtered[static_cast<std::size_t>(f.parent)].chosenBelow = true;
+        }
+        for (const Walk::Filtered& f : filtered)
+            geometry->setHiddenByFilter(f.node, !(f.keep || f.chosenBelow));
         geometry->filterApplied();
         return;
     }
     GuiCommonAttributeManagerInterface* attributes = model ? model->getAttributeManager() : nullptr;
     if (!attributes)
         return;
-    std::vector<GuiInterface*> nodes;
-    getAllAttributeNodes(nodes);
-    const NodeSet chosen(given.begin(), given.end());
-    for (GuiInterface* node : nodes)
-        attributes->setHiddenByFilter(node, chosen.count(node) == 0);
+    w.nodes.clear();
+    getAllAttributeNodes(w.nodes);
+    for (GuiInterface* node : w.nodes)
+        attributes->setHiddenByFilter(node, !chosen.contains(node));
     attributes->filterApplied();
 }
 
 void GuiCommonFindInterfaceManager::performFilter() {
-    applyFilter(std::list<GuiInterface*>(results.begin(), results.end()));
+    Lease<Walk> scratch(walk);
+    Walk& w = *scratch;
+    w.chosen.assign(results.begin(), results.end());
+    filterToChosen(w);
     if (filterState != GEOMETRY_FILTER)
         return;
     GuiCommonGeometryManagerInterface* geometry = model ? model->getGeometryManager() : nullptr;
     if (!geometry)
         return;
     // A result is a leaf result when it has children but no other result
-    // below it; one pass from the leaves up tells, per node, whether a
-    // result lies below it.
-    std::vector<GuiInterface*> nodes;
-    std::vector<std::ptrdiff_t> parents;
-    getAllGeometryNodes(nodes, &parents);
-    const NodeSet resultSet(results.begin(), results.end());
-    std::vector<char> resultBelow(nodes.size(), 0);
-    for (std::size_t i = nodes.size(); i-- > 0;)
-        if (parents[i] >= 0 && (resultBelow[i] || resultSet.count(nodes[i])))
-            resultBelow[parents[i]] = 1;
+    // below it. The filter's walk just told, per node, whether it is a
+    // result and whether a result lies below it.
     NodeSet leafResults;
-    for (std::size_t i = 0; i < nodes.size(); ++i)
-        if (!resultBelow[i] && resultSet.count(nodes[i])) {
-            auto* g = dynamic_cast<GuiCommonGeometryInterface*>(nodes[i]);
+    for (const Walk::Filtered& f : w.filtered)
+        if (f.chosen && !f.chosenBelow) {
+            auto* g = dynamic_cast<GuiCommonGeometryInterface*>(f.node);
             if (g && g->hasChildren())
-                leafResults.insert(nodes[i]);
+                leafResults.insert(f.node);
         }
     std::list<GuiInterface*> leaves;
     for (GuiInterface* r : results)
@@ -644,16 +804,16 @@ bool GuiCommonFindInterfaceManager::removeFilter() {
         return false;
     if (filterState == GEOMETRY_FILTER) {
         if (GuiCommonGeometryManagerInterface* geometry = model ? model->getGeometryManager() : nullptr) {
-            std::vector<GuiInterface*> nodes;
-            getAllGeometryNodes(nodes);
-            for (GuiInterface* node : nodes)
-                geometry->setHiddenByFilter(node, false);
+            Lease<Walk> scratch(walk);
+            walkGeometryTree(*scratch,
+                             [geometry](GuiInterface* node, std::ptrdiff_t) { geometry->setHiddenByFilter(node, false); });
             geometry->filterRemoved();
         }
     } else if (GuiCommonAttributeManagerInterface* attributes = model ? model->getAttributeManager() : nullptr) {
-        std::vector<GuiInterface*> nodes;
-        getAllAttributeNodes(nodes);
-        for (GuiInterface* node : nodes)
+        Lease<Walk> scratch(walk);
+        scratch->nodes.clear();
+        getAllAttributeNodes(scratch->nodes);
+        for (GuiInterface* node : scratch->nodes)
             attributes->setHiddenByFilter(node, false);
         attributes->filterRemoved();
     }
@@ -697,7 +857,9 @@ void GuiCommonFindInterfaceManager::deleteNodes(const std::list<GuiInterface*>& 
 }
 
 void GuiCommonFindInterfaceManager::onProjectLoaded() {
-    results.clear();
+    // The old project's nodes are gone: so is the room they took.
+    std::vector<GuiInterface*>().swap(results);
+    walk.reset();
     cyclePosition = 0;
     state.setResultsCount(0);
     filterState = NO_FILTER;
