@@ -142,44 +142,32 @@ void nameCriterion(Criteria& c) {
     c.add(name);
 }
 
-void BM_FindByName(benchmark::State& state) {
+// One find, timed over and over, beside the plain loop.
+template <typename Fill>
+void findBeside(benchmark::State& state, bool withSheets, Fill fill) {
     qarcoreinterface::testing::setCalvane(true);
-    Tree tree(static_cast<int>(state.range(0)), false);
+    Tree tree(static_cast<int>(state.range(0)), withSheets);
     GuiCommonFindInterfaceManager manager(&tree.model);
     Criteria c;
-    nameCriterion(c);
+    fill(c);
     const double seconds = timed(state, [&] { manager.find(c.query, FindAction()); });
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(tree.nodes.size()));
     state.SetComplexityN(state.range(0));
     compareWithPlainLoop(state, tree, seconds);
 }
 
-void BM_FindBySpecialCriteria(benchmark::State& state) {
-    qarcoreinterface::testing::setCalvane(true);
-    Tree tree(static_cast<int>(state.range(0)), false);
-    GuiCommonFindInterfaceManager manager(&tree.model);
-    Criteria c;
-    specialCriteria(c);
-    const double seconds = timed(state, [&] { manager.find(c.query, FindAction()); });
-    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(tree.nodes.size()));
-    state.SetComplexityN(state.range(0));
-    compareWithPlainLoop(state, tree, seconds);
-}
+void BM_FindByName(benchmark::State& state) { findBeside(state, false, nameCriterion); }
+
+void BM_FindBySpecialCriteria(benchmark::State& state) { findBeside(state, false, specialCriteria); }
 
 void BM_FindWithOneSheetCriterion(benchmark::State& state) {
-    qarcoreinterface::testing::setCalvane(true);
-    Tree tree(static_cast<int>(state.range(0)), true);
-    GuiCommonFindInterfaceManager manager(&tree.model);
-    Criteria c;
-    specialCriteria(c);
-    auto* hidden = new BoolQueryConstraint(QueryConstraint::COMMON_CRITERIA,
-                                           new qardata::Value<bool>("hide", 2, 132, false), 0);
-    hidden->setValue(true);
-    c.add(hidden);
-    const double seconds = timed(state, [&] { manager.find(c.query, FindAction()); });
-    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(tree.nodes.size()));
-    state.SetComplexityN(state.range(0));
-    compareWithPlainLoop(state, tree, seconds);
+    findBeside(state, true, [](Criteria& c) {
+        specialCriteria(c);
+        auto* hidden = new BoolQueryConstraint(QueryConstraint::COMMON_CRITERIA,
+                                               new qardata::Value<bool>("hide", 2, 132, false), 0);
+        hidden->setValue(true);
+        c.add(hidden);
+    });
 }
 
 void BM_ApplyAndRemoveFilter(benchmark::State& state) {

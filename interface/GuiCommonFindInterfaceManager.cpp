@@ -81,51 +81,94 @@ qardata::UnitProxy* lengthUnitProxy() {
 
 GuiInterface* asInterface(qarguinodes::GuiNode* node) { return dynamic_cast<GuiInterface*>(node); }
 
-// The chosen nodes of a filter, tested once for every node of the tree:
-// open addressing in a table of a power of two, with a multiplicative hash
-// in place of the division a bucket index would take. No node is null, so
-// null marks a free slot and is never held.
-class NodeLookup {
+// What a filter knows of the nodes that matter to it, looked up once for
+// every node of the tree: whether a node is chosen, and whether a chosen
+// node lies below it. Open addressing in a table of a power of two, with a
+// multiplicative hash in place of the division a bucket index would take.
+// No node is null, so null marks a free slot and is never held.
+class NodeMarks {
 public:
-    template <typename Iterator>
-    void assign(Iterator first, Iterator last) {
+    enum : unsigned char { kChosen = 1, kAboveChosen = 2 };
+
+    // Marks the given nodes chosen and every node of their parent chains
+    // as lying above a chosen node. A chain stops at a node marked so
+    // already: all of its own chain is marked then.
+    template <typename Range>
+    void markChosen(const Range& chosen) {
         std::size_t count = 0;
-        for (Iterator it = first; it != last; ++it)
-            ++count;
-        std::size_t size = 16;
-        while (size < 2 * count)
-            size *= 2;
-        slots.assign(size, nullptr);
-        mask = size - 1;
-        for (Iterator it = first; it != last; ++it)
-            if (*it)
-                insert(*it);
+        for (const GuiInterface* node : chosen)
+            count += node != nullptr;
+        reset(count);
+        for (const GuiInterface* node : chosen)
+            if (node)
+                mark(node, kChosen);
+        for (const GuiInterface* node : chosen) {
+            if (!node)
+                continue;
+            for (const qarguinodes::GuiNode* p = node->getParent(); p && !(of(p) & kAboveChosen); p = p->getParent())
+                mark(p, kAboveChosen);
+        }
     }
-    bool contains(const qarguinodes::GuiNode* node) const {
+    unsigned char of(const qarguinodes::GuiNode* node) const {
         if (!node)
-            return false;
+            return 0;
         for (std::size_t i = slotOf(node);; i = (i + 1) & mask) {
-            if (slots[i] == node)
-                return true;
-            if (!slots[i])
-                return false;
+            if (keys[i] == node)
+                return marks[i];
+            if (!keys[i])
+                return 0;
         }
     }
 
 private:
+    void reset(std::size_t expected) {
+        std::size_t size = 16;
+        while (size < 2 * expected)
+            size *= 2;
+        keys.assign(size, nullptr);
+        marks.assign(size, 0);
+        mask = size - 1;
+        used = 0;
+    }
     std::size_t slotOf(const qarguinodes::GuiNode* node) const {
         const std::uint64_t key = reinterpret_cast<std::uintptr_t>(node);
         return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & mask;
     }
-    void insert(const qarguinodes::GuiNode* node) {
+    void mark(const qarguinodes::GuiNode* node, unsigned char bits) {
+        if (2 * (used + 1) > keys.size())
+            grow();
         std::size_t i = slotOf(node);
-        while (slots[i] && slots[i] != node)
+        while (keys[i] && keys[i] != node)
             i = (i + 1) & mask;
-        slots[i] = node;
+        if (!keys[i]) {
+            keys[i] = node;
+            ++used;
+        }
+        marks[i] = static_cast<unsigned char>(marks[i] | bits);
+    }
+    void grow() {
+        std::vector<const qarguinodes::GuiNode*> oldKeys;
+        std::vector<unsigned char> oldMarks;
+        oldKeys.swap(keys);
+        oldMarks.swap(marks);
+        const std::size_t size = 2 * oldKeys.size();
+        keys.assign(size, nullptr);
+        marks.assign(size, 0);
+        mask = size - 1;
+        for (std::size_t j = 0; j < oldKeys.size(); ++j)
+            if (oldKeys[j]) {
+                std::size_t i = slotOf(oldKeys[j]);
+                while (keys[i])
+                    i = (i + 1) & mask;
+                keys[i] = oldKeys[j];
+                marks[i] = oldMarks[j];
+            }
     }
 
-    std::vector<const qarguinodes::GuiNode*> slots;
+    std::vector<const qarguinodes::GuiNode*> keys;
+    std::vector<unsigned char> marks;
     std::size_t mask = 0;
+    std::size_t used = 0;
 };
 
 // The interface part of the tree nodes of one walk, remembered per class.
@@ -239,18 +282,10 @@ struct GuiCommonFindInterfaceManager::Walk {
     };
     std::vector<Pending> stack;
     std::vector<GuiInterface*> nodes;
-    // The nodes a filter keeps visible, and what the filter's walk found
-    // for each node of the tree in the order it listed them.
-    struct Filtered {
-        GuiInterface* node;
-        std::ptrdiff_t parent;
-        bool chosen;
-        // Chosen or below a chosen node.
-        bool keep;
-        bool chosenBelow;
-    };
-    NodeLookup chosen;
-    std::vector<Filtered> filtered;
+    // The nodes a filter keeps visible, and per node of the filter's walk
+    // whether it is chosen or lies below a chosen node.
+    NodeMarks marks;
+    std::vector<char> underChosen;
 };
 
 // The properties that the manager builds for the special ids, made once
@@ -730,34 +765,29 @@ bool GuiCommonFindInterfaceManager::cycleSelect(CycleSelectDirection direction) 
 
 void GuiCommonFindInterfaceManager::applyFilter(const std::list<GuiInterface*>& given) {
     Lease<Walk> scratch(walk);
-    scratch->chosen.assign(given.begin(), given.end());
+    scratch->marks.markChosen(given);
     filterToChosen(*scratch);
 }
 
 void GuiCommonFindInterfaceManager::filterToChosen(Walk& w) {
-    const NodeLookup& chosen = w.chosen;
+    const NodeMarks& marks = w.marks;
     if (filterState == GEOMETRY_FILTER) {
         GuiCommonGeometryManagerInterface* geometry = model ? model->getGeometryManager() : nullptr;
         if (!geometry)
             return;
-        // A node stays when it is chosen or lies below a chosen node
-        // (parents come before their children, so this is known as the
-        // walk reaches it), or when a chosen node lies below it (one pass
-        // from the leaves up). Each node is looked up among the chosen once.
-        std::vector<Walk::Filtered>& filtered = w.filtered;
-        filtered.clear();
-        walkGeometryTree(w, [&filtered, &chosen](GuiInterface* node, std::ptrdiff_t parent) {
-            const bool isChosen = chosen.contains(node);
-            const bool keep = isChosen || (parent >= 0 && filtered[static_cast<std::size_t>(parent)].keep);
-            filtered.push_back({node, parent, isChosen, keep, false});
+        // A node stays when it is chosen, lies below a chosen node (parents
+        // come before their children, so this is known as the walk reaches
+        // it), or has a chosen node below it (its mark from the chosen
+        // nodes' parent chains). Each node is told as the walk reaches it.
+        std::vector<char>& underChosen = w.underChosen;
+        underChosen.clear();
+        walkGeometryTree(w, [&underChosen, &marks, geometry](GuiInterface* node, std::ptrdiff_t parent) {
+            const unsigned char mark = marks.of(node);
+            const bool under = (mark & NodeMarks::kChosen) ||
+                               (parent >= 0 && underChosen[static_cast<std::size_t>(parent)]);
+            underChosen.push_back(under);
+            geometry->setHiddenByFilter(node, !(under || (mark & NodeMarks::kAboveChosen)));
         });
-        for (std::size_t i = filtered.size(); i-- > 0;) {
-            const Walk::Filtered& f = filtered[i];
-            if (f.parent >= 0 && (f.chosenBelow || f.chosen))
-                filtered[static_cast<std::size_t>(f.parent)].chosenBelow = true;
-        }
-        for (const Walk::Filtered& f : filtered)
-            geometry->setHiddenByFilter(f.node, !(f.keep || f.chosenBelow));
         geometry->filterApplied();
         return;
     }
@@ -767,14 +797,14 @@ void GuiCommonFindInterfaceManager::filterToChosen(Walk& w) {
     w.nodes.clear();
     getAllAttributeNodes(w.nodes);
     for (GuiInterface* node : w.nodes)
-        attributes->setHiddenByFilter(node, !chosen.contains(node));
+        attributes->setHiddenByFilter(node, !(marks.of(node) & NodeMarks::kChosen));
     attributes->filterApplied();
 }
 
 void GuiCommonFindInterfaceManager::performFilter() {
     Lease<Walk> scratch(walk);
     Walk& w = *scratch;
-    w.chosen.assign(results.begin(), results.end());
+    w.marks.markChosen(results);
     filterToChosen(w);
     if (filterState != GEOMETRY_FILTER)
         return;
@@ -782,19 +812,14 @@ void GuiCommonFindInterfaceManager::performFilter() {
     if (!geometry)
         return;
     // A result is a leaf result when it has children but no other result
-    // below it. The filter's walk just told, per node, whether it is a
-    // result and whether a result lies below it.
-    NodeSet leafResults;
-    for (const Walk::Filtered& f : w.filtered)
-        if (f.chosen && !f.chosenBelow) {
-            auto* g = dynamic_cast<GuiCommonGeometryInterface*>(f.node);
-            if (g && g->hasChildren())
-                leafResults.insert(f.node);
-        }
+    // below it, that is when it lies on no other result's parent chain.
     std::list<GuiInterface*> leaves;
     for (GuiInterface* r : results)
-        if (leafResults.count(r))
-            leaves.push_back(r);
+        if (!(w.marks.of(r) & NodeMarks::kAboveChosen)) {
+            auto* g = dynamic_cast<GuiCommonGeometryInterface*>(r);
+            if (g && g->hasChildren())
+                leaves.push_back(r);
+        }
     if (!leaves.empty())
         geometry->markLeafResults(leaves);
 }

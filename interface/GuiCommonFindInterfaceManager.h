@@ -141,8 +141,7 @@ private:
     void walkGeometryTree(Walk& walk, Visit visit);
     void getAllAttributeNodes(std::vector<GuiInterface*>& nodes);
     // Sets the hidden-by-filter flags of the filtered tree so that the
-    // walk's chosen nodes stay visible; a geometry filter leaves the
-    // walk's per-node flags for the leaf results.
+    // nodes marked chosen in the walk's scratch stay visible.
     void filterToChosen(Walk& walk);
     void shrinkResults();
     void performFilter();
