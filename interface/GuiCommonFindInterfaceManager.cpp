@@ -276,11 +276,14 @@ struct GuiCommonFindInterfaceManager::Criterion {
 
 // What the walks of the trees need, kept between calls.
 struct GuiCommonFindInterfaceManager::Walk {
-    struct Pending {
-        const qarguinodes::GuiNode* node;
+    // One level of the walk: the children of a node still to be reached,
+    // and the index of the node (or of its nearest listed ancestor).
+    struct Level {
+        std::list<qarguinodes::GuiNode*>::const_iterator next;
+        std::list<qarguinodes::GuiNode*>::const_iterator end;
         std::ptrdiff_t parent;
     };
-    std::vector<Pending> stack;
+    std::vector<Level> levels;
     std::vector<GuiInterface*> nodes;
     // The nodes a filter keeps visible, and per node of the filter's walk
     // whether it is chosen or lies below a chosen node.
@@ -640,7 +643,7 @@ void GuiCommonFindInterfaceManager::shrinkResults() {
 
 template <typename Visit>
 void GuiCommonFindInterfaceManager::walkGeometryTree(Walk& w, Visit visit) {
-    w.stack.clear();
+    w.levels.clear();
     GuiCommonGeometryManagerInterface* manager = model ? model->getGeometryManager() : nullptr;
     if (!manager)
         return;
@@ -648,29 +651,36 @@ void GuiCommonFindInterfaceManager::walkGeometryTree(Walk& w, Visit visit) {
     GuiInterface* root = manager->getRootNode();
     if (!root)
         return;
-    // An explicit stack: the host's tree may be far deeper than the call
-    // stack allows. A child that is not an interface node is not listed,
-    // but its own children are.
+    // An explicit stack of the levels entered: the host's tree may be far
+    // deeper than the call stack allows. A child that is not an interface
+    // node is not listed, but its own children are. Each children list is
+    // read as the walk goes, one entry ahead of the child being visited,
+    // so that reading the list overlaps with the work on each child; a
+    // child visited leaves the list without harm to the walk.
     std::ptrdiff_t listed = 0;
     InterfaceOfNode interfaceOf;
-    w.stack.push_back({root, -1});
-    while (!w.stack.empty()) {
-        const Walk::Pending top = w.stack.back();
-        w.stack.pop_back();
-        std::ptrdiff_t self = top.parent;
-        if (GuiInterface* node = interfaceOf(const_cast<qarguinodes::GuiNode*>(top.node))) {
+    auto enter = [&](qarguinodes::GuiNode* n, std::ptrdiff_t parent) {
+        std::ptrdiff_t self = parent;
+        if (GuiInterface* node = interfaceOf(n)) {
             self = listed++;
-            visit(node, top.parent);
+            visit(node, parent);
         }
-        // The children go on the stack last first, so that the first is
-        // reached next. The list is read front to back, in the order its
-        // entries were most likely allocated, and the entries just pushed
-        // are then turned round.
-        const std::size_t first = w.stack.size();
-        for (qarguinodes::GuiNode* child : top.node->getChildren())
-            if (child)
-                w.stack.push_back({child, self});
-        std::reverse(w.stack.begin() + static_cast<std::ptrdiff_t>(first), w.stack.end());
+        const std::list<qarguinodes::GuiNode*>& children = n->getChildren();
+        if (!children.empty())
+            w.levels.push_back({children.begin(), children.end(), self});
+    };
+    enter(root, -1);
+    while (!w.levels.empty()) {
+        Walk::Level& top = w.levels.back();
+        if (top.next == top.end) {
+            w.levels.pop_back();
+            continue;
+        }
+        qarguinodes::GuiNode* child = *top.next;
+        ++top.next;
+        const std::ptrdiff_t parent = top.parent;
+        if (child)
+            enter(child, parent);
     }
 }
 
