@@ -156,8 +156,9 @@ private:
     // only for a criterion that needs it.
     std::unique_ptr<qardata::DataSet> currentDataSet;
     std::unique_ptr<SpecialProperties> specials;
-    // The scratch of the tree walks, kept from one walk to the next so that
-    // a large tree is not laid out in fresh memory on every find.
+    // The scratch of the tree walks (their levels, the attribute nodes, the
+    // filter's marks), kept from one walk to the next so that the walks of
+    // a large tree do not take fresh memory on every call.
     std::unique_ptr<Walk> walk;
     std::vector<GuiInterface*> results;
     std::size_t cyclePosition = 0;
