@@ -1,6 +1,12 @@
-// The find engine over a large host tree: finds by special criteria and by
-// one sheet criterion, the filter, and deleting results. Every one should
-// grow linearly with the nodes.
+// The find engine over a large host tree: finds by the name, by special
+// criteria and by one sheet criterion, the filter, and deleting results.
+// Every one should grow linearly with the nodes: each runs at three sizes
+// ten times apart and prints the fit to a linear growth.
+//
+// The reference is a plain loop over the same host nodes that lower-cases
+// each name and searches it, the name criterion's rule without the engine.
+// The finds by name measure it in the same run and print their share of
+// its speed ("of_loop").
 #include "tests/interface/find/FindHost.h"
 
 #include "interface/QueryConstraint.h"
@@ -11,7 +17,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstddef>
 #include <memory>
+#include <string>
 #include <vector>
 
 using namespace findtest;
@@ -62,22 +71,12 @@ struct Tree {
     }
 };
 
-struct Criteria {
-    std::vector<std::unique_ptr<QueryConstraint>> owned;
-    FindQuery query;
-    void add(QueryConstraint* c) {
-        owned.emplace_back(c);
-        query.addConstraint(c);
-    }
-};
+using Criteria = OwnedQuery;
+
+void nameCriterion(Criteria& c);
 
 void specialCriteria(Criteria& c) {
-    auto* name = new StringQueryConstraint(QueryConstraint::COMMON_CRITERIA,
-                                           new qardata::Value<std::string>("name", 1, 128, ""), 0);
-    name->setValue("chip");
-    name->setPartialMatch(true);
-    name->setCaseSensitive(false);
-    c.add(name);
+    nameCriterion(c);
     auto* type = new EnumQueryConstraint(QueryConstraint::COMMON_CRITERIA, new qardata::GeomTypeEnum(true), 0);
     type->setValue(FindGeomTypeInterface::getGeomTypeEnumValue(geometryCuboid));
     c.add(type);
@@ -88,30 +87,87 @@ void specialCriteria(Criteria& c) {
     c.add(power);
 }
 
-void BM_FindBySpecialCriteria(benchmark::State& state) {
-    qarcoreinterface::testing::setCalvane(true);
-    Tree tree(static_cast<int>(state.range(0)), false);
-    GuiCommonFindInterfaceManager manager(&tree.model);
-    Criteria c;
-    specialCriteria(c);
-    for (auto _ : state)
-        manager.find(c.query, FindAction());
-    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(tree.nodes.size()));
+// How many of the tree's names hold "chip" in any letter case, found the
+// plain way.
+std::size_t plainNameLoop(const Tree& tree) {
+    std::size_t found = 0;
+    for (const auto& node : tree.nodes) {
+        std::string name = node->getName();
+        for (char& c : name)
+            if (c >= 'A' && c <= 'Z')
+                c = static_cast<char>(c - 'A' + 'a');
+        if (name.find("chip") != std::string::npos)
+            ++found;
+    }
+    return found;
 }
 
-void BM_FindWithOneSheetCriterion(benchmark::State& state) {
+void BM_PlainNameLoop(benchmark::State& state) {
+    Tree tree(static_cast<int>(state.range(0)), false);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(plainNameLoop(tree));
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(tree.nodes.size()));
+    state.SetComplexityN(state.range(0));
+}
+
+// Times the plain loop as often as the benchmark ran and prints the find's
+// share of its speed.
+void compareWithPlainLoop(benchmark::State& state, const Tree& tree, double findSeconds) {
+    const auto start = std::chrono::steady_clock::now();
+    for (benchmark::IterationCount i = 0; i < state.iterations(); ++i)
+        benchmark::DoNotOptimize(plainNameLoop(tree));
+    const double loopSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.counters["loop_per_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * static_cast<double>(tree.nodes.size()) / loopSeconds);
+    state.counters["of_loop"] = loopSeconds / findSeconds;
+}
+
+template <typename Run>
+double timed(benchmark::State& state, Run run) {
+    double seconds = 0.0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        run();
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    return seconds;
+}
+
+void nameCriterion(Criteria& c) {
+    auto* name = new StringQueryConstraint(QueryConstraint::COMMON_CRITERIA,
+                                           new qardata::Value<std::string>("name", 1, 128, ""), 0);
+    name->setValue("chip");
+    name->setPartialMatch(true);
+    name->setCaseSensitive(false);
+    c.add(name);
+}
+
+// One find, timed over and over, beside the plain loop.
+template <typename Fill>
+void findBeside(benchmark::State& state, bool withSheets, Fill fill) {
     qarcoreinterface::testing::setCalvane(true);
-    Tree tree(static_cast<int>(state.range(0)), true);
+    Tree tree(static_cast<int>(state.range(0)), withSheets);
     GuiCommonFindInterfaceManager manager(&tree.model);
     Criteria c;
-    specialCriteria(c);
-    auto* hidden = new BoolQueryConstraint(QueryConstraint::COMMON_CRITERIA,
-                                           new qardata::Value<bool>("hide", 2, 132, false), 0);
-    hidden->setValue(true);
-    c.add(hidden);
-    for (auto _ : state)
-        manager.find(c.query, FindAction());
+    fill(c);
+    const double seconds = timed(state, [&] { manager.find(c.query, FindAction()); });
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(tree.nodes.size()));
+    state.SetComplexityN(state.range(0));
+    compareWithPlainLoop(state, tree, seconds);
+}
+
+void BM_FindByName(benchmark::State& state) { findBeside(state, false, nameCriterion); }
+
+void BM_FindBySpecialCriteria(benchmark::State& state) { findBeside(state, false, specialCriteria); }
+
+void BM_FindWithOneSheetCriterion(benchmark::State& state) {
+    findBeside(state, true, [](Criteria& c) {
+        specialCriteria(c);
+        auto* hidden = new BoolQueryConstraint(QueryConstraint::COMMON_CRITERIA,
+                                               new qardata::Value<bool>("hide", 2, 132, false), 0);
+        hidden->setValue(true);
+        c.add(hidden);
+    });
 }
 
 void BM_ApplyAndRemoveFilter(benchmark::State& state) {
@@ -128,6 +184,7 @@ void BM_ApplyAndRemoveFilter(benchmark::State& state) {
         manager.removeFilter();
     }
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(tree.nodes.size()));
+    state.SetComplexityN(state.range(0));
 }
 
 void BM_DeleteResults(benchmark::State& state) {
@@ -150,12 +207,20 @@ void BM_DeleteResults(benchmark::State& state) {
         manager.deleteNodes(doomed);
     }
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(tree.nodes.size()));
+    state.SetComplexityN(state.range(0));
+}
+
+// Three sizes ten times apart; the fit prints the growth.
+void sizes(benchmark::internal::Benchmark* b) {
+    b->RangeMultiplier(10)->Range(10000, 1000000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 }
 
 } // namespace
 
-BENCHMARK(BM_FindBySpecialCriteria)->RangeMultiplier(10)->Range(100000, 1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FindWithOneSheetCriterion)->RangeMultiplier(10)->Range(100000, 1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ApplyAndRemoveFilter)->RangeMultiplier(10)->Range(100000, 1000000)->Unit(benchmark::kMillisecond);
-// The tree of 10^5 nodes: about 10^5 results, every tenth node deleted.
-BENCHMARK(BM_DeleteResults)->RangeMultiplier(10)->Range(100000, 1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainNameLoop)->Apply(sizes);
+BENCHMARK(BM_FindByName)->Apply(sizes);
+BENCHMARK(BM_FindBySpecialCriteria)->Apply(sizes);
+BENCHMARK(BM_FindWithOneSheetCriterion)->Apply(sizes);
+BENCHMARK(BM_ApplyAndRemoveFilter)->Apply(sizes);
+// Up to 10^6 nodes: about as many results, every tenth node deleted.
+BENCHMARK(BM_DeleteResults)->Apply(sizes);

@@ -28,13 +28,21 @@ void FindQuery::getAttributeConstraints(std::list<QueryConstraint*>& out) const 
     appendOfType(QueryConstraint::ATTRIBUTE_CRITERIA, out);
 }
 
+namespace {
+
+// The flags are indexed by the direction's number; anything else a host
+// passes is no direction.
+bool isDirection(CycleSelectDirection direction) { return direction == CYCLE_NEXT || direction == CYCLE_PREVIOUS; }
+
+} // namespace
+
 void FindState::setIsCycleEnabled(CycleSelectDirection direction, bool enabled) {
-    if (direction <= CYCLE_NEXT)
+    if (isDirection(direction))
         cycleEnabled[direction] = enabled;
 }
 
 bool FindState::getIsCycleEnabled(CycleSelectDirection direction) const {
-    return direction <= CYCLE_NEXT && cycleEnabled[direction];
+    return isDirection(direction) && cycleEnabled[direction];
 }
 
 } // namespace qarcoreinterface

@@ -7,11 +7,12 @@ namespace qarcoreinterface {
 
 class QueryConstraint;
 
-// How the host wants the results of a find handled.
-enum FindSelectMode : unsigned { SELECT_ALL = 0, SELECT_ONE = 1 };
+// How the host wants the results of a find handled. The numbers are part
+// of the exported interface: a host may store or pass them as such.
+enum FindSelectMode : unsigned { SELECT_ONE = 0, SELECT_ALL = 1 };
 enum FindGeometryOrAttributes : unsigned { FIND_GEOMETRY = 0, FIND_ATTRIBUTES = 1 };
 enum FindFilterState : unsigned { NO_FILTER = 0, GEOMETRY_FILTER = 1, ATTRIBUTE_FILTER = 2 };
-enum CycleSelectDirection : unsigned { CYCLE_PREVIOUS = 0, CYCLE_NEXT = 1 };
+enum CycleSelectDirection : unsigned { CYCLE_NEXT = 0, CYCLE_PREVIOUS = 1 };
 
 // What to look for: the criteria and how they combine. The query does not
 // own its criteria; the host keeps them alive while the query is used.

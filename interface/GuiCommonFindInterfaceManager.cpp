@@ -16,7 +16,12 @@
 #include "properties/enums/GeomTypeEnum.h"
 #include "properties/enums/GridCollapseSolarEnums.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <map>
+#include <new>
+#include <typeinfo>
 #include <unordered_set>
 #include <utility>
 
@@ -76,6 +81,128 @@ qardata::UnitProxy* lengthUnitProxy() {
 
 GuiInterface* asInterface(qarguinodes::GuiNode* node) { return dynamic_cast<GuiInterface*>(node); }
 
+// What a filter knows of the nodes that matter to it, looked up once for
+// every node of the tree: whether a node is chosen, and whether a chosen
+// node lies below it. Open addressing in a table of a power of two, with a
+// multiplicative hash in place of the division a bucket index would take.
+// No node is null, so null marks a free slot and is never held.
+class NodeMarks {
+public:
+    enum : unsigned char { kChosen = 1, kAboveChosen = 2 };
+
+    // Marks the given nodes chosen and every node of their parent chains
+    // as lying above a chosen node. A chain stops at a node marked so
+    // already: all of its own chain is marked then.
+    template <typename Range>
+    void markChosen(const Range& chosen) {
+        std::size_t count = 0;
+        for (const GuiInterface* node : chosen)
+            count += node != nullptr;
+        reset(count);
+        for (const GuiInterface* node : chosen)
+            if (node)
+                mark(node, kChosen);
+        for (const GuiInterface* node : chosen) {
+            if (!node)
+                continue;
+            for (const qarguinodes::GuiNode* p = node->getParent(); p && !(of(p) & kAboveChosen); p = p->getParent())
+                mark(p, kAboveChosen);
+        }
+    }
+    unsigned char of(const qarguinodes::GuiNode* node) const {
+        if (!node)
+            return 0;
+        for (std::size_t i = slotOf(node);; i = (i + 1) & mask) {
+            if (keys[i] == node)
+                return marks[i];
+            if (!keys[i])
+                return 0;
+        }
+    }
+
+private:
+    void reset(std::size_t expected) {
+        std::size_t size = 16;
+        while (size < 2 * expected)
+            size *= 2;
+        keys.assign(size, nullptr);
+        marks.assign(size, 0);
+        mask = size - 1;
+        used = 0;
+    }
+    std::size_t slotOf(const qarguinodes::GuiNode* node) const {
+        const std::uint64_t key = reinterpret_cast<std::uintptr_t>(node);
+        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+    }
+    void mark(const qarguinodes::GuiNode* node, unsigned char bits) {
+        if (2 * (used + 1) > keys.size())
+            grow();
+        std::size_t i = slotOf(node);
+        while (keys[i] && keys[i] != node)
+            i = (i + 1) & mask;
+        if (!keys[i]) {
+            keys[i] = node;
+            ++used;
+        }
+        marks[i] = static_cast<unsigned char>(marks[i] | bits);
+    }
+    void grow() {
+        std::vector<const qarguinodes::GuiNode*> oldKeys;
+        std::vector<unsigned char> oldMarks;
+        oldKeys.swap(keys);
+        oldMarks.swap(marks);
+        const std::size_t size = 2 * oldKeys.size();
+        keys.assign(size, nullptr);
+        marks.assign(size, 0);
+        mask = size - 1;
+        for (std::size_t j = 0; j < oldKeys.size(); ++j)
+            if (oldKeys[j]) {
+                std::size_t i = slotOf(oldKeys[j]);
+                while (keys[i])
+                    i = (i + 1) & mask;
+                keys[i] = oldKeys[j];
+                marks[i] = oldMarks[j];
+            }
+    }
+
+    std::vector<const qarguinodes::GuiNode*> keys;
+    std::vector<unsigned char> marks;
+    std::size_t mask = 0;
+    std::size_t used = 0;
+};
+
+// The interface part of the tree nodes of one walk, remembered per class.
+// A node's class and where its tree-node part lies in the whole object fix
+// where its interface part lies, or that it has none; so the run-time type
+// search, which would otherwise cost as much as the rest of the walk, runs
+// once per kind of node rather than once per node. A few slots serve the
+// handful of node classes a host has; a class that finds its slot taken is
+// searched and takes it over.
+class InterfaceOfNode {
+public:
+    GuiInterface* operator()(qarguinodes::GuiNode* node) {
+        const std::type_info* type = &typeid(*node);
+        char* whole = static_cast<char*>(dynamic_cast<void*>(node));
+        const std::ptrdiff_t part = reinterpret_cast<char*>(node) - whole;
+        Slot& slot = slots[(reinterpret_cast<std::uintptr_t>(type) >> 4) % slots.size()];
+        if (slot.type != type || slot.part != part) {
+            GuiInterface* found = asInterface(node);
+            slot = {type, part, found != nullptr, found ? reinterpret_cast<char*>(found) - whole : 0};
+            return found;
+        }
+        return slot.isInterface ? std::launder(reinterpret_cast<GuiInterface*>(whole + slot.offset)) : nullptr;
+    }
+
+private:
+    struct Slot {
+        const std::type_info* type = nullptr;
+        std::ptrdiff_t part = 0;
+        bool isInterface = false;
+        std::ptrdiff_t offset = 0;
+    };
+    std::array<Slot, 16> slots{};
+};
+
 // The sets built for the results: membership of the results, and of the
 // ancestors of the results found by climbing, each chain stopped at an
 // ancestor already seen.
@@ -93,6 +220,25 @@ void climbAncestors(const std::vector<GuiInterface*>& nodes, NodeSet& seen, Visi
         }
     }
 }
+
+// Lends a manager's scratch to one operation and takes it back at its end.
+// A call that comes back in from the host meanwhile finds none and works
+// on scratch of its own.
+template <typename Scratch>
+class Lease {
+public:
+    explicit Lease(std::unique_ptr<Scratch>& home)
+        : home(home), held(home ? std::move(home) : std::make_unique<Scratch>()) {}
+    Lease(const Lease&) = delete;
+    Lease& operator=(const Lease&) = delete;
+    ~Lease() { home = std::move(held); }
+    Scratch& operator*() const { return *held; }
+    Scratch* operator->() const { return held.get(); }
+
+private:
+    std::unique_ptr<Scratch>& home;
+    std::unique_ptr<Scratch> held;
+};
 
 // The criteria joined by the operator: AND stops at the first criterion
 // that fails (true for none), OR at the first that matches (false for none).
@@ -119,6 +265,30 @@ struct GuiCommonFindInterfaceManager::Criterion {
     // Whether a node of another type than the criterion's has no property.
     bool typeTested;
     unsigned objectType;
+    // Set when the criterion is the library's own text criterion on the
+    // name: the name property built for a node would always have a valid
+    // value, so the text rule is applied to the name itself, with the
+    // wanted text taken once (null when it has no valid value, which never
+    // matches).
+    const StringQueryConstraint* nameRule;
+    const std::string* wantedName;
+};
+
+// What the walks of the trees need, kept between calls.
+struct GuiCommonFindInterfaceManager::Walk {
+    // One level of the walk: the children of a node still to be reached,
+    // and the index of the node (or of its nearest listed ancestor).
+    struct Level {
+        std::list<qarguinodes::GuiNode*>::const_iterator next;
+        std::list<qarguinodes::GuiNode*>::const_iterator end;
+        std::ptrdiff_t parent;
+    };
+    std::vector<Level> levels;
+    std::vector<GuiInterface*> nodes;
+    // The nodes a filter keeps visible, and per node of the filter's walk
+    // whether it is chosen or lies below a chosen node.
+    NodeMarks marks;
+    std::vector<char> underChosen;
 };
 
 // The properties that the manager builds for the special ids, made once
@@ -310,7 +480,16 @@ void GuiCommonFindInterfaceManager::find(const FindQuery& query, const FindActio
                                         plain->getCriteriaType() == QueryConstraint::GEOMETRY_CRITERIA) ||
                                        (searchMode == FIND_ATTRIBUTES &&
                                         plain->getCriteriaType() == QueryConstraint::ATTRIBUTE_CRITERIA));
-        out.push_back({c, c->getAssociatedVariableId(), ownKind, plain ? plain->getObjectType() : 0});
+        Criterion described{c, c->getAssociatedVariableId(), ownKind, plain ? plain->getObjectType() : 0, nullptr,
+                            nullptr};
+        // Only the class itself: a host's own kind may match otherwise.
+        if (described.id == kNameId && typeid(*c) == typeid(StringQueryConstraint)) {
+            described.nameRule = static_cast<const StringQueryConstraint*>(c);
+            const auto* wanted = static_cast<const qardata::Value<std::string>*>(described.nameRule->getProperty());
+            if (wanted && wanted->hasValue() && wanted->isValid())
+                described.wantedName = &wanted->getStoredValue();
+        }
+        out.push_back(described);
     };
 
     std::vector<Criterion> criteria;
@@ -325,18 +504,25 @@ void GuiCommonFindInterfaceManager::find(const FindQuery& query, const FindActio
         if (preProcessAttributeData(attributeCriteria, op, groups)) {
             for (QueryConstraintInterface* g : groups)
                 describe(g, criteria);
-            std::vector<GuiInterface*> nodes;
-            getAllGeometryNodes(nodes);
-            matchConstraints(criteria, op, results, nodes);
+            // Each node is matched as the walk reaches it, in the order the
+            // walk lists it.
+            Lease<Walk> scratch(walk);
+            walkGeometryTree(*scratch, [this, &criteria, op](GuiInterface* node, std::ptrdiff_t) {
+                if (criteria.empty() ? op == FindQuery::AND : matchConstraints(criteria, op, node))
+                    results.push_back(node);
+            });
+            shrinkResults();
         }
         for (QueryConstraintInterface* g : groups)
             delete g;
     } else {
         for (QueryConstraint* c : attributeCriteria)
             describe(c, criteria);
-        std::vector<GuiInterface*> nodes;
-        getAllAttributeNodes(nodes);
-        matchConstraints(criteria, op, results, nodes);
+        Lease<Walk> scratch(walk);
+        scratch->nodes.clear();
+        getAllAttributeNodes(scratch->nodes);
+        matchConstraints(criteria, op, results, scratch->nodes);
+        shrinkResults();
     }
     specials.reset();
 
@@ -426,6 +612,8 @@ const qardata::Property* GuiCommonFindInterfaceManager::getDataSetVariableProper
 bool GuiCommonFindInterfaceManager::matchConstraints(const std::vector<Criterion>& criteria,
                                                      FindQuery::LogicalOperator op, GuiInterface* node) {
     const bool result = combine(criteria, op, [this, node](const Criterion& c) {
+        if (c.nameRule)
+            return c.wantedName && c.nameRule->match(node->getName(), *c.wantedName);
         const qardata::Property* p = getVariableProperty(node, c);
         return p && c.constraint && c.constraint->matchProperty(p);
     });
@@ -442,15 +630,20 @@ void GuiCommonFindInterfaceManager::matchConstraints(const std::vector<Criterion
             out.insert(out.end(), nodes.begin(), nodes.end());
         return;
     }
-    out.reserve(out.size() + nodes.size());
     for (GuiInterface* node : nodes)
         if (matchConstraints(criteria, op, node))
             out.push_back(node);
-    out.shrink_to_fit();
 }
 
-void GuiCommonFindInterfaceManager::getAllGeometryNodes(std::vector<GuiInterface*>& nodes,
-                                                        std::vector<std::ptrdiff_t>* parents) {
+void GuiCommonFindInterfaceManager::shrinkResults() {
+    // A find with few results after one with many gives the room back.
+    if (results.capacity() > 2 * results.size() + 4096)
+        results.shrink_to_fit();
+}
+
+template <typename Visit>
+void GuiCommonFindInterfaceManager::walkGeometryTree(Walk& w, Visit visit) {
+    w.levels.clear();
     GuiCommonGeometryManagerInterface* manager = model ? model->getGeometryManager() : nullptr;
     if (!manager)
         return;
@@ -458,30 +651,39 @@ void GuiCommonFindInterfaceManager::getAllGeometryNodes(std::vector<GuiInterface
     GuiInterface* root = manager->getRootNode();
     if (!root)
         return;
-    // An explicit stack: the host's tree may be far deeper than the call
-    // stack allows. A child that is not an interface node is not listed,
-    // but its own children are.
-    struct Pending {
-        const qarguinodes::GuiNode* node;
-        std::ptrdiff_t parent;
-    };
-    std::vector<Pending> stack{{root, -1}};
-    while (!stack.empty()) {
-        const Pending top = stack.back();
-        stack.pop_back();
-        std::ptrdiff_t self = top.parent;
-        if (GuiInterface* listed = asInterface(const_cast<qarguinodes::GuiNode*>(top.node))) {
-            self = static_cast<std::ptrdiff_t>(nodes.size());
-            nodes.push_back(listed);
-            if (parents)
-                parents->push_back(top.parent);
+    // An explicit stack of the levels entered: the host's tree may be far
+    // deeper than the call stack allows. A child that is not an interface
+    // node is not listed, but its own children are. Each children list is
+    // read as the walk goes, one entry ahead of the child being visited,
+    // so that reading the list overlaps with the work on each child; a
+    // child visited leaves the list without harm to the walk.
+    std::ptrdiff_t listed = 0;
+    InterfaceOfNode interfaceOf;
+    auto enter = [&](qarguinodes::GuiNode* n, std::ptrdiff_t parent) {
+        std::ptrdiff_t self = parent;
+        if (GuiInterface* node = interfaceOf(n)) {
+            self = listed++;
+            visit(node, parent);
         }
-        const std::list<qarguinodes::GuiNode*>& children = top.node->getChildren();
-        for (auto it = children.rbegin(); it != children.rend(); ++it)
-            if (*it)
-                stack.push_back({*it, self});
+        const std::list<qarguinodes::GuiNode*>& children = n->getChildren();
+        if (!children.empty())
+            w.levels.push_back({children.begin(), children.end(), self});
+    };
+    enter(root, -1);
+    while (!w.levels.empty()) {
+        Walk::Level& top = w.levels.back();
+        if (top.next == top.end) {
+            w.levels.pop_back();
+            continue;
+        }
+        qarguinodes::GuiNode* child = *top.next;
+        ++top.next;
+        const std::ptrdiff_t parent = top.parent;
+        if (child)
+            enter(child, parent);
     }
 }
+
 
 void GuiCommonFindInterfaceManager::getAllAttributeNodes(std::vector<GuiInterface*>& nodes) {
     GuiCommonAttributeManagerInterface* manager = model ? model->getAttributeManager() : nullptr;
@@ -572,69 +774,62 @@ bool GuiCommonFindInterfaceManager::cycleSelect(CycleSelectDirection direction) 
 // --- filtering ---
 
 void GuiCommonFindInterfaceManager::applyFilter(const std::list<GuiInterface*>& given) {
+    Lease<Walk> scratch(walk);
+    scratch->marks.markChosen(given);
+    filterToChosen(*scratch);
+}
+
+void GuiCommonFindInterfaceManager::filterToChosen(Walk& w) {
+    const NodeMarks& marks = w.marks;
     if (filterState == GEOMETRY_FILTER) {
         GuiCommonGeometryManagerInterface* geometry = model ? model->getGeometryManager() : nullptr;
         if (!geometry)
             return;
-        std::vector<GuiInterface*> nodes;
-        std::vector<std::ptrdiff_t> parents;
-        getAllGeometryNodes(nodes, &parents);
-        NodeSet chosen(given.begin(), given.end());
-        // A node stays when it is chosen or lies below a chosen node
-        // (parents come before their children), or when a chosen node lies
-        // below it (one pass from the leaves up).
-        std::vector<char> keep(nodes.size(), 0);
-        std::vector<char> chosenBelow(nodes.size(), 0);
-        for (std::size_t i = 0; i < nodes.size(); ++i)
-            keep[i] = chosen.count(nodes[i]) || (parents[i] >= 0 && keep[parents[i]]);
-        for (std::size_t i = nodes.size(); i-- > 0;)
-            if (parents[i] >= 0 && (chosenBelow[i] || chosen.count(nodes[i])))
-                chosenBelow[parents[i]] = 1;
-        for (std::size_t i = 0; i < nodes.size(); ++i)
-            geometry->setHiddenByFilter(nodes[i], !(keep[i] || chosenBelow[i]));
+        // A node stays when it is chosen, lies below a chosen node (parents
+        // come before their children, so this is known as the walk reaches
+        // it), or has a chosen node below it (its mark from the chosen
+        // nodes' parent chains). Each node is told as the walk reaches it.
+        std::vector<char>& underChosen = w.underChosen;
+        underChosen.clear();
+        walkGeometryTree(w, [&underChosen, &marks, geometry](GuiInterface* node, std::ptrdiff_t parent) {
+            const unsigned char mark = marks.of(node);
+            const bool under = (mark & NodeMarks::kChosen) ||
+                               (parent >= 0 && underChosen[static_cast<std::size_t>(parent)]);
+            underChosen.push_back(under);
+            geometry->setHiddenByFilter(node, !(under || (mark & NodeMarks::kAboveChosen)));
+        });
         geometry->filterApplied();
         return;
     }
     GuiCommonAttributeManagerInterface* attributes = model ? model->getAttributeManager() : nullptr;
     if (!attributes)
         return;
-    std::vector<GuiInterface*> nodes;
-    getAllAttributeNodes(nodes);
-    const NodeSet chosen(given.begin(), given.end());
-    for (GuiInterface* node : nodes)
-        attributes->setHiddenByFilter(node, chosen.count(node) == 0);
+    w.nodes.clear();
+    getAllAttributeNodes(w.nodes);
+    for (GuiInterface* node : w.nodes)
+        attributes->setHiddenByFilter(node, !(marks.of(node) & NodeMarks::kChosen));
     attributes->filterApplied();
 }
 
 void GuiCommonFindInterfaceManager::performFilter() {
-    applyFilter(std::list<GuiInterface*>(results.begin(), results.end()));
+    Lease<Walk> scratch(walk);
+    Walk& w = *scratch;
+    w.marks.markChosen(results);
+    filterToChosen(w);
     if (filterState != GEOMETRY_FILTER)
         return;
     GuiCommonGeometryManagerInterface* geometry = model ? model->getGeometryManager() : nullptr;
     if (!geometry)
         return;
     // A result is a leaf result when it has children but no other result
-    // below it; one pass from the leaves up tells, per node, whether a
-    // result lies below it.
-    std::vector<GuiInterface*> nodes;
-    std::vector<std::ptrdiff_t> parents;
-    getAllGeometryNodes(nodes, &parents);
-    const NodeSet resultSet(results.begin(), results.end());
-    std::vector<char> resultBelow(nodes.size(), 0);
-    for (std::size_t i = nodes.size(); i-- > 0;)
-        if (parents[i] >= 0 && (resultBelow[i] || resultSet.count(nodes[i])))
-            resultBelow[parents[i]] = 1;
-    NodeSet leafResults;
-    for (std::size_t i = 0; i < nodes.size(); ++i)
-        if (!resultBelow[i] && resultSet.count(nodes[i])) {
-            auto* g = dynamic_cast<GuiCommonGeometryInterface*>(nodes[i]);
-            if (g && g->hasChildren())
-                leafResults.insert(nodes[i]);
-        }
+    // below it, that is when it lies on no other result's parent chain.
     std::list<GuiInterface*> leaves;
     for (GuiInterface* r : results)
-        if (leafResults.count(r))
-            leaves.push_back(r);
+        if (!(w.marks.of(r) & NodeMarks::kAboveChosen)) {
+            auto* g = dynamic_cast<GuiCommonGeometryInterface*>(r);
+            if (g && g->hasChildren())
+                leaves.push_back(r);
+        }
     if (!leaves.empty())
         geometry->markLeafResults(leaves);
 }
@@ -644,16 +839,16 @@ bool GuiCommonFindInterfaceManager::removeFilter() {
         return false;
     if (filterState == GEOMETRY_FILTER) {
         if (GuiCommonGeometryManagerInterface* geometry = model ? model->getGeometryManager() : nullptr) {
-            std::vector<GuiInterface*> nodes;
-            getAllGeometryNodes(nodes);
-            for (GuiInterface* node : nodes)
-                geometry->setHiddenByFilter(node, false);
+            Lease<Walk> scratch(walk);
+            walkGeometryTree(*scratch,
+                             [geometry](GuiInterface* node, std::ptrdiff_t) { geometry->setHiddenByFilter(node, false); });
             geometry->filterRemoved();
         }
     } else if (GuiCommonAttributeManagerInterface* attributes = model ? model->getAttributeManager() : nullptr) {
-        std::vector<GuiInterface*> nodes;
-        getAllAttributeNodes(nodes);
-        for (GuiInterface* node : nodes)
+        Lease<Walk> scratch(walk);
+        scratch->nodes.clear();
+        getAllAttributeNodes(scratch->nodes);
+        for (GuiInterface* node : scratch->nodes)
             attributes->setHiddenByFilter(node, false);
         attributes->filterRemoved();
     }
@@ -697,7 +892,9 @@ void GuiCommonFindInterfaceManager::deleteNodes(const std::list<GuiInterface*>& 
 }
 
 void GuiCommonFindInterfaceManager::onProjectLoaded() {
-    results.clear();
+    // The old project's nodes are gone: so is the room they took.
+    std::vector<GuiInterface*>().swap(results);
+    walk.reset();
     cyclePosition = 0;
     state.setResultsCount(0);
     filterState = NO_FILTER;

@@ -118,6 +118,7 @@ public:
 private:
     struct Criterion;
     class SpecialProperties;
+    struct Walk;
 
     bool preProcessAttributeData(const std::list<QueryConstraint*>& criteria, FindQuery::LogicalOperator op,
                                  std::list<QueryConstraintInterface*>& out);
@@ -131,8 +132,18 @@ private:
                           std::vector<GuiInterface*>& results, const std::vector<GuiInterface*>& nodes);
     const qardata::Property* getVariableProperty(GuiInterface* node, const Criterion& criterion);
     const qardata::Property* getDataSetVariableProperty(GuiInterface* node, const Criterion& criterion);
-    void getAllGeometryNodes(std::vector<GuiInterface*>& nodes, std::vector<std::ptrdiff_t>* parents = nullptr);
+    // Builds the host's model and walks its geometry tree from the root,
+    // depth first in child order: each interface node is handed to the
+    // visitor, with the index of its listed parent (-1 for none), before
+    // its children are reached. The visitor sees each node while it is at
+    // hand, so that a large tree is read once.
+    template <typename Visit>
+    void walkGeometryTree(Walk& walk, Visit visit);
     void getAllAttributeNodes(std::vector<GuiInterface*>& nodes);
+    // Sets the hidden-by-filter flags of the filtered tree so that the
+    // nodes marked chosen in the walk's scratch stay visible.
+    void filterToChosen(Walk& walk);
+    void shrinkResults();
     void performFilter();
     void actOnResults();
     void actOnCycle();
@@ -145,6 +156,10 @@ private:
     // only for a criterion that needs it.
     std::unique_ptr<qardata::DataSet> currentDataSet;
     std::unique_ptr<SpecialProperties> specials;
+    // The scratch of the tree walks (their levels, the attribute nodes, the
+    // filter's marks), kept from one walk to the next so that the walks of
+    // a large tree do not take fresh memory on every call.
+    std::unique_ptr<Walk> walk;
     std::vector<GuiInterface*> results;
     std::size_t cyclePosition = 0;
     FindState state;

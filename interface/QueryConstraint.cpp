@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstddef>
 
 namespace qarcoreinterface {
 
@@ -34,9 +35,31 @@ const std::array<unsigned char, 256>& upperTable() {
     return table;
 }
 
-bool sameFolded(char a, char b) {
+// Whether the n bytes at a and b agree once folded.
+bool sameFolded(const char* a, const char* b, std::size_t n, const std::array<unsigned char, 256>& up) {
+    for (std::size_t i = 0; i < n; ++i)
+        if (up[static_cast<unsigned char>(a[i])] != up[static_cast<unsigned char>(b[i])])
+            return false;
+    return true;
+}
+
+// Whether wanted occurs folded anywhere in text; wanted is not empty. Each
+// start is tried from the first byte on, as a plain search would, with the
+// table at hand rather than behind a call per byte: names are matched by
+// the million.
+bool containsFolded(const std::string& text, const std::string& wanted) {
     const auto& up = upperTable();
-    return up[static_cast<unsigned char>(a)] == up[static_cast<unsigned char>(b)];
+    const std::size_t n = text.size();
+    const std::size_t m = wanted.size();
+    if (m > n)
+        return false;
+    const char* t = text.data();
+    const char* w = wanted.data();
+    const unsigned char first = up[static_cast<unsigned char>(w[0])];
+    for (std::size_t i = 0; i + m <= n; ++i)
+        if (up[static_cast<unsigned char>(t[i])] == first && sameFolded(t + i + 1, w + 1, m - 1, up))
+            return true;
+    return false;
 }
 
 // The comparison operators are shared by every criterion of a kind and
@@ -293,11 +316,11 @@ bool StringQueryConstraint::match(const std::string& text, const std::string& wa
             return true;
         if (caseSensitive)
             return text.find(wanted) != std::string::npos;
-        return std::search(text.begin(), text.end(), wanted.begin(), wanted.end(), sameFolded) != text.end();
+        return containsFolded(text, wanted);
     }
     if (caseSensitive)
         return text == wanted;
-    return std::equal(text.begin(), text.end(), wanted.begin(), sameFolded);
+    return sameFolded(text.data(), wanted.data(), text.size(), upperTable());
 }
 
 bool StringQueryConstraint::matchProperty(const qardata::Property* node) const {

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 using namespace findtest;
 
@@ -241,6 +242,30 @@ TEST(FindQueryValues, ListsDefaultsAndRemoval) {
     EXPECT_EQ(action.getFindGeometryOrAttributes(), FIND_GEOMETRY);
     FindState state;
     EXPECT_EQ(state.getResultsCount(), 0);
+    EXPECT_FALSE(state.getIsCycleEnabled(CYCLE_NEXT));
+    EXPECT_FALSE(state.getIsCycleEnabled(CYCLE_PREVIOUS));
+}
+
+// A host may store and pass these numbers, so they must not move.
+TEST(FindQueryValues, ExportedNumbersAreFixed) {
+    const std::pair<unsigned, unsigned> rows[] = {
+        {SELECT_ONE, 0},     {SELECT_ALL, 1},         {CYCLE_NEXT, 0},      {CYCLE_PREVIOUS, 1},
+        {FIND_GEOMETRY, 0},  {FIND_ATTRIBUTES, 1},    {FindQuery::AND, 0},  {FindQuery::OR, 1},
+        {NO_FILTER, 0},      {GEOMETRY_FILTER, 1},    {ATTRIBUTE_FILTER, 2}};
+    for (std::size_t i = 0; i < sizeof rows / sizeof rows[0]; ++i)
+        EXPECT_EQ(rows[i].first, rows[i].second) << "row " << i;
+}
+
+TEST(FindQueryValues, EachDirectionKeepsItsOwnFlag) {
+    for (CycleSelectDirection on : {CYCLE_NEXT, CYCLE_PREVIOUS}) {
+        FindState state;
+        state.setIsCycleEnabled(on, true);
+        EXPECT_TRUE(state.getIsCycleEnabled(on));
+        EXPECT_FALSE(state.getIsCycleEnabled(on == CYCLE_NEXT ? CYCLE_PREVIOUS : CYCLE_NEXT));
+    }
+    FindState state;
+    state.setIsCycleEnabled(static_cast<CycleSelectDirection>(2), true);
+    EXPECT_FALSE(state.getIsCycleEnabled(static_cast<CycleSelectDirection>(2)));
     EXPECT_FALSE(state.getIsCycleEnabled(CYCLE_NEXT));
     EXPECT_FALSE(state.getIsCycleEnabled(CYCLE_PREVIOUS));
 }

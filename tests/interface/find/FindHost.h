@@ -4,6 +4,7 @@
 #include "interface/GuiCommonAttributeInterface.h"
 #include "interface/GuiCommonFindInterfaceManager.h"
 #include "interface/GuiCommonGeometryInterface.h"
+#include "interface/QueryConstraint.h"
 #include "properties/DataSet.h"
 #include "properties/Property.h"
 #include "tests/interface/ResolvingNotifier.h"
@@ -165,6 +166,16 @@ public:
     GeometryManager geometry;
     AttributeManager attributes;
     ResolvingNotifier notifier;
+};
+
+// A query that owns the criteria it is given.
+struct OwnedQuery {
+    std::vector<std::unique_ptr<QueryConstraint>> owned;
+    FindQuery query;
+    void add(QueryConstraint* c) {
+        owned.emplace_back(c);
+        query.addConstraint(c);
+    }
 };
 
 class StateRecorder : public GuiCommonFindNotifierInterface {

@@ -15,6 +15,7 @@
 #include <map>
 #include <random>
 #include <set>
+#include <utility>
 
 using namespace findtest;
 
@@ -199,6 +200,23 @@ TEST_F(FindManagerTest, SelectOneStepsThroughTheResults) {
     EXPECT_FALSE(manager.cycleSelect(CYCLE_NEXT));
 }
 
+// A host that stores the mode and the direction as numbers gets what the
+// numbers stand for.
+TEST_F(FindManagerTest, ModeAndDirectionPassedAsNumbers) {
+    find(FindQuery::AND, {nameCriterion("hip", true, false)}, static_cast<FindSelectMode>(0));
+    EXPECT_EQ(model.geometry.selected, (Nodes{chipA}));
+    EXPECT_TRUE(recorder.states.back().getIsCycleEnabled(static_cast<CycleSelectDirection>(0)));
+    EXPECT_FALSE(recorder.states.back().getIsCycleEnabled(static_cast<CycleSelectDirection>(1)));
+    EXPECT_FALSE(manager.cycleSelect(static_cast<CycleSelectDirection>(1)));
+    EXPECT_TRUE(manager.cycleSelect(static_cast<CycleSelectDirection>(0)));
+    EXPECT_EQ(model.geometry.selected, (Nodes{chipB}));
+    EXPECT_TRUE(manager.cycleSelect(static_cast<CycleSelectDirection>(1)));
+    EXPECT_EQ(model.geometry.selected, (Nodes{chipA}));
+
+    find(FindQuery::AND, {nameCriterion("hip", true, false)}, static_cast<FindSelectMode>(1));
+    EXPECT_EQ(model.geometry.selected, (Nodes{chipA, chipB}));
+}
+
 TEST_F(FindManagerTest, FilterKeepsResultsWithAncestorsAndDescendants) {
     find(FindQuery::AND, {nameCriterion("Board", false, true)}, SELECT_ALL, true);
     std::map<GuiInterface*, bool> hidden(model.geometry.hiddenCalls.begin(), model.geometry.hiddenCalls.end());
@@ -379,6 +397,113 @@ TEST_F(AttributeCriteriaTest, AnAttributeFindMatchesNamesAndTypes) {
     EXPECT_TRUE(manager.removeFilter());
     EXPECT_FALSE(copperNode->getHiddenByFilter());
     EXPECT_EQ(model.attributes.log.back(), "removed");
+}
+
+// --- node classes, criteria kinds and hosts the walk must not trip over ---
+
+// A host's node class whose interface part does not start the object, and
+// a family of classes more numerous than the walk keeps apart by class.
+struct Tag {
+    virtual ~Tag() = default;
+    long tag = 7;
+};
+class TaggedNode : public Tag, public GeoNode {
+public:
+    using GeoNode::GeoNode;
+};
+template <int N>
+class KindOfNode : public GeoNode {
+public:
+    using GeoNode::GeoNode;
+};
+
+template <int... N>
+void addKinds(std::integer_sequence<int, N...>, GuiInterface* parent, qarguinodes::GuiNodeFactory& factory,
+              std::vector<std::unique_ptr<GeoNode>>& nodes) {
+    (nodes.push_back(std::make_unique<KindOfNode<N>>(parent, factory, "kind" + std::to_string(N))), ...);
+}
+
+TEST_F(FindManagerTest, EveryClassOfNodeIsListedAsItself) {
+    nodes.push_back(std::make_unique<TaggedNode>(board, factory, "tagged"));
+    GeoNode* tagged = nodes.back().get();
+    nodes.push_back(std::make_unique<TaggedNode>(tagged, factory, "tagged child"));
+    GeoNode* taggedChild = nodes.back().get();
+    const std::size_t first = nodes.size();
+    // Three rounds of forty classes under the tagged child.
+    for (int round = 0; round < 3; ++round)
+        addKinds(std::make_integer_sequence<int, 40>(), taggedChild, factory, nodes);
+    find(FindQuery::AND, {});
+    std::vector<GuiInterface*> expected{root, board, chipA, chipB, fan, tagged, taggedChild};
+    for (std::size_t i = first; i < nodes.size(); ++i)
+        expected.push_back(nodes[i].get());
+    expected.push_back(box);
+    EXPECT_EQ(model.geometry.selected, expected);
+
+    find(FindQuery::AND, {nameCriterion("TAGGED", true, false)}, SELECT_ALL, true);
+    EXPECT_EQ(model.geometry.selected, (Nodes{tagged, taggedChild}));
+    EXPECT_EQ(model.geometry.leafResults, (Nodes{taggedChild}));
+    EXPECT_TRUE(box->getHiddenByFilter());
+    EXPECT_FALSE(nodes.back()->getHiddenByFilter());
+}
+
+// A host's own text criterion decides for itself, also on the name.
+class InvertedName : public StringQueryConstraint {
+public:
+    using StringQueryConstraint::StringQueryConstraint;
+    bool matchProperty(const qardata::Property* property) const override {
+        return !StringQueryConstraint::matchProperty(property);
+    }
+};
+
+TEST_F(FindManagerTest, AHostsOwnNameCriterionIsAskedForEachNode) {
+    auto* c = new InvertedName(QueryConstraint::COMMON_CRITERIA, new qardata::Value<std::string>("name", 1, 128, ""), 0);
+    c->setValue("chip");
+    c->setPartialMatch(true);
+    c->setCaseSensitive(false);
+    find(FindQuery::AND, {c});
+    EXPECT_EQ(model.geometry.selected, (Nodes{root, board, fan, box}));
+}
+
+// A host that takes the filter back from inside the filter's own call.
+class ReenteringGeometry : public GeometryManager {
+public:
+    GuiCommonFindInterfaceManager* manager = nullptr;
+    bool removed = false;
+    void setHiddenByFilter(GuiInterface* node, bool hidden) override {
+        GeometryManager::setHiddenByFilter(node, hidden);
+        if (manager && hidden && !removed) {
+            removed = true;
+            manager->removeFilter();
+        }
+    }
+};
+
+class ReenteringModel : public Model {
+public:
+    GuiCommonGeometryManagerInterface* getGeometryManager() override { return &reentering; }
+    ReenteringGeometry reentering;
+};
+
+TEST_F(FindManagerTest, AHostMayCallTheEngineFromItsCallbacks) {
+    ReenteringModel host;
+    host.reentering.root = root;
+    GuiCommonFindInterfaceManager reentered(&host);
+    host.reentering.manager = &reentered;
+    auto* c = nameCriterion("chip", true, false);
+    owned.emplace_back(c);
+    FindQuery query;
+    query.addConstraint(c);
+    FindAction filtered;
+    filtered.setFilterEnabled(true);
+    reentered.find(query, filtered);
+    // The fan, the first node hidden, had the filter taken back under it;
+    // the filter's own walk still went on to the last node.
+    EXPECT_FALSE(fan->getHiddenByFilter());
+    EXPECT_TRUE(box->getHiddenByFilter());
+    EXPECT_EQ(host.reentering.hiddenCalls.back(), std::make_pair(static_cast<GuiInterface*>(box), true));
+    EXPECT_EQ(host.reentering.selected, (Nodes{chipA, chipB}));
+    EXPECT_TRUE(host.reentering.leafResults.empty());
+    EXPECT_FALSE(reentered.removeFilter());
 }
 
 // --- the results of the better walks against the plain ones ---
