@@ -9,6 +9,7 @@
 #include <cstdarg>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -23,6 +24,12 @@ constexpr size_t kCopyChunk = 4096;
 constexpr size_t kWholeLineLimit = 4000;
 constexpr int kLockRetries = 31;
 constexpr unsigned kFirstLockWait = 1000;
+
+// Taken when the library is loaded, once.
+const std::optional<std::string> g_fileTrace = [] {
+    std::string value;
+    return platform::getEnvironment("QARFILETRACE", value) ? std::optional<std::string>(value) : std::nullopt;
+}();
 
 void realSleep(unsigned ms) { platform::sleepMilliseconds(ms); }
 sysfile_detail::testing::Sleeper g_sleeper = &realSleep;
@@ -76,6 +83,8 @@ fs::path resolved(const std::string& path) {
 }
 
 }  // namespace
+
+const std::string* SysFile::getFileTraceSetting() { return g_fileTrace ? &*g_fileTrace : nullptr; }
 
 namespace sysfile_detail {
 namespace testing {
