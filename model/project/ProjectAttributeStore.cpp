@@ -351,3 +351,23 @@ void Project::createDefaultThermalAttributes() {
         if (slot) slot->addRef();
     }
 }
+
+// ---------------------------------------------------------------------------
+// Release of attributes the project does not list
+
+void Project::releaseAttributes(std::vector<PRJProperty*>& attributes) {
+    std::vector<PRJProperty*> kept;
+    std::vector<PRJProperty*> released;
+    for (PRJProperty* attribute : attributes) {
+        if (!attribute) continue;
+        if (attribute->getUseCount() != 0) {
+            kept.push_back(attribute);
+        } else if (std::find(released.begin(), released.end(), attribute) == released.end()) {
+            // An attribute listed twice is still deleted once.
+            released.push_back(attribute);
+        }
+    }
+    attributes.swap(kept);
+    for (PRJProperty* attribute : released) delete attribute;
+    if (!released.empty()) editFlag_ = 1;
+}

@@ -6,6 +6,7 @@
 
 #include "model/attributes/PRJEMAttributes.h"
 #include "model/attributes/PRJFluidP.h"
+#include "model/attributes/PRJGridConstraintP.h"
 #include "model/attributes/PRJMaterialP.h"
 #include "model/attributes/PRJSurfaceP.h"
 #include "model/attributes/PRJThermalP.h"
@@ -167,6 +168,25 @@ TEST_F(Store, ASurfaceMapPointingNowhereKeepsTheRecordsFinish) {
                   material.getUInt32(r + 12))] = makeIdentity("Gone", qarserial(4, 3, 2, 1));
     ASSERT_EQ(p.addAttributeFromBlock(material, noParent, &map), 1);
     EXPECT_EQ(static_cast<PRJMaterialP*>(lists().at(2, 0))->getSurfaceFinish(), lists().at(3, 0));
+}
+
+TEST_F(Store, ReleasingDeletesWhatNothingUsesAndKeepsTheRest) {
+    ASSERT_EQ(p.getEditFlag(), 0);
+    std::vector<PRJProperty*> none;
+    p.releaseAttributes(none);
+    EXPECT_EQ(p.getEditFlag(), 0);  // nothing went: nothing changed
+
+    auto* unused = new PRJGridConstraintP();
+    auto* used = new PRJGridConstraintP();
+    used->addRef();
+    // Listed twice, deleted once (the sanitizer would see a second delete).
+    std::vector<PRJProperty*> list{unused, used, unused};
+    p.releaseAttributes(list);
+    EXPECT_EQ(list, (std::vector<PRJProperty*>{used}));
+    EXPECT_EQ(p.getEditFlag(), 1);
+    EXPECT_EQ(lists().count(11), 0u);
+    used->release();
+    delete used;
 }
 
 // A project whose model holds a smart assembly, the parent of the adds.
