@@ -468,7 +468,6 @@ void GridSpace::clearGridSpaceLinks(PRJTransfObj* object) {
 }
 
 void GridSpace::releaseGridSpaceConstraints(GridSpace* space, Project* project) {
-    (void)project;
     if (!space) return;
     const int mask = static_cast<int>(getProductFeatureMasks().analysis);
     std::vector<PRJProperty*> list;
@@ -478,6 +477,9 @@ void GridSpace::releaseGridSpaceConstraints(GridSpace* space, Project* project) 
             // and so deleted, once.
             if (std::find(list.begin(), list.end(), c) == list.end()) list.push_back(c);
     for (int a = 1; a <= 3; ++a) space->detachGridConstraint(a, mask);
+    // The project deletes what nothing uses any more; what it leaves goes
+    // with the grid space all the same.
+    if (project) project->releaseAttributes(list);
     for (GridSpace* s : space->subspaces_) releaseGridSpaceConstraints(s, project);
     for (PRJProperty* p : list) delete p;
 }

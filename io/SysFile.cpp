@@ -9,6 +9,7 @@
 #include <cstdarg>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -27,6 +28,12 @@ constexpr unsigned kFirstLockWait = 1000;
 // number appended, then renamed into place.
 constexpr const char* kScratchInfix = ".~copy";
 constexpr int kScratchAttempts = 100;
+
+// Taken when the library is loaded, once.
+const std::optional<std::string> g_fileTrace = [] {
+    std::string value;
+    return platform::getEnvironment("QARFILETRACE", value) ? std::optional<std::string>(value) : std::nullopt;
+}();
 
 void realSleep(unsigned ms) { platform::sleepMilliseconds(ms); }
 sysfile_detail::testing::Sleeper g_sleeper = &realSleep;
@@ -103,6 +110,8 @@ std::FILE* createScratchBeside(const std::string& place, std::string& scratch) {
 }
 
 }  // namespace
+
+const std::string* SysFile::getFileTraceSetting() { return g_fileTrace ? &*g_fileTrace : nullptr; }
 
 namespace sysfile_detail {
 namespace testing {

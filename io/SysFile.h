@@ -154,6 +154,12 @@ public:
     // False when a path part did not fit the limits.
     bool isValid() const { return valid_; }
 
+    // The file-trace setting (QARFILETRACE) as the environment held it when
+    // the library was loaded, kept for the process; null when it was not
+    // set. No file operation consults it, and later changes of the
+    // environment do not reach it.
+    static const std::string* getFileTraceSetting();
+
 private:
     bool rebuildFullPath();
     // Queries the status into a fresh record; rebuild selects whether the

@@ -14,6 +14,7 @@
 #include "model/objects/PRJHoleRecord.h"
 #include "model/objects/PRJSolidCuboid.h"
 #include "model/objects/SolidFaceAttachments.h"
+#include "smartparts/PieceBoxes.h"
 #include "smartparts/ProblemList.h"
 
 namespace {
@@ -268,6 +269,11 @@ QARDoubleBox GOBlockWithHoles::getAngledGlobalBoxCopy() const
             box = box.unite(halo);
     }
     return box;
+}
+
+bool GOBlockWithHoles::getSingleBox(QARDoubleBox& box, int dimension) const
+{
+    return unitePieceSingleBoxes(*this, box, dimension);
 }
 
 void GOBlockWithHoles::setCollapse(int to, int direction)

@@ -94,6 +94,9 @@ public:
     // The full block, never collapsed, in the parent's and in global frame.
     QARDoubleBox getParentBox() const override;
     QARDoubleBox getGlobalBox() const override;
+    // The block's cached box united with those of its primitives and holes;
+    // true when one of them gave a box.
+    bool getSingleBox(QARDoubleBox& box, int dimension) const override;
     bool canCollapse() const override { return true; }
     void setCollapse(int collapsedTo, int direction) override;
     void clearCollapse() override;

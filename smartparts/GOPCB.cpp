@@ -14,6 +14,7 @@
 #include "model/objects/PRJSourceCuboid.h"
 #include "properties/FileReferenceHandler.h"
 #include "smartparts/GOComponent.h"
+#include "smartparts/PieceBoxes.h"
 
 namespace pr = pcbrecord;
 
@@ -365,19 +366,7 @@ QARDoubleBox GOPCB::getAngledGlobalBoxCopy() const {
     return result;
 }
 
-bool GOPCB::getSingleBox(QARDoubleBox& box, int dimension) const {
-    bool answer = getCachedSingleBox(box, 3);
-    auto add = [&](const PRJTransfObj* object) {
-        QARDoubleBox face;
-        answer = object->getGridSpaceSingleBox(face, dimension) || answer;
-        box = box.unite(face);
-    };
-    for (const PRJTransfObj* primitive : children()) add(primitive);
-    std::vector<PRJTransfObj*> members;
-    getMembers(members);
-    for (const PRJTransfObj* member : members) add(member);
-    return answer;
-}
+bool GOPCB::getSingleBox(QARDoubleBox& box, int dimension) const { return unitePieceSingleBoxes(*this, box, dimension); }
 
 void GOPCB::cacheSingleBox() {
     PRJComposite::cacheSingleBox();

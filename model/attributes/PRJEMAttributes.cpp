@@ -63,7 +63,7 @@ void PRJEMSourceP::readRecord(const Record& record, PRJTransientP* transient) {
     const char* field = reinterpret_cast<const char*>(record.data() + textOffset);
     const std::size_t length = std::find(field, field + textField - 1, '\0') - field;
     text.assign(field, length);
-    transientlink::set(*this, transientlink::propertyLevel, transient);
+    setTransient(transient);
 }
 
 void PRJEMSourceP::setFromRecord(const Record& record, PRJTransientP* transient) { readRecord(record, transient); }
@@ -75,7 +75,7 @@ PRJEMSourceP::Record& PRJEMSourceP::getRecord(Record& record) const {
     record.setUInt32(68, thirdWord);
     record.setUInt32(72, sourceType);
     record.setText(textOffset, textField, text.c_str());
-    transientlink::writeIdentity(record.data(), recordSize, 332, getTransient());
+    transientlink::writeIdentity(record.data(), recordSize, transientOffset, getTransient());
     return record;
 }
 
@@ -87,6 +87,10 @@ bool PRJEMSourceP::equals(const PRJEMSourceP& other) const {
 }
 
 PRJTransientP* PRJEMSourceP::getTransient() const { return transientlink::find(*this, transientlink::propertyLevel); }
+
+void PRJEMSourceP::setTransient(PRJTransientP* transient) {
+    transientlink::set(*this, transientlink::propertyLevel, transient);
+}
 
 std::int64_t PRJEMSourceP::askProvider1() const { return provider() ? provider()->first(text) : 0; }
 std::int64_t PRJEMSourceP::askProvider2() const { return provider() ? provider()->second(text) : 0; }

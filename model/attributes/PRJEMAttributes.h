@@ -35,6 +35,8 @@ class PRJEMSourceP : public PRJRecordAttribute<PRJEMSourceP, 17, 384> {
 public:
     static constexpr std::size_t textOffset = 76;
     static constexpr std::size_t textField = 256;
+    // Where the record names the source's transient by serial.
+    static constexpr std::size_t transientOffset = 332;
 
     PRJEMSourceP(const Record& record, PRJTransientP* transient);
     PRJEMSourceP(const PRJEMSourceP& other);
@@ -46,6 +48,8 @@ public:
     bool equals(const PRJEMSourceP& other) const;
 
     PRJTransientP* getTransient() const;
+    // Attaches the transient in place of the present one; null detaches.
+    void setTransient(PRJTransientP* transient);
     std::string getText() const { return text; }
     float getSourceValue() const { return sourceValue; }
     std::uint32_t getSourceType() const { return sourceType; }

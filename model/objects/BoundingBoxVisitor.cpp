@@ -9,14 +9,17 @@
 #include "smartparts/GOComponent.h"
 #include "smartparts/GOCylinder.h"
 #include "smartparts/GOEnclosure.h"
+#include "smartparts/GOExtractRectangle.h"
 #include "smartparts/GOFan.h"
 #include "smartparts/GOFixedFlow.h"
 #include "smartparts/GOHeatSink.h"
+#include "smartparts/GOHoledCuboid.h"
 #include "smartparts/GOPCB.h"
 #include "smartparts/GOPerforatedPlate.h"
 #include "smartparts/GORecircDev.h"
 #include "smartparts/GOSlopingPlate.h"
 #include "smartparts/GOSquareDiffuser.h"
+#include "smartparts/GOSupplyRectangle.h"
 #include "smartparts/GOWire.h"
 #include "smartparts/SmartAssembly.h"
 
@@ -25,6 +28,10 @@
 namespace {
 
 double lowOf(const QARBox<double>& b, int axis) { return axis == 1 ? b.xmin : (axis == 2 ? b.ymin : b.zmin); }
+
+// The local box through the object's transforms: a collapsed block counts
+// flat, where its own global box would give its whole cube.
+QARDoubleBox globalBoxOf(const PRJTransfObj* object) { return object->PRJTransfObj::getGlobalBox(); }
 
 } // namespace
 
@@ -35,29 +42,34 @@ void BoundingBoxVisitor::traverse(GOGenericObject* part)
     part->GOGenericObject::accept(*this);
 }
 
+void BoundingBoxVisitor::visit(GOExtractRectangle* part) { traverse(part); }
+void BoundingBoxVisitor::visit(GOSupplyRectangle* part) { traverse(part); }
+// A holed block shares the cylinder's data, but only its pieces around the
+// hole are solid: it is measured through them, not by its own box.
+void BoundingBoxVisitor::visit(GOHoledCuboid* part) { traverse(part); }
 void BoundingBoxVisitor::visit(SmartAssembly* part) { traverse(part); }
 // A wire, a sloping plate and a cylinder stand as one solid: their own box,
 // without expanding them.
-void BoundingBoxVisitor::visit(GOWire* part) { addBox(part->getGlobalBox()); }
+void BoundingBoxVisitor::visit(GOWire* part) { addBox(globalBoxOf(part)); }
 void BoundingBoxVisitor::visit(GOPerforatedPlate* part) { traverse(part); }
 void BoundingBoxVisitor::visit(GOSquareDiffuser* part) { traverse(part); }
-void BoundingBoxVisitor::visit(GOSlopingPlate* part) { addBox(part->getGlobalBox()); }
+void BoundingBoxVisitor::visit(GOSlopingPlate* part) { addBox(globalBoxOf(part)); }
 void BoundingBoxVisitor::visit(GORecircDev* part) { traverse(part); }
 void BoundingBoxVisitor::visit(GOPCB* part) { traverse(part); }
 void BoundingBoxVisitor::visit(GOHeatSink* part) { traverse(part); }
 void BoundingBoxVisitor::visit(GOFixedFlow* part) { traverse(part); }
 void BoundingBoxVisitor::visit(GOFan* part) { traverse(part); }
 void BoundingBoxVisitor::visit(GOEnclosure* part) { traverse(part); }
-void BoundingBoxVisitor::visit(GOCylinder* part) { addBox(part->getGlobalBox()); }
+void BoundingBoxVisitor::visit(GOCylinder* part) { addBox(globalBoxOf(part)); }
 void BoundingBoxVisitor::visit(GOComponent* part) { traverse(part); }
 void BoundingBoxVisitor::visit(GOBlockWithHoles* part) { traverse(part); }
 
-void BoundingBoxVisitor::visitOtherSolid(PRJTransfObj* object) { addBox(object->getGlobalBox()); }
-void BoundingBoxVisitor::visit(PRJSolidInvertedTet* object) { addBox(object->getGlobalBox()); }
-void BoundingBoxVisitor::visit(PRJSolidTet* object) { addBox(object->getGlobalBox()); }
-void BoundingBoxVisitor::visit(PRJSolidPrism* object) { addBox(object->getGlobalBox()); }
-void BoundingBoxVisitor::visit(PRJSourceCuboid* object) { addBox(object->getGlobalBox()); }
-void BoundingBoxVisitor::visit(PRJSolidCuboid* object) { addBox(object->getGlobalBox()); }
+void BoundingBoxVisitor::visitOtherSolid(PRJTransfObj* object) { addBox(globalBoxOf(object)); }
+void BoundingBoxVisitor::visit(PRJSolidInvertedTet* object) { addBox(globalBoxOf(object)); }
+void BoundingBoxVisitor::visit(PRJSolidTet* object) { addBox(globalBoxOf(object)); }
+void BoundingBoxVisitor::visit(PRJSolidPrism* object) { addBox(globalBoxOf(object)); }
+void BoundingBoxVisitor::visit(PRJSourceCuboid* object) { addBox(globalBoxOf(object)); }
+void BoundingBoxVisitor::visit(PRJSolidCuboid* object) { addBox(globalBoxOf(object)); }
 
 void BoundingBoxVisitor::addBox(const QARBox<double>& b)
 {

@@ -25,6 +25,9 @@ public:
     using QARVisitor::visit;
     // Smart parts measured through the primitives they expand into, and
     // the wire, the sloping plate and the cylinder, each with its own box.
+    void visit(GOExtractRectangle* part) override;
+    void visit(GOSupplyRectangle* part) override;
+    void visit(GOHoledCuboid* part) override;
     void visit(SmartAssembly* part) override;
     void visit(GOWire* part) override;
     void visit(GOPerforatedPlate* part) override;

@@ -208,6 +208,12 @@ public:
     // bears its serial).
     PRJMaterialP* findOrCreateMaterial(unsigned char* materialRecord, std::size_t materialLength,
                                        unsigned char* finishRecord, std::size_t finishLength);
+
+    // Clean-up of attributes the project does not list, such as those made
+    // for one grid calculation: every entry nothing uses any more is taken
+    // out of the list and deleted, and the project counts as modified when
+    // one went. Entries still in use stay in the list for the caller.
+    void releaseAttributes(std::vector<PRJProperty*>& attributes);
     // ---- attributes by identity ----
     // Attaches the attribute (found by serial in the project's lists, else by
     // name, else among the smart assemblies above the object) to the object.

@@ -6,9 +6,11 @@
 #include <array>
 #include <cstring>
 
+#include "model/attributes/PRJEMAttributes.h"
 #include "model/attributes/PRJMaterialP.h"
 #include "model/attributes/PRJSurfaceP.h"
 #include "model/attributes/PRJThermalP.h"
+#include "model/attributes/PRJTransientP.h"
 #include "model/project/DefaultMaterials.h"
 #include "model/project/Project.h"
 #include "model/project/ProjectAttributeKinds.h"
@@ -30,6 +32,15 @@ void writeIdentity(unsigned char* record, const PRJProperty& attribute) {
     attribute.getIdentity(identity);
     writeRecordSerial(record, attribute);
     std::memcpy(record + PRJProperty::nameOffset, identity.name, identitySize - PRJProperty::nameOffset);
+}
+
+// A source kept by a smart assembly may name a transient that the project
+// does not hold but the assembly does, among its own attributes.
+void linkOwnersTransient(PRJEMSourceP& source, const SmartAssembly& owner, const unsigned char* record) {
+    const unsigned char* serial = record + PRJEMSourceP::transientOffset;
+    if (source.getTransient() || isNullRecordSerial(serial)) return;
+    if (auto* transient = dynamic_cast<PRJTransientP*>(owner.findAttributeBySerial(readRecordSerial(serial))))
+        source.setTransient(transient);
 }
 
 }  // namespace
@@ -189,6 +200,8 @@ std::int32_t Project::addBySerial(std::int32_t kind, unsigned char* record, PRJP
     SmartAssembly* owner = nullptr;
     if (kind != occupancyKind && kind != sourceKind && !parent.reversed().isNull())
         owner = dynamic_cast<SmartAssembly*>(findBySerial(parent));
+    if (owner && kind == static_cast<std::int32_t>(PRJEMSourceP::typeCode))
+        linkOwnersTransient(static_cast<PRJEMSourceP&>(*made), *owner, record);
     PRJProperty* added = made.get();
     if (owner) {
         owner->insertAttribute(made.release());
@@ -342,4 +355,24 @@ void Project::createDefaultThermalAttributes() {
         if (slot != made) registerDefaultThermal(static_cast<PRJThermalP*>(made));
         if (slot) slot->addRef();
     }
+}
+
+// ---------------------------------------------------------------------------
+// Release of attributes the project does not list
+
+void Project::releaseAttributes(std::vector<PRJProperty*>& attributes) {
+    std::vector<PRJProperty*> kept;
+    std::vector<PRJProperty*> released;
+    for (PRJProperty* attribute : attributes) {
+        if (!attribute) continue;
+        if (attribute->getUseCount() != 0) {
+            kept.push_back(attribute);
+        } else if (std::find(released.begin(), released.end(), attribute) == released.end()) {
+            // An attribute listed twice is still deleted once.
+            released.push_back(attribute);
+        }
+    }
+    attributes.swap(kept);
+    for (PRJProperty* attribute : released) delete attribute;
+    if (!released.empty()) editFlag_ = 1;
 }

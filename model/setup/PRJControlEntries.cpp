@@ -368,12 +368,12 @@ void PRJVarControl::fillMonitorPointStop(qardata::MonitorPointStopDataSet& sheet
 
 void PRJVarControl::applyMonitorPointStop(qardata::MonitorPointStopDataSet& edited,
                                           qardata::MonitorPointStopDataSet& old, qardata::DataChangeRecord*) {
-    using qardata::MonitorPointStopDataSet;
     SolverControlChangeListener* listener = edited.getChangeListener();
     bool on = false;
     if (edited.getSwitch().getModifiedValue(on)) {
         old.getSwitch().setModifiedValue(transientMonitoring == 1);
         transientMonitoring = on ? 1 : 0;
+        if (listener) listener->variableControlChanged(this);
     }
 
     qardata::TableProperty& table = edited.getTable();
@@ -382,28 +382,61 @@ void PRJVarControl::applyMonitorPointStop(qardata::MonitorPointStopDataSet& edit
     unsigned kind = qardata::NoEdit;
     bool more = false;
     if (!table.getNextEdit(row, index, kind, more)) return;
+    bool first = true;
     for (;;) {
-        PRJTransfObj* monitor = MonitorPointStopDataSet::monitorPointOf(row);
-        const bool removed = kind == qardata::RowRemoved;
-        if (kind == qardata::NoEdit) {
-            // Nothing to take.
-        } else if (monitor && !removed) {
-            double value = MonitorPointStopDataSet::defaultTemperature;
-            MonitorPointStopDataSet::temperatureOf(row, value);
-            setMonitorValue(*monitor, value, listener);
-        } else if (monitor) {
-            removeTerminatorsFor(*monitor, listener);
-        } else if (!removed) {
-            // The row lost its monitor point, or never had one: what it
-            // named before no longer stops the solution.
-            if (kind == qardata::RowChanged)
-                if (PRJTransfObj* previous = old.getRowMonitorPoint(index)) removeTerminatorsFor(*previous, listener);
-            pending_ = lastStopTemperature();
-        } else {
-            pending_.reset();
+        if (kind != qardata::NoEdit) {
+            // The old sheet becomes the undo of this apply: it shows the
+            // entry as it stood before the first edit, and each edit taken
+            // here leaves its inverse queued there.
+            if (first)
+                old.rebuildMonitorPointTable(terminators_, getPendingTemperature(), index,
+                                             kind == qardata::RowRemoved);
+            else
+                old.getTable().recordRowEdit(index, false);
+            first = false;
+            applyMonitorPointStopEdit(old, row, index, kind, listener);
         }
         if (!more || !table.getNextEdit(row, index, kind, more)) break;
     }
+}
+
+void PRJVarControl::applyMonitorPointStopEdit(qardata::MonitorPointStopDataSet& old, qardata::TableRow* row,
+                                              std::uint64_t index, unsigned kind,
+                                              SolverControlChangeListener* listener) {
+    using qardata::MonitorPointStopDataSet;
+    if (!row) {
+        pending_.reset();
+        return;
+    }
+    PRJTransfObj* monitor = MonitorPointStopDataSet::monitorPointOf(row);
+    if (kind == qardata::RowRemoved) {
+        old.markMonitorPointRowAdded(monitor);
+        if (monitor)
+            removeTerminatorsFor(*monitor, listener);
+        else
+            pending_.reset();
+        return;
+    }
+    if (!monitor) {
+        double temperature = lastStopTemperature();
+        if (kind == qardata::RowChanged) {
+            // The row lost its monitor point: what it named before no
+            // longer stops the solution. A row that never had one keeps
+            // the temperature the user gave it.
+            if (PRJTransfObj* previous = old.getRowMonitorPoint(index))
+                removeTerminatorsFor(*previous, listener);
+            else
+                MonitorPointStopDataSet::temperatureOf(row, temperature);
+        }
+        pending_ = temperature;
+        return;
+    }
+    double value = MonitorPointStopDataSet::defaultTemperature;
+    MonitorPointStopDataSet::temperatureOf(row, value);
+    setMonitorValue(*monitor, value, listener);
+    // A temperature the stop refused leaves nothing to undo.
+    if (kind == qardata::RowAdded && isStorable(value))
+        old.appendMonitorPointRow(monitor, static_cast<float>(value));
 }
 
 // ---- solver control -------------------------------------------------------

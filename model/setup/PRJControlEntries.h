@@ -7,6 +7,7 @@
 #include <list>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "model/entity/qarserial.h"
 #include "model/setup/PRJSetupRecord.h"
@@ -14,6 +15,7 @@
 namespace qardata {
 class DataChangeRecord;
 class MonitorPointStopDataSet;
+class Property;
 class VariableControlDataSet;
 }  // namespace qardata
 
@@ -157,9 +159,11 @@ public:
     // at the sheet's default temperature.
     void fillMonitorPointStop(qardata::MonitorPointStopDataSet& sheet);
     // Takes the edited switch and the table's edits, in the order the table
-    // reports them, into the entry; the old sheet tells which monitor point
-    // a changed row named before and takes the switch's former state. A
-    // stop holds a use of its monitor point.
+    // reports them, into the entry, and tells the sheet's listener. The old
+    // sheet becomes the undo of the apply: it takes the switch's former
+    // state and, from the first edit on, shows the entry as it stood then,
+    // with the inverse of every edit taken queued. A stop holds a use of
+    // its monitor point.
     void applyMonitorPointStop(qardata::MonitorPointStopDataSet& edited, qardata::MonitorPointStopDataSet& old,
                                qardata::DataChangeRecord* change);
     // The temperature of the pending row; null when there is none.
@@ -185,6 +189,10 @@ private:
     std::size_t dropTerminators(const qarserial& monitorSerial);
     // The last stop's value, or the sheet's default without stops.
     double lastStopTemperature() const;
+    // One edit of the stop table taken into the entry, keyed by the monitor
+    // point its row names; the old sheet receives the edit's inverse.
+    void applyMonitorPointStopEdit(qardata::MonitorPointStopDataSet& old, std::vector<qardata::Property*>* row,
+                                   std::uint64_t index, unsigned kind, SolverControlChangeListener* listener);
 
     std::list<PRJVarTerminator> terminators_;
     std::optional<double> pending_;

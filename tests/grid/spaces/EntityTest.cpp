@@ -7,6 +7,8 @@
 
 #include "grid/GridSpace.h"
 #include "grid/PRJKeyPointList.h"
+#include "model/attributes/PRJGridConstraintP.h"
+#include "model/entity/ProductFeature.h"
 #include "model/objects/PRJSolidCuboid.h"
 #include "model/objects/PRJTransfObjRecord.h"
 #include "model/project/Project.h"
@@ -26,6 +28,19 @@ TEST(GridSpaceEntity, SerialIsTheCreatorsOrTheProcessNullSerial) {
     EXPECT_TRUE(out.isNull());
     // The identity words of this process, index 0.
     EXPECT_EQ(out, qarserial());
+}
+
+TEST(GridSpaceEntity, ReleasedConstraintsGoThroughTheProjectsCleanUp) {
+    Project project(0xFFFFFFFFu);
+    ASSERT_EQ(project.getEditFlag(), 0);
+    GridSpace space(QARDoubleBox(0, 1, 0, 1, 0, 1), nullptr, 0);
+    // One constraint for two directions: released once.
+    auto* constraint = new PRJGridConstraintP();
+    space.attachGridConstraint(constraint, 1);
+    space.attachGridConstraint(constraint, 2);
+    GridSpace::releaseGridSpaceConstraints(&space, &project);
+    EXPECT_EQ(project.getEditFlag(), 1);
+    EXPECT_EQ(space.getGridConstraint(1, static_cast<int>(getProductFeatureMasks().analysis)), nullptr);
 }
 
 TEST(GridSpaceEntity, OriginAndRecordMapTheUnitCubeOntoTheBox) {

@@ -6,11 +6,14 @@
 
 #include "model/attributes/PRJEMAttributes.h"
 #include "model/attributes/PRJFluidP.h"
+#include "model/attributes/PRJGridConstraintP.h"
 #include "model/attributes/PRJMaterialP.h"
 #include "model/attributes/PRJSurfaceP.h"
 #include "model/attributes/PRJThermalP.h"
+#include "model/attributes/PRJTransientP.h"
 #include "model/entity/PRJNotes.h"
 #include "model/objects/PRJCutOut.h"
+#include "model/project/ProjectAttributeKinds.h"
 #include "model/project/ProjectAttributeLists.h"
 #include "smartparts/SmartAssembly.h"
 #include "tests/model/attributestore/AttributeStoreSupport.h"
@@ -167,12 +170,37 @@ TEST_F(Store, ASurfaceMapPointingNowhereKeepsTheRecordsFinish) {
     EXPECT_EQ(static_cast<PRJMaterialP*>(lists().at(2, 0))->getSurfaceFinish(), lists().at(3, 0));
 }
 
-TEST(StoreParent, ACircuitWithASmartAssemblyParentStaysOutOfTheLists) {
-    Project p(0xFFFFFFFFu);
-    auto* assembly = new SmartAssembly();
-    ASSERT_EQ(p.insertObject(nullptr, assembly), 1);
+TEST_F(Store, ReleasingDeletesWhatNothingUsesAndKeepsTheRest) {
+    ASSERT_EQ(p.getEditFlag(), 0);
+    std::vector<PRJProperty*> none;
+    p.releaseAttributes(none);
+    EXPECT_EQ(p.getEditFlag(), 0);  // nothing went: nothing changed
+
+    auto* unused = new PRJGridConstraintP();
+    auto* used = new PRJGridConstraintP();
+    used->addRef();
+    // Listed twice, deleted once (the sanitizer would see a second delete).
+    std::vector<PRJProperty*> list{unused, used, unused};
+    p.releaseAttributes(list);
+    EXPECT_EQ(list, (std::vector<PRJProperty*>{used}));
+    EXPECT_EQ(p.getEditFlag(), 1);
+    EXPECT_EQ(lists().count(11), 0u);
+    used->release();
+    delete used;
+}
+
+// A project whose model holds a smart assembly, the parent of the adds.
+struct StoreParent : ::testing::Test {
+    Project p{0xFFFFFFFFu};
+    SmartAssembly* assembly = new SmartAssembly();
     ReferenceIdentity parent;
-    assembly->getIdentity(parent);
+    void SetUp() override {
+        ASSERT_EQ(p.insertObject(nullptr, assembly), 1);
+        assembly->getIdentity(parent);
+    }
+};
+
+TEST_F(StoreParent, ACircuitWithASmartAssemblyParentStaysOutOfTheLists) {
     PRJCircuitP::Record r;
     r.setText(16, 33, "Loop");
     PRJProperty* out = nullptr;
@@ -196,6 +224,29 @@ TEST(StoreParent, ACircuitWithASmartAssemblyParentStaysOutOfTheLists) {
     s.setText(16, 33, "Loop");
     EXPECT_EQ(p.addAttributeFromRecord(18, s.data(), nullptr, noParent), 1);
     EXPECT_EQ(p.getAttributeLists()->count(18), 1u);
+}
+
+TEST_F(StoreParent, AnElectromagneticSourceFindsItsTransientInItsSmartAssembly) {
+    // The assembly's own transient, which the project does not hold.
+    auto* pulse = new PRJTransientP(PRJTransientP::Record());
+    ASSERT_TRUE(assembly->insertAttribute(pulse));
+    ASSERT_EQ(p.getAttributeLists()->findBySerial(7, identityOf(*pulse).serial), nullptr);
+
+    PRJEMSourceP::Record r;
+    r.setText(16, 33, "Coil");
+    projectattributes::writeRecordSerial(r.data() + PRJEMSourceP::transientOffset, *pulse);
+    PRJEMSourceP::Record loose = r;
+    EXPECT_EQ(p.addAttributeFromRecord(17, r.data(), nullptr, parent.serial), 1);
+    auto* kept = dynamic_cast<PRJEMSourceP*>(assembly->findAttributeByName("Coil", 17));
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->getTransient(), pulse);
+
+    // Without a parent only the project's transients count.
+    PRJProperty* out = nullptr;
+    EXPECT_EQ(p.addAttributeFromRecord(17, loose.data(), &out, noParent), 1);
+    auto* steady = dynamic_cast<PRJEMSourceP*>(out);
+    ASSERT_NE(steady, nullptr);
+    EXPECT_EQ(steady->getTransient(), nullptr);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "model/attributes/PRJMaterialP.h"
 #include "model/objects/PRJOverAll.h"
+#include "tests/model/shaped/ShapedFixtures.h"
 #include "tests/model/objecttree/ObjectTreeSupport.h"
 
 namespace {
@@ -31,6 +32,18 @@ TEST_F(Extent, FreeFacesGetAMarginOfThreeTenthsOfTheLargestExtent) {
     EXPECT_NEAR(size[0], 3.2, 1e-6);
     EXPECT_NEAR(size[1], 2.2, 1e-6);
     EXPECT_NEAR(size[2], 1.7, 1e-6);
+}
+
+TEST_F(Extent, AHoledBlockCountsWithThePiecesAroundItsHole) {
+    ASSERT_EQ(project.insertObject(nullptr, newHoledSquare()), 1);
+    double origin[3], size[3];
+    project.suggestDomainExtent(origin, size);
+    EXPECT_NEAR(origin[0], -1.6, 1e-6);
+    EXPECT_NEAR(origin[1], -1.6, 1e-6);
+    EXPECT_NEAR(origin[2], -0.6, 1e-6);
+    EXPECT_NEAR(size[0], 3.2, 1e-6);
+    EXPECT_NEAR(size[1], 3.2, 1e-6);
+    EXPECT_NEAR(size[2], 2.2, 1e-6);
 }
 
 TEST_F(Extent, AFixedFaceKeepsTheDomainsBound) {

@@ -46,7 +46,7 @@ TEST_F(StopCriteriaSheet, ARemovedRowTellsTheListenerAndGivesTheUseBack) {
     EXPECT_EQ(listener.removedSerials[0], inlet->serial());
 }
 
-TEST_F(StopCriteriaSheet, AnEditedSwitchKeepsItsFormerStateInTheOldSheet) {
+TEST_F(StopCriteriaSheet, AnEditedSwitchTellsTheListenerAndKeepsItsFormerStateInTheOldSheet) {
     auto old = filled(nullptr);
     auto edited = filled(&listener);
     ASSERT_TRUE(edited->getSwitch().setValue(true));
@@ -55,7 +55,8 @@ TEST_F(StopCriteriaSheet, AnEditedSwitchKeepsItsFormerStateInTheOldSheet) {
     bool former = true;
     ASSERT_TRUE(old->getSwitch().getModifiedValue(former));
     EXPECT_FALSE(former);
-    EXPECT_TRUE(listener.notices.empty());
+    EXPECT_EQ(listener.notices, (std::vector<std::string>{"variableControl"}));
+    EXPECT_EQ(listener.records, (std::vector<const void*>{entry.get()}));
 }
 
 TEST_F(StopCriteriaSheet, AChangedTemperatureTellsTheListenerOfTheCriterion) {

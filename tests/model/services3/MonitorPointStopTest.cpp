@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -108,8 +109,8 @@ protected:
         outlet = points.add("outlet");
     }
     // A sheet as the model fills it for the host.
-    std::unique_ptr<MonitorPointStopDataSet> filled() {
-        auto sheet = std::make_unique<MonitorPointStopDataSet>(nullptr, nullptr, &points, nullptr);
+    std::unique_ptr<MonitorPointStopDataSet> filled(SolverControlChangeListener* listener = nullptr) {
+        auto sheet = std::make_unique<MonitorPointStopDataSet>(nullptr, nullptr, &points, listener);
         entry.fillMonitorPointStop(*sheet);
         return sheet;
     }
@@ -133,6 +134,16 @@ protected:
             temperature->setValue(t);
     }
 
+    // The host changes the first row of a freshly filled sheet, and the
+    // entry takes the edit.
+    void changeFirstRow(PRJTransfObj* monitor, double t, bool raw = false) {
+        auto old = filled();
+        auto edited = filled();
+        setRow(*edited, 0, monitor, t, raw);
+        edited->getTable().markRowChanged(0);
+        apply(*edited, *old);
+    }
+
     MonitorPoints points;
     PRJTransfObj* inlet = nullptr;
     PRJTransfObj* outlet = nullptr;
@@ -150,11 +161,7 @@ TEST_F(StopExchange, AnEntryWithoutStopsOffersAPendingRowAtTheDefault) {
 }
 
 TEST_F(StopExchange, ChoosingAMonitorPointMakesAStopThatHoldsAUse) {
-    auto old = filled();
-    auto edited = filled();
-    setRow(*edited, 0, inlet, 40.5);
-    edited->getTable().markRowChanged(0);
-    apply(*edited, *old);
+    changeFirstRow(inlet, 40.5);
     ASSERT_EQ(entry.terminators().size(), 1u);
     EXPECT_EQ(entry.terminators().front().monitorSerial, inlet->serial());
     EXPECT_FLOAT_EQ(entry.terminators().front().value, 40.5f);
@@ -194,11 +201,7 @@ TEST_F(StopExchange, RemovingARowDropsEveryStopOfItsMonitorPointAndItsUse) {
 TEST_F(StopExchange, ARowThatLosesItsMonitorPointDropsItsStopAndBecomesPending) {
     entry.terminators().emplace_back(30.0f, inlet->serial(), 7);
     entry.terminators().emplace_back(35.0f, outlet->serial(), 7);
-    auto old = filled();
-    auto edited = filled();
-    setRow(*edited, 0, nullptr, 30.0);
-    edited->getTable().markRowChanged(0);
-    apply(*edited, *old);
+    changeFirstRow(nullptr, 30.0);
     ASSERT_EQ(entry.terminators().size(), 1u);
     EXPECT_EQ(entry.terminators().front().monitorSerial, outlet->serial());
     ASSERT_NE(entry.getPendingTemperature(), nullptr);
@@ -247,15 +250,85 @@ TEST_F(StopExchange, TheSwitchFollowsTheEntryBothWays) {
 TEST_F(StopExchange, ATemperatureAStopCannotHoldIsRefusedWithANote) {
     MessageLog log;
     for (double bad : {std::numeric_limits<double>::infinity(), std::nan(""), 1e300}) {
-        auto old = filled();
-        auto edited = filled();
-        setRow(*edited, 0, inlet, bad, true);
-        edited->getTable().markRowChanged(0);
-        apply(*edited, *old);
+        changeFirstRow(inlet, bad, true);
         EXPECT_TRUE(entry.terminators().empty()) << bad;
     }
     EXPECT_EQ(log.texts.size(), 3u);
     EXPECT_EQ(inlet->getUseCount(), 0);
+}
+
+TEST_F(StopExchange, AnUneditedSwitchTellsTheListenerNothing) {
+    RecordingListener listener;
+    auto old = filled();
+    auto edited = filled(&listener);
+    apply(*edited, *old);
+    EXPECT_TRUE(listener.notices.empty());
+}
+
+// The old sheet the host hands in may show anything (here: nothing); the
+// apply makes it the undo of what it took.
+TEST_F(StopExchange, TheOldSheetReceivesTheEntryAsItStoodAndEachEditsInverse) {
+    struct Case {
+        const char* what;
+        // The host's edit of a sheet filled from inlet 30, outlet 31.
+        std::function<void(MonitorPointStopDataSet&)> edit;
+        Rows oldRows;
+        std::uint64_t currentIndex;
+        unsigned currentKind;
+        std::size_t queued;
+        int selected;
+    };
+    const Rows before{{"inlet", 30.0}, {"outlet", 31.0}};
+    const Case cases[] = {
+        {"changed row",
+         [&](MonitorPointStopDataSet& s) {
+             setRow(s, 0, inlet, 40.0);
+             s.getTable().markRowChanged(0);
+         },
+         before, 0, qardata::RowChanged, 1, 1},
+        {"removed row", [&](MonitorPointStopDataSet& s) { s.getTable().removeRow(1); }, before, 1,
+         qardata::RowAdded, 2, 1},
+        {"added row",
+         [&](MonitorPointStopDataSet& s) {
+             s.getTable().appendRowAtEnd();
+             setRow(s, 2, points.add("exhaust"), 45.0);
+         },
+         {{"inlet", 30.0}, {"outlet", 31.0}, {"exhaust", 45.0}}, 2, qardata::RowRemoved, 1, 2},
+        {"two changed rows",
+         [&](MonitorPointStopDataSet& s) {
+             setRow(s, 0, inlet, 40.0);
+             setRow(s, 1, outlet, 41.0);
+             s.getTable().recordRowChanged(0);
+             s.getTable().recordRowChanged(1);
+         },
+         // The table hands out its current edit, the last, first.
+         before, 0, qardata::RowChanged, 2, 1},
+    };
+    for (const Case& c : cases) {
+        entry.terminators().clear();
+        entry.terminators().emplace_back(30.0f, inlet->serial(), 7);
+        entry.terminators().emplace_back(31.0f, outlet->serial(), 7);
+        MonitorPointStopDataSet old(nullptr, nullptr, &points, nullptr);
+        auto edited = filled();
+        c.edit(*edited);
+        apply(*edited, old);
+        EXPECT_EQ(rowsOf(old), c.oldRows) << c.what;
+        qardata::TableRow* row = nullptr;
+        std::uint64_t index = 99;
+        unsigned kind = qardata::NoEdit;
+        ASSERT_TRUE(old.getCurrentEdit(row, index, kind)) << c.what;
+        EXPECT_EQ(index, c.currentIndex) << c.what;
+        EXPECT_EQ(kind, c.currentKind) << c.what;
+        EXPECT_EQ(old.getTable().getQueuedEditCount(), c.queued) << c.what;
+        EXPECT_EQ(old.getTable().getSelectedRow(), c.selected) << c.what;
+    }
+}
+
+TEST_F(StopExchange, ARowThatNeverNamedAMonitorPointKeepsItsTemperatureAsPending) {
+    changeFirstRow(nullptr, 60.0);
+    ASSERT_NE(entry.getPendingTemperature(), nullptr);
+    EXPECT_DOUBLE_EQ(*entry.getPendingTemperature(), 60.0);
+    EXPECT_TRUE(entry.terminators().empty());
 }
 
 // The project's helper, over the temperature's variable-control entry.

@@ -57,6 +57,17 @@ TEST(BoundingBoxVisitorTest, SolidsUniteIntoOneValidBox)
     EXPECT_EQ(box.collapsed, 0u);
 }
 
+TEST(BoundingBoxVisitorTest, ACollapsedBlockCountsFlat)
+{
+    PRJSolidCuboid plate(noSerial, CGVector(0, 0, 0), CGVector(1, 1, 1));
+    plate.setCollapse(3, 3); // onto its high z face
+    bool found = false;
+    const QARDoubleBox box = measure(plate, found);
+    ASSERT_TRUE(found);
+    EXPECT_TRUE(nearBox(box, 0, 1, 0, 1, 1, 1));
+    EXPECT_EQ(box.collapsed, 1u);
+}
+
 TEST(BoundingBoxVisitorTest, SlopingSolidsCountWithTheirWholeBox)
 {
     PRJAssembly outer;
@@ -132,6 +143,16 @@ TEST(BoundingBoxVisitorTest, ACylinderCountsWholeWithoutExpanding)
     ASSERT_NE(visitor.getResult(), nullptr);
     EXPECT_TRUE(nearBox(*visitor.getResult(), -0.5, 0.5, -0.5, 0.5, 0, 1));
     EXPECT_EQ(cylinder.isExpanded(), 0u);
+}
+
+TEST(BoundingBoxVisitorTest, AHoledBlockCountsThroughThePiecesAroundItsHole)
+{
+    PRJAssembly root;
+    root.addChild(newHoledSquare());
+    bool found = false;
+    const QARDoubleBox box = measure(root, found);
+    ASSERT_TRUE(found);
+    EXPECT_TRUE(nearBox(box, -1, 1, -1, 1, 0, 1));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "model/objects/PRJTransfObj.h"
 #include "model/objects/PRJTransfObjRecord.h"
+#include "smartparts/GOHoledCuboid.h"
 
 #include <sstream>
 #include <string>
@@ -32,6 +33,18 @@ inline PRJTransfObjRecord unitRecord(int typeWord)
         record.setDouble(PRJTransfObjRecord::Matrix + 8 * (4 * i), 1.0);
     record.setDouble(PRJTransfObjRecord::Scale, 1.0);
     return record;
+}
+
+// A holed block at the origin, radius 1 with the flat faces at the radius:
+// its pieces fill the square of side 2 around the hole, height 1.
+inline GOHoledCuboid* newHoledSquare()
+{
+    GOCylinderData data;
+    data.sizingRule = 2;
+    data.modelingLevel = 1;
+    data.radius = 1.0;
+    data.height = 1.0;
+    return new GOHoledCuboid(GOCylinder::recordOf(data));
 }
 
 #endif

@@ -334,6 +334,21 @@ TEST(BlockWithHoles, HolesOutsideTheBlockCutNothing)
     EXPECT_EQ(primitivesOf(block).size(), 1u);
 }
 
+TEST(BlockWithHoles, TheGridBoxUnitesTheBlockWithItsPrimitivesAndHoles)
+{
+    GOBlockWithHoles block(blockRecord(CGVector(1, 1, 0.5)));
+    QARDoubleBox box;
+    // Nothing expanded or cached yet: no piece gives a box.
+    EXPECT_FALSE(block.getSingleBox(box, 3));
+
+    // A hole outside the block cuts nothing but still widens the box.
+    addHole(block, 3.0, 3.0, 0.5, 0.5);
+    block.cacheSingleBox();
+    ASSERT_EQ(primitivesOf(block).size(), 1u);
+    EXPECT_TRUE(block.getSingleBox(box, 3));
+    EXPECT_TRUE(nearBox(box, 0, 3.5, 0, 3.5, 0, 0.5));
+}
+
 TEST(BlockWithHoles, TheSheetShowsAndAppliesTheBlocksOwnValues)
 {
     NullAttributeNotifier host;
