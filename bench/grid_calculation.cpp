@@ -68,8 +68,12 @@ void calculate(benchmark::State& state, bool v11) {
     }
     if (runs > 0) meanSeconds()[{v11, n}] = total / static_cast<double>(runs);
     const auto smaller = meanSeconds().find({v11, n / 10});
-    if (runs > 0 && smaller != meanSeconds().end() && smaller->second > 0)
+    if (runs > 0 && smaller != meanSeconds().end() && smaller->second > 0) {
         state.counters["growth"] = meanSeconds()[{v11, n}] / smaller->second;
+        // What is asked at this size, printed beside the figures.
+        state.counters["asked_growth"] = 14;
+        if (n == 100000) state.counters["asked_s"] = 1;
+    }
     state.SetComplexityN(state.range(0));
 }
 
