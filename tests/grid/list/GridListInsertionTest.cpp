@@ -165,6 +165,26 @@ TEST(GridListKeyPoints, AMergedOwnerIsRecordedOnce)
     EXPECT_EQ(list.numEntries(), 2u);
 }
 
+// Key points are found at their place within the tolerance on either
+// side, grid points are not, and a point standing out of order is still
+// found.
+TEST(GridListKeyPoints, KeyPointAtAPositionIsFoundWhereverItStands)
+{
+    const float x[] = {0.0f, 0.25f, 0.5f, 0.75f, 1.0f};
+    PRJGridList list(x, 5, 1, false, 0, 0);
+    list.insertGridPoint(0.6f, 0.0f);
+    EXPECT_TRUE(list.hasKeyPointAt(0.5f));
+    EXPECT_TRUE(list.hasKeyPointAt(0.5f + 9e-7f));
+    EXPECT_TRUE(list.hasKeyPointAt(0.75f - 9e-7f));
+    EXPECT_FALSE(list.hasKeyPointAt(0.5f + 3e-6f));
+    EXPECT_FALSE(list.hasKeyPointAt(0.6f));
+    EXPECT_TRUE(list.hasKeyPointAt(1.0f));
+    EXPECT_TRUE(list.hasKeyPointAt(0.0f));
+    EXPECT_FALSE(list.hasKeyPointAt(std::nanf("")));
+    ASSERT_TRUE(list.insertAt(list.numEntries(), PRJBasePoint(1, 0.125f)));
+    EXPECT_TRUE(list.hasKeyPointAt(0.125f));
+}
+
 // Many objects merged into one key point: the shared serials keep the
 // order they came in and never hold one twice, through removals too, as a
 // plain list scanned from the front would.
