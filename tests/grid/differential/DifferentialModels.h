@@ -248,9 +248,27 @@ inline std::string word(const char* text) {
     return out.empty() ? "%" : out;
 }
 
+// The grids the overlapping version makes where spaces intersect are
+// numbered by a counter of the process: their names are written with the
+// numbers counted from the calculation's first, so that a calculation
+// reads the same whatever ran before it in the process.
+inline std::string renumbered(std::string text, std::uint32_t base) {
+    static const std::string mark = "_INTERS_";
+    for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + mark.size())) {
+        const std::size_t from = at + mark.size();
+        std::size_t to = from;
+        while (to < text.size() && text[to] >= '0' && text[to] <= '9' && to - from < 9) ++to;
+        if (to == from) continue;
+        const unsigned long n = std::stoul(text.substr(from, to - from));
+        text.replace(from, to - from, std::to_string(n >= base ? n - base : n));
+    }
+    return text;
+}
+
 class ResultWriter {
 public:
-    ResultWriter(std::uint64_t seed, std::size_t boxes) {
+    ResultWriter(std::uint64_t seed, std::size_t boxes, std::uint32_t intersectionBase)
+        : intersectionBase_(intersectionBase) {
         for (std::size_t i = 0; i < boxes; ++i) labels_[boxSerial(seed, i)] = boxName(i);
     }
 
@@ -277,6 +295,10 @@ public:
         return l;
     }
 
+    // A name or text as written: without blanks, intersections renumbered.
+    std::string name(const char* text) const { return word(renumbered(text ? text : "", intersectionBase_).c_str()); }
+    std::uint32_t intersectionBase() const { return intersectionBase_; }
+
     // The text form of each of the project's own serials labelled so far,
     // with its label.
     const std::vector<std::pair<std::string, std::string>>& ownSerialTexts() const { return ownTexts_; }
@@ -286,7 +308,7 @@ public:
         g.creatorSerial(creator);
         out << kind << " id=" << g.gridId() << " space=" << g.spaceGridId()
             << " parent=" << (g.parent() ? g.parent()->gridId() : -1) << " creator=" << label(creator)
-            << " name=" << word(g.getName()) << " cells=" << g.numCellsStored() << " sel=" << g.getPointSelection()
+            << " name=" << name(g.getName()) << " cells=" << g.numCellsStored() << " sel=" << g.getPointSelection()
             << " keep=" << (g.keepSolverCells() ? 1 : 0) << " ext=";
         for (int axis = 1; axis <= 3; ++axis) out << (g.isLowExtended(axis) ? 1 : 0) << (g.isHighExtended(axis) ? 1 : 0);
         out << " children=" << g.numChildren() << "\n";
@@ -348,12 +370,12 @@ public:
             if (!p.isActive()) kind = static_cast<char>(kind - 'A' + 'a');
             const std::string owner = label(p.serial());
             out << hexFloat(p.position()) << kind << owner;
-            const std::string name = word(p.name());
+            const std::string pointName = name(p.name());
             auto known = names_.find(owner);
             if (known == names_.end())
-                names_[owner] = name;
-            else if (known->second != name)
-                out << '=' << name;
+                names_[owner] = pointName;
+            else if (known->second != pointName)
+                out << '=' << pointName;
             for (const qarserial& s : p.sharedSerials()) out << '+' << label(s);
             out << ((i % 16 == 15 || i + 1 == l.numEntries()) ? '\n' : ' ');
         }
@@ -365,6 +387,7 @@ private:
     std::vector<std::pair<std::string, std::string>> ownTexts_;
     std::vector<std::string> nullTexts_;
     int others_ = 0;
+    std::uint32_t intersectionBase_;
 };
 
 // FNV-1a over the bytes: stands for a file's content.
@@ -416,12 +439,13 @@ inline void storedSolution(std::ostream& out, PRJGrid& grid, ResultWriter& write
         std::sort(files.begin(), files.end());
         for (const std::string& f : files) {
             const std::string raw = fileBytes(std::filesystem::path(dir) / f);
-            const std::string bytes = withLabels(raw, labels);
+            const std::string bytes = renumbered(withLabels(raw, labels), writer.intersectionBase());
             char hash[20];
             std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(fnv1a(bytes)));
             out << "file " << word(f.c_str()) << " size=" << raw.size() << " fnv=" << hash << "\n";
         }
-        std::istringstream connectivity(withLabels(fileBytes(std::filesystem::path(dir) / "connectivity"), labels));
+        std::istringstream connectivity(renumbered(
+            withLabels(fileBytes(std::filesystem::path(dir) / "connectivity"), labels), writer.intersectionBase()));
         for (std::string line; std::getline(connectivity, line);) out << "conn " << line << "\n";
     }
     pdnode_detail::testing::setSleeper(nodeSleeper);
@@ -431,6 +455,20 @@ inline void storedSolution(std::ostream& out, PRJGrid& grid, ResultWriter& write
 // The result of one calculation of the seed's model.
 // With the solution, the tree is also stored in a solution directory and
 // what that leaves is listed.
+inline std::string calculate(std::uint64_t seed, int objects, bool v11, bool smoothing, bool withSolution);
+
+// A first calculation under each version, its messages not recorded: the
+// process-wide state read on first use (the product configuration, which
+// reports when it is missing) is settled before any result is taken.
+inline void settleFirstUse() {
+    static const bool settled = [] {
+        calculate(1, 20, false, true, false);
+        calculate(1, 20, true, true, false);
+        return true;
+    }();
+    (void)settled;
+}
+
 inline std::string calculate(std::uint64_t seed, int objects, bool v11, bool smoothing, bool withSolution) {
     const ModelPlan plan = planModel(seed, objects);
     RecordingHandler messages;
@@ -441,7 +479,7 @@ inline std::string calculate(std::uint64_t seed, int objects, bool v11, bool smo
     {
         qarcore::testing::resetGridTolerances();
         std::unique_ptr<Project> project = buildProject(plan, seed, smoothing);
-        ResultWriter writer(seed, plan.boxes.size());
+        ResultWriter writer(seed, plan.boxes.size(), GridDecomposer::intersectionCount());
         std::unique_ptr<PRJGrid> grid;
         try {
             grid.reset(calculateGrid(project.get(), &v11));
@@ -456,7 +494,7 @@ inline std::string calculate(std::uint64_t seed, int objects, bool v11, bool smo
             out << "no grid\n";
         }
         for (const Recorded& m : messages.seen)
-            out << "message " << m.group << ' ' << m.level << ' ' << m.number << ' ' << word(m.text.c_str()) << "\n";
+            out << "message " << m.group << ' ' << m.level << ' ' << m.number << ' ' << writer.name(m.text.c_str()) << "\n";
     }
     Messenger().setHandler(nullptr);
     setGriddingVersion(wasV11);

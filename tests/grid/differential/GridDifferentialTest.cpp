@@ -39,7 +39,14 @@ struct Case {
     bool overlapping;
 };
 
+// Named by its fields: the test runner lists a parameter in the test's
+// name, and the bytes of the struct hold padding.
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << "seed " << c.seed << (c.overlapping ? ", both versions" : ", nested only");
+}
+
 std::string allResults(const Case& c) {
+    griddiff::settleFirstUse();
     std::string out;
     for (bool v11 : {false, true}) {
         if (v11 && !c.overlapping) continue;
@@ -116,6 +123,7 @@ TEST_P(GridDifferential, CalculationKeepsTheStoredResults) {
 // Each model must really exercise what it is there for: localized grids
 // under both versions, and a stored tree.
 TEST(GridDifferentialModels, ModelsMakeLocalizedGridsUnderBothVersions) {
+    griddiff::settleFirstUse();
     for (bool v11 : {false, true}) {
         const std::string text = griddiff::calculate(1, objectsPerModel, v11, true, true);
         EXPECT_NE(text.find("\ngrid id="), std::string::npos) << "version " << (v11 ? 11 : 10);
