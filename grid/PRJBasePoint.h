@@ -93,7 +93,8 @@ private:
     // of them changes its own: the key points of objects lined up on one
     // plane gather thousands, and each grid over them copies its lines.
     // Once there are many, a sorted copy serves the look-up that precedes
-    // each addition.
+    // each addition; serials are made with rising indices, so a new one
+    // mostly goes to the end of it.
     struct SharedSerials {
         std::vector<qarserial> inOrder;
         std::vector<qarserial> sorted;
