@@ -1,7 +1,8 @@
 // The grid calculation of a model of n small cuboids on a lattice, one in
 // every hundred with a localized grid, under nested (10) and overlapping
 // (11) gridding; and storing the tree in a solution directory and reading
-// it back.
+// it back. The run at 10^5 cuboids prints its growth: its time over that
+// of the run at 10^4 in the same process (x10 the objects).
 #include "grid/GridCalculation.h"
 #include "grid/PRJGrid.h"
 #include "io/Messenger.h"
@@ -14,7 +15,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
+#include <map>
+#include <utility>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -41,14 +45,34 @@ std::unique_ptr<Project> lattice(int n) {
     return project;
 }
 
+// The mean seconds of a calculation per version and size, for the growth.
+std::map<std::pair<bool, long>, double>& meanSeconds() {
+    static std::map<std::pair<bool, long>, double> seconds;
+    return seconds;
+}
+
 void calculate(benchmark::State& state, bool v11) {
     Messenger().setHandler(nullptr);
-    auto project = lattice(static_cast<int>(state.range(0)));
+    const long n = static_cast<long>(state.range(0));
+    auto project = lattice(static_cast<int>(n));
+    double total = 0;
+    long runs = 0;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         std::unique_ptr<PRJGrid> grid(calculateGrid(project.get(), &v11));
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        ++runs;
         benchmark::DoNotOptimize(grid.get());
         state.counters["grids"] = grid ? grid->countGridsInTree() : 0;
         state.counters["cells"] = grid ? grid->numCellsStored() : 0;
+    }
+    if (runs > 0) meanSeconds()[{v11, n}] = total / static_cast<double>(runs);
+    const auto smaller = meanSeconds().find({v11, n / 10});
+    if (runs > 0 && smaller != meanSeconds().end() && smaller->second > 0) {
+        state.counters["growth"] = meanSeconds()[{v11, n}] / smaller->second;
+        // What is asked at this size, printed beside the figures.
+        state.counters["asked_growth"] = 14;
+        if (n == 100000) state.counters["asked_s"] = 1;
     }
     state.SetComplexityN(state.range(0));
 }

@@ -239,13 +239,39 @@ void GridSpace::registerChild(PRJTransfObj* object, GridSpace* parent) {
     object->setParentGridSpace(parent);
 }
 
+// The subspaces binned by their boxes on a coarse lattice over them: a
+// container of a box holds the box's low corner, within the tolerance of
+// the relation, so only the spaces binned where that corner lies are
+// candidates. The exact relation decides among them and the lowest place
+// in the vector wins, as in the plain walk.
 struct GridSpace::PlacementIndex {
-    // Positions in subspaces_, ordered by low x bound; the low bounds; the
-    // largest high x bound up to each place of that order.
-    std::vector<int> order;
-    std::vector<float> low;
-    std::vector<float> reach;
+    float origin[3] = {0, 0, 0};
+    float width[3] = {1, 1, 1};
+    int bins[3] = {1, 1, 1};
+    // Per bin, places in subspaces_ in increasing order.
+    std::vector<std::vector<int>> cells;
+    // Places of spaces tested for every box: bounds that are no finite
+    // numbers, or boxes spanning too many bins.
+    std::vector<int> always;
+
+    int binOf(int axis, float x) const {
+        const double t = (static_cast<double>(x) - origin[axis]) / width[axis];
+        if (!(t > 0)) return 0;
+        return t >= bins[axis] ? bins[axis] - 1 : static_cast<int>(t);
+    }
 };
+
+namespace {
+// Generous margins: the exact relation decides, these only narrow the
+// candidates, and nearly equal bounds lie well within them.
+float marginOf(float x) { return 0x1p-20f * (std::fabs(x) + 1.0f); }
+
+bool finiteBounds(const float b[6]) {
+    for (int i = 0; i < 6; ++i)
+        if (!std::isfinite(b[i])) return false;
+    return true;
+}
+}  // namespace
 
 GridSpace* GridSpace::firstContainer(const QARBox<double>& box) const {
     for (GridSpace* s : subspaces_)
@@ -254,41 +280,76 @@ GridSpace* GridSpace::firstContainer(const QARBox<double>& box) const {
 }
 
 GridSpace* GridSpace::indexedContainer(const QARBox<double>& box) {
+    float q[6];
+    singleBounds(box, q);
+    // A box that is no plain box is left to the walk.
+    if (!finiteBounds(q) || q[0] > q[1] || q[2] > q[3] || q[4] > q[5]) return firstContainer(box);
     if (!placementIndex_) {
         placementIndex_ = std::make_unique<PlacementIndex>();
         PlacementIndex& index = *placementIndex_;
-        for (std::size_t i = 0; i < subspaces_.size(); ++i)
-            if (subspaces_[i]) index.order.push_back(static_cast<int>(i));
-        std::sort(index.order.begin(), index.order.end(), [&](int a, int b) {
-            return subspaces_[static_cast<std::size_t>(a)]->singleBox[0] <
-                   subspaces_[static_cast<std::size_t>(b)]->singleBox[0];
-        });
-        float reach = -std::numeric_limits<float>::infinity();
-        for (int i : index.order) {
-            const float* b = subspaces_[static_cast<std::size_t>(i)]->singleBox;
-            index.low.push_back(b[0]);
-            // A bound that is no number never contains: it stays out of the
-            // running maximum.
-            if (b[1] > reach) reach = b[1];
-            index.reach.push_back(reach);
+        float lo[3] = {0, 0, 0}, hi[3] = {0, 0, 0};
+        bool any = false;
+        std::size_t indexed = 0;
+        for (GridSpace* s : subspaces_) {
+            if (!s || !finiteBounds(s->singleBox)) continue;
+            ++indexed;
+            for (int a = 0; a < 3; ++a) {
+                const float l = s->singleBox[2 * a] - marginOf(s->singleBox[2 * a]);
+                const float h = s->singleBox[2 * a + 1] + marginOf(s->singleBox[2 * a + 1]);
+                lo[a] = any ? std::min(lo[a], l) : l;
+                hi[a] = any ? std::max(hi[a], h) : h;
+            }
+            any = true;
+        }
+        const int perAxis =
+            std::max(1, std::min(32, static_cast<int>(std::ceil(std::cbrt(static_cast<double>(indexed))))));
+        for (int a = 0; a < 3; ++a) {
+            index.origin[a] = lo[a];
+            index.bins[a] = perAxis;
+            const double w = (static_cast<double>(hi[a]) - lo[a]) / perAxis;
+            index.width[a] = w > 0 && std::isfinite(w) ? static_cast<float>(w) : 1.0f;
+        }
+        index.cells.resize(static_cast<std::size_t>(perAxis) * perAxis * perAxis);
+        for (std::size_t i = 0; i < subspaces_.size(); ++i) {
+            GridSpace* s = subspaces_[i];
+            if (!s) continue;
+            const float* b = s->singleBox;
+            if (!finiteBounds(b)) {
+                index.always.push_back(static_cast<int>(i));
+                continue;
+            }
+            int from[3], to[3];
+            long long count = 1;
+            for (int a = 0; a < 3; ++a) {
+                from[a] = index.binOf(a, b[2 * a] - marginOf(b[2 * a]));
+                to[a] = index.binOf(a, b[2 * a + 1] + marginOf(b[2 * a + 1]));
+                count *= std::max(0, to[a] - from[a] + 1);
+            }
+            if (count > 64) {
+                index.always.push_back(static_cast<int>(i));
+                continue;
+            }
+            for (int x = from[0]; x <= to[0]; ++x)
+                for (int y = from[1]; y <= to[1]; ++y)
+                    for (int z = from[2]; z <= to[2]; ++z)
+                        index.cells[(static_cast<std::size_t>(x) * perAxis + y) * perAxis + z].push_back(
+                            static_cast<int>(i));
         }
     }
     const PlacementIndex& index = *placementIndex_;
-    float q[6];
-    singleBounds(box, q);
-    // Generous margins: the exact relation decides, these only narrow the
-    // candidates, and nearly equal bounds lie well within them.
-    const float lowLimit = q[0] + 0x1p-20f * (std::fabs(q[0]) + 1.0f);
-    const float highLimit = q[1] - 0x1p-20f * (std::fabs(q[1]) + 1.0f);
-    const auto end = std::upper_bound(index.low.begin(), index.low.end(), lowLimit);
     int best = -1;
-    for (auto k = static_cast<std::ptrdiff_t>(end - index.low.begin()); k-- > 0;) {
-        if (!(index.reach[static_cast<std::size_t>(k)] >= highLimit)) break;
-        const int i = index.order[static_cast<std::size_t>(k)];
-        if ((best < 0 || i < best) &&
-            classifyAgainstBox(subspaces_[static_cast<std::size_t>(i)], box) == gridoverlap::boxContains)
-            best = i;
-    }
+    auto firstIn = [&](const std::vector<int>& places) {
+        for (int i : places) {
+            if (best >= 0 && i >= best) return;
+            if (classifyAgainstBox(subspaces_[static_cast<std::size_t>(i)], box) == gridoverlap::boxContains) {
+                best = i;
+                return;
+            }
+        }
+    };
+    const int x = index.binOf(0, q[0]), y = index.binOf(1, q[2]), z = index.binOf(2, q[4]);
+    firstIn(index.cells[(static_cast<std::size_t>(x) * index.bins[1] + y) * index.bins[2] + z]);
+    firstIn(index.always);
     return best < 0 ? nullptr : subspaces_[static_cast<std::size_t>(best)];
 }
 

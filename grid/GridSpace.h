@@ -219,7 +219,7 @@ private:
     std::vector<PRJBasePoint*> ownPoints_;
 
     // While the children are handed down, each space keeps its subspaces
-    // ordered by their low x bound, so that the containing subspace is
+    // binned by their boxes, so that the containing subspace is
     // found without a scan over all siblings; the first container in
     // vector order still wins. Neither the subspaces nor their boxes change
     // during that pass.

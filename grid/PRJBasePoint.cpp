@@ -10,7 +10,24 @@
 
 namespace {
 const char* const unsetName = "unset";
+
+// From this many shared serials on, they are looked up in their sorted copy.
+constexpr std::size_t sortedFrom = 16;
+
+// The order of the sorted copy: any strict order serves, the words read
+// inline.
+bool serialBefore(const qarserial& a, const qarserial& b) {
+    if (a.index() != b.index()) return a.index() < b.index();
+    if (a.seconds() != b.seconds()) return a.seconds() < b.seconds();
+    if (a.userId() != b.userId()) return a.userId() < b.userId();
+    return a.machineId() < b.machineId();
 }
+
+bool sameSerial(const qarserial& a, const qarserial& b) {
+    return a.index() == b.index() && a.seconds() == b.seconds() && a.userId() == b.userId() &&
+           a.machineId() == b.machineId();
+}
+}  // namespace
 
 PRJBasePoint::PRJBasePoint() { setName(unsetName); }
 
@@ -99,22 +116,58 @@ bool PRJBasePoint::read(const std::string& line)
     return true;
 }
 
+PRJBasePoint::SharedSerials& PRJBasePoint::ownShared()
+{
+    if (!shared_)
+        shared_ = std::make_shared<SharedSerials>();
+    else if (shared_.use_count() > 1)
+        shared_ = std::make_shared<SharedSerials>(*shared_);
+    return *shared_;
+}
+
+const std::vector<qarserial>& PRJBasePoint::sharedSerials() const
+{
+    static const std::vector<qarserial> none;
+    return shared_ ? shared_->inOrder : none;
+}
+
 void PRJBasePoint::addSharedSerial(const qarserial& serial)
 {
-    if (!hasSharedSerial(serial))
-        sharedSerials_.push_back(serial);
+    if (hasSharedSerial(serial))
+        return;
+    SharedSerials& own = ownShared();
+    own.inOrder.push_back(serial);
+    if (!own.sorted.empty()) {
+        own.sorted.insert(std::lower_bound(own.sorted.begin(), own.sorted.end(), serial, serialBefore), serial);
+    } else if (own.inOrder.size() >= sortedFrom) {
+        own.sorted = own.inOrder;
+        std::sort(own.sorted.begin(), own.sorted.end(), serialBefore);
+    }
 }
 
 void PRJBasePoint::removeSharedSerial(const qarserial& serial)
 {
-    const auto at = std::find(sharedSerials_.begin(), sharedSerials_.end(), serial);
-    if (at != sharedSerials_.end())
-        sharedSerials_.erase(at);
+    if (!hasSharedSerial(serial))
+        return;
+    SharedSerials& own = ownShared();
+    own.inOrder.erase(std::find(own.inOrder.begin(), own.inOrder.end(), serial));
+    if (own.inOrder.size() < sortedFrom) {
+        own.sorted.clear();
+        return;
+    }
+    const auto sorted = std::lower_bound(own.sorted.begin(), own.sorted.end(), serial, serialBefore);
+    if (sorted != own.sorted.end() && sameSerial(*sorted, serial))
+        own.sorted.erase(sorted);
 }
 
 bool PRJBasePoint::hasSharedSerial(const qarserial& serial) const
 {
-    return std::find(sharedSerials_.begin(), sharedSerials_.end(), serial) != sharedSerials_.end();
+    if (!shared_)
+        return false;
+    if (!shared_->sorted.empty())
+        return std::binary_search(shared_->sorted.begin(), shared_->sorted.end(), serial, serialBefore);
+    const std::vector<qarserial>& all = shared_->inOrder;
+    return std::find(all.begin(), all.end(), serial) != all.end();
 }
 
 bool PRJBasePoint::operator==(const PRJBasePoint& other) const

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,10 @@ public:
     PRJBasePoint(const int& kind, const float& position, const qarserial& serial, const char* name);
     PRJBasePoint(const PRJBasePoint&) = default;
     PRJBasePoint& operator=(const PRJBasePoint&) = default;
+    // Moved when a list makes room for a new point, so that the shared
+    // serials of the points behind it are not copied each time.
+    PRJBasePoint(PRJBasePoint&&) noexcept = default;
+    PRJBasePoint& operator=(PRJBasePoint&&) noexcept = default;
     virtual ~PRJBasePoint() = default;
 
     // New points the caller owns.
@@ -66,9 +71,9 @@ public:
     // one, in the order added, none twice.
     void addSharedSerial(const qarserial& serial);
     void removeSharedSerial(const qarserial& serial);
-    bool hasSharedSerials() const { return !sharedSerials_.empty(); }
+    bool hasSharedSerials() const { return shared_ && !shared_->inOrder.empty(); }
     bool hasSharedSerial(const qarserial& serial) const;
-    const std::vector<qarserial>& sharedSerials() const { return sharedSerials_; }
+    const std::vector<qarserial>& sharedSerials() const;
 
     // Positions within the point tolerance (1e-6) are one.
     bool operator==(const PRJBasePoint& other) const;
@@ -84,7 +89,18 @@ private:
     int gridPoint_ = 1;
     qarserial serial_;
     char name_[maxNameLength + 1] = {};
-    std::vector<qarserial> sharedSerials_;
+    // The shared serials, held by the copies of a point together until one
+    // of them changes its own: the key points of objects lined up on one
+    // plane gather thousands, and each grid over them copies its lines.
+    // Once there are many, a sorted copy serves the look-up that precedes
+    // each addition; serials are made with rising indices, so a new one
+    // mostly goes to the end of it.
+    struct SharedSerials {
+        std::vector<qarserial> inOrder;
+        std::vector<qarserial> sorted;
+    };
+    std::shared_ptr<SharedSerials> shared_;
+    SharedSerials& ownShared();
 };
 
 #endif

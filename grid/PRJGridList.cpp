@@ -116,6 +116,21 @@ bool PRJGridList::isKeyPoint(const std::uint32_t& i) const {
 }
 
 bool PRJGridList::hasKeyPointAt(float pos) const {
+    // The entries stand in order, and the differences to pos grow with
+    // the position: the points at pos lie together from the first whose
+    // difference reaches the tolerance below, found by bisection. A point
+    // found there is the answer; only a miss walks the whole list, so
+    // that a list out of order still answers as before.
+    std::size_t low = 0, high = entries_.size();
+    while (low < high) {
+        const std::size_t mid = low + (high - low) / 2;
+        if (entries_[mid].position() - pos < -1e-6f)
+            low = mid + 1;
+        else
+            high = mid;
+    }
+    for (std::size_t i = low; i < entries_.size() && entries_[i].position() - pos <= 1e-6f; ++i)
+        if (entries_[i].isKeyPoint() && sameSpot(entries_[i].position(), pos)) return true;
     return std::any_of(entries_.begin(), entries_.end(),
                        [pos](const PRJBasePoint& p) { return p.isKeyPoint() && sameSpot(p.position(), pos); });
 }

@@ -165,6 +165,62 @@ TEST(GridListKeyPoints, AMergedOwnerIsRecordedOnce)
     EXPECT_EQ(list.numEntries(), 2u);
 }
 
+// Key points are found at their place within the tolerance on either
+// side, grid points are not, and a point standing out of order is still
+// found.
+TEST(GridListKeyPoints, KeyPointAtAPositionIsFoundWhereverItStands)
+{
+    const float x[] = {0.0f, 0.25f, 0.5f, 0.75f, 1.0f};
+    PRJGridList list(x, 5, 1, false, 0, 0);
+    list.insertGridPoint(0.6f, 0.0f);
+    EXPECT_TRUE(list.hasKeyPointAt(0.5f));
+    EXPECT_TRUE(list.hasKeyPointAt(0.5f + 9e-7f));
+    EXPECT_TRUE(list.hasKeyPointAt(0.75f - 9e-7f));
+    EXPECT_FALSE(list.hasKeyPointAt(0.5f + 3e-6f));
+    EXPECT_FALSE(list.hasKeyPointAt(0.6f));
+    EXPECT_TRUE(list.hasKeyPointAt(1.0f));
+    EXPECT_TRUE(list.hasKeyPointAt(0.0f));
+    EXPECT_FALSE(list.hasKeyPointAt(std::nanf("")));
+    ASSERT_TRUE(list.insertAt(list.numEntries(), PRJBasePoint(1, 0.125f)));
+    EXPECT_TRUE(list.hasKeyPointAt(0.125f));
+}
+
+// Many objects merged into one key point: the shared serials keep the
+// order they came in and never hold one twice, through removals too, as a
+// plain list scanned from the front would.
+TEST(GridListKeyPoints, ManySharedSerialsKeepTheirOrderWithoutRepeats)
+{
+    PRJBasePoint point(1, 0.5f, qarserial(1, 2, 3, 4), "owner");
+    std::vector<qarserial> reference;
+    std::mt19937 random(7);
+    for (int step = 0; step < 400; ++step) {
+        // Words that differ in one place only, to reach every comparison.
+        const std::uint32_t k = random() % 60;
+        const qarserial s(k % 7 + 1, k / 7, k % 3 == 0 ? 9u : 3u, 4);
+        if (random() % 5 == 0) {
+            point.removeSharedSerial(s);
+            const auto at = std::find(reference.begin(), reference.end(), s);
+            if (at != reference.end())
+                reference.erase(at);
+        } else {
+            point.addSharedSerial(s);
+            if (std::find(reference.begin(), reference.end(), s) == reference.end())
+                reference.push_back(s);
+        }
+        ASSERT_EQ(point.sharedSerials(), reference) << "step " << step;
+        for (std::uint32_t j = 0; j < 60; j += 7)
+            ASSERT_EQ(point.hasSharedSerial(qarserial(j % 7 + 1, j / 7, j % 3 == 0 ? 9u : 3u, 4)),
+                      std::find(reference.begin(), reference.end(),
+                                qarserial(j % 7 + 1, j / 7, j % 3 == 0 ? 9u : 3u, 4)) != reference.end());
+    }
+    EXPECT_GT(reference.size(), 16u);
+    // A copy looks up as the original does.
+    const PRJBasePoint copy(point);
+    for (const qarserial& s : reference)
+        EXPECT_TRUE(copy.hasSharedSerial(s));
+    EXPECT_FALSE(copy.hasSharedSerial(qarserial(99, 0, 0, 0)));
+}
+
 } // namespace
 
 namespace {
