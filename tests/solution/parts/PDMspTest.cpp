@@ -384,7 +384,7 @@ TEST_F(PartTest, ResultFieldsRoundTripInBothByteOrders) {
 TEST_F(PartTest, FieldFilesHoldExactlyTheirBytesWhateverTheirSize) {
     struct Size {
         int nx, ny, nz;
-    } sizes[] = {{1, 1, 1}, {3, 2, 2}, {1000, 1, 1}, {300, 300, 5}};
+    } sizes[] = {{1, 1, 1}, {3, 2, 2}, {1000, 1, 1}, {300, 300, 5}, {1100, 1000, 1}};
     for (const Size& s : sizes) {
         fs::remove_all(tmp_ / "sol");
         root_.clearChildren();
