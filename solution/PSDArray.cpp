@@ -24,10 +24,6 @@ float parseTextValue(const std::string& field) {
     return static_cast<float>(std::atof(field.c_str()));
 }
 
-std::uint32_t byteSwapped(std::uint32_t v) {
-    return (v >> 24) | ((v >> 8) & 0xFF00u) | ((v << 8) & 0xFF0000u) | (v << 24);
-}
-
 // The offset of plane k (from 1) of planes of `size` values after a word.
 bool planeOffset(int k, std::uint32_t size, long& offset) {
     const std::int64_t o = 4 + std::int64_t(4) * size * (std::int64_t(k) - 1);
@@ -58,11 +54,15 @@ void PSDArray::copyValues(const PSDArray& source) {
 }
 
 void PSDArray::swapBytes(float* values, std::size_t count) {
-    for (std::size_t i = 0; i < count; ++i) {
-        std::uint32_t word;
-        std::memcpy(&word, &values[i], 4);
-        word = byteSwapped(word);
-        std::memcpy(&values[i], &word, 4);
+    // Written byte by byte, the reversal is one the compiler does for many
+    // values at a time.
+    unsigned char* bytes = reinterpret_cast<unsigned char*>(values);
+    for (std::size_t i = 0; i < count; ++i, bytes += 4) {
+        const unsigned char b0 = bytes[0], b1 = bytes[1];
+        bytes[0] = bytes[3];
+        bytes[1] = bytes[2];
+        bytes[2] = b1;
+        bytes[3] = b0;
     }
 }
 
