@@ -18,7 +18,7 @@ public:
     // product does not fit 32 bits are refused with std::bad_array_new_length.
     MathArray(std::uint32_t n0, std::uint32_t n1, std::uint32_t n2);
     // The same with the elements left unset, for a buffer that is filled
-    // at once (a field read from its file).
+    // at once (a field read from its file or derived from another).
     struct Unset {};
     MathArray(std::uint32_t n0, std::uint32_t n1, std::uint32_t n2, Unset);
     MathArray(const MathArray& other);
@@ -53,8 +53,8 @@ protected:
     struct Empty {};
     explicit MathArray(Empty);
 
-    // Large buffers are laid out on huge-page boundaries (see allocate), so
-    // they go back the way they came.
+    // Large unset buffers are laid out on huge-page boundaries (see
+    // allocateUnset), so they go back the way they came.
     struct Release {
         bool aligned = false;
         void operator()(T* p) const;
@@ -62,6 +62,8 @@ protected:
     using Buffer = std::unique_ptr<T[], Release>;
     // A buffer of count elements, all zero when zero is set.
     static Buffer allocate(std::size_t count, bool zero);
+    // A buffer of count unset elements, to be filled at once.
+    static Buffer allocateUnset(std::size_t count);
 
     std::uint32_t dimensions_ = 3;
     Buffer data_;

@@ -118,7 +118,8 @@ std::unique_ptr<PSDField> PDMsp::cellCentredField(const std::int32_t& id, int ra
     if (component < 1 || component > 3) return faces;
     std::uint32_t nx, ny, nz;
     faces->extents(nx, ny, nz);
-    auto cells = std::make_unique<PSDField>(nx, ny, nz);
+    // Every cell is assigned below, so the buffer need not be zeroed first.
+    auto cells = std::make_unique<PSDField>(nx, ny, nz, PSDField::Unset{});
     // Along the component's axis: the first cell takes its low face, the
     // last the face before its own, the others the mean of the two faces
     // around their low face.
