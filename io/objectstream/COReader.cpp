@@ -92,24 +92,8 @@ void COReader::fail(const char* text) {
     error(text);
 }
 
-const COToken* COReader::setCurrent(int kind) {
-    current_.text_.clear();
-    current_.kind_ = kind;
-    return &current_;
-}
-
 const COToken* COReader::setCurrent(int kind, const char* text) {
     current_.text_.assign(text);
-    current_.kind_ = kind;
-    return &current_;
-}
-
-std::string& COReader::startText() {
-    current_.text_.clear();
-    return current_.text_;
-}
-
-const COToken* COReader::setKind(int kind) {
     current_.kind_ = kind;
     return &current_;
 }
@@ -153,15 +137,15 @@ const COToken* COAsciiReader::nextToken() {
         c = *next_++;
     } while (c != 0 && kStops.blank[c]);
     const bool quoted = c == '"';
+    if (!quoted && c == 0) {
+        clearGood();
+        return setCurrent(COToken::Error);
+    }
     const bool* stops = quoted ? kStops.quote : kStops.blank;
     std::string& text = startText();
-    if (!quoted) {
-        if (c == 0) {
-            clearGood();
-            return setCurrent(COToken::Error);
-        }
-        text.push_back(static_cast<char>(c));
-    }
+    // A word starts with the byte just taken, which is still in the window.
+    if (!quoted)
+        --next_;
     // The text is taken in runs up to the byte that ends it; one byte more
     // than the longest text allowed is an error as soon as it is met.
     for (;;) {
@@ -172,8 +156,17 @@ const COToken* COAsciiReader::nextToken() {
         const unsigned char* limit =
             static_cast<std::size_t>(end_ - run) > room ? run + room : end_;
         const unsigned char* p = run;
-        while (p != limit && !stops[*p])
-            ++p;
+        if (quoted) {
+            // Quoted texts are the long ones: the closing quote and a zero
+            // byte are searched for in the whole run at once.
+            const void* quote = std::memchr(run, '"', static_cast<std::size_t>(limit - run));
+            const unsigned char* end = quote ? static_cast<const unsigned char*>(quote) : limit;
+            const void* zero = std::memchr(run, 0, static_cast<std::size_t>(end - run));
+            p = zero ? static_cast<const unsigned char*>(zero) : end;
+        } else {
+            while (p != limit && !stops[*p])
+                ++p;
+        }
         text.append(reinterpret_cast<const char*>(run), static_cast<std::size_t>(p - run));
         next_ = p;
         if (p == end_)

@@ -63,11 +63,21 @@ protected:
     bool holdsToken() const { return current_.getKind() != COToken::Null; }
     // The current token becomes one of the kind with the empty text, or
     // with the text given.
-    const COToken* setCurrent(int kind);
+    const COToken* setCurrent(int kind) {
+        current_.text_.clear();
+        current_.kind_ = kind;
+        return &current_;
+    }
     const COToken* setCurrent(int kind, const char* text);
     // The text of the token being read, emptied; setKind completes it.
-    std::string& startText();
-    const COToken* setKind(int kind);
+    std::string& startText() {
+        current_.text_.clear();
+        return current_.text_;
+    }
+    const COToken* setKind(int kind) {
+        current_.kind_ = kind;
+        return &current_;
+    }
     void clearGood() { good_ = false; }
 
     // The bytes not yet taken: [next_, end_). Empty, it is refilled from
