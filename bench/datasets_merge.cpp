@@ -1,7 +1,9 @@
 // Cost of a multiple selection: every further selected object fills a data
 // set of its own, which is merged into the sheet shown. Each iteration is
 // one further object (fill plus merge), so Google Benchmark's time per
-// iteration is the time per merged set; the run covers 10,000 of them.
+// iteration is the time per merged set; runs of 10^3, 10^4 and 10^5
+// objects show the growth, and the "total" counter is the time of the
+// whole selection.
 #include "properties/DataSet.h"
 #include "properties/NumericValue.h"
 #include "properties/PropertySheet.h"
@@ -75,7 +77,6 @@ static void DataSetFill(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * kProperties);
 }
-BENCHMARK(DataSetFill)->Iterations(10000);
 
 static void DataSetFillAndMergeIntoSelection(benchmark::State& state) {
     WideDataSet shown;
@@ -88,5 +89,12 @@ static void DataSetFillAndMergeIntoSelection(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations());
     state.counters["properties"] = kProperties;
+    // The seconds of the whole selection (the inverse of one run per second).
+    state.counters["total"] = benchmark::Counter(1, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(DataSetFillAndMergeIntoSelection)->Iterations(10000);
+
+BENCHMARK(DataSetFill)->Iterations(10000);
+// One run per selection size, each object once.
+BENCHMARK(DataSetFillAndMergeIntoSelection)->Arg(1000)->Iterations(1000);
+BENCHMARK(DataSetFillAndMergeIntoSelection)->Arg(10000)->Iterations(10000);
+BENCHMARK(DataSetFillAndMergeIntoSelection)->Arg(100000)->Iterations(100000);

@@ -1,11 +1,12 @@
-// Result fields of a 10^7-cell grid domain (40 MB of floats): writing and
-// reading the field file of a solution part in the machine's byte order and
-// in the other one, against a memcpy of the same buffer. Reading moves the
-// values in one block and swaps them in one pass; writing the other byte
-// order swaps a copy first. cellCentredField averages the faces of an x
-// component to cell centres, one pass over the field. The files live in a
-// scratch solution directory below /tmp, so the page cache rather than the
-// disk sets the pace.
+// Result fields of grid domains of 10^5, 10^6 and 10^7 cells (0.4, 4 and
+// 40 MB of floats): writing and reading the field file of a solution part
+// in the machine's byte order and in the other one, against a memcpy of
+// the same bytes in the same run; the ×10 sizes show growth. Reading moves
+// the values in one block, the other order reverses them block by block;
+// writing the other byte order swaps through a small block.
+// cellCentredField averages the faces of an x component to cell centres,
+// one pass over the field. The files live in a scratch solution directory
+// below /tmp, so the page cache rather than the disk sets the pace.
 #include "solution/PDDirectory.h"
 #include "solution/PDMsp.h"
 #include "solution/PSDArray.h"
@@ -22,10 +23,20 @@
 
 namespace {
 
-constexpr std::uint32_t NX = 250, NY = 200, NZ = 200;  // 10^7 cells
+// The cell counts of each size, one solution part each.
+struct Extents {
+    std::uint32_t nx, ny, nz;
+};
+constexpr Extents kSizes[] = {{50, 40, 50}, {100, 100, 100}, {250, 200, 200}};
+constexpr int kSizeCount = 3;
 constexpr std::int32_t kPressure = 1, kXVelocity = 2;
 
-// One solution part with its counts, shared by every benchmark.
+std::int64_t bytesOf(int size) {
+    const Extents& e = kSizes[size];
+    return std::int64_t(e.nx) * e.ny * e.nz * 4;
+}
+
+// One solution part per size with its counts, shared by every benchmark.
 struct Scratch {
     Scratch() {
         char pattern[] = "/tmp/qarcore-bench-XXXXXX";
@@ -33,34 +44,37 @@ struct Scratch {
         root = std::make_unique<PDDirectory>(made ? made : "", 0, -1);
         root->updatePath();
         root->build();
-        const std::string catalog = std::string(root->path()) + "msp_0";
-        SysFile dir(catalog.c_str());
-        dir.makeDirectory();
-        SysFile header((catalog + "/catalog").c_str());
-        header.open(1, 1);
-        header.printf(" NX:%u NY:%u NZ:%u NT:0\n RANGES:0 \n", NX, NY, NZ);
-        header.close();
-        part = new PDMsp(0, 0, nullptr);
-        root->appendChild(part);
-        part->build();
-        values = std::make_unique<PSDArray>(NX, NY, NZ);
-        for (std::uint32_t n = 0; n < values->size(); ++n)
-            values->data()[n] = static_cast<float>(n % 1000);
+        for (int size = 0; size < kSizeCount; ++size) {
+            const Extents& e = kSizes[size];
+            const std::string catalog = std::string(root->path()) + "msp_" + std::to_string(size);
+            SysFile dir(catalog.c_str());
+            dir.makeDirectory();
+            SysFile header((catalog + "/catalog").c_str());
+            header.open(1, 1);
+            header.printf(" NX:%u NY:%u NZ:%u NT:0\n RANGES:0 \n", e.nx, e.ny, e.nz);
+            header.close();
+            parts[size] = new PDMsp(static_cast<unsigned>(size), 0, nullptr);
+            root->appendChild(parts[size]);
+            parts[size]->build();
+            values[size] = std::make_unique<PSDArray>(e.nx, e.ny, e.nz);
+            for (std::uint32_t n = 0; n < values[size]->size(); ++n)
+                values[size]->data()[n] = static_cast<float>(n % 1000);
+        }
     }
     ~Scratch() { root->remove(); }
     // The field file written in the other byte order.
-    void writeSwapped(std::int32_t id) {
-        const std::string path = std::string(part->endDirectory()->path()) + PDMsp::variableName(id);
+    void writeSwapped(int size, std::int32_t id) {
+        const std::string path = std::string(parts[size]->endDirectory()->path()) + PDMsp::variableName(id);
         SysFile f(path.c_str());
         f.open(1, 0);
         const std::int32_t otherOrder = 0x01000000;
         f.write(&otherOrder, 4);
-        values->writeSwapped(f);
+        values[size]->writeSwapped(f);
         f.close();
     }
     std::unique_ptr<PDDirectory> root;
-    PDMsp* part = nullptr;
-    std::unique_ptr<PSDArray> values;
+    PDMsp* parts[kSizeCount] = {};
+    std::unique_ptr<PSDArray> values[kSizeCount];
 };
 
 Scratch& scratch() {
@@ -68,60 +82,65 @@ Scratch& scratch() {
     return s;
 }
 
-constexpr std::int64_t kBytes = std::int64_t(NX) * NY * NZ * 4;
-
 void BM_Memcpy(benchmark::State& state) {
     Scratch& s = scratch();
-    std::vector<float> target(s.values->size());
+    const int size = static_cast<int>(state.range(0));
+    std::vector<float> target(s.values[size]->size());
     for (auto _ : state) {
-        std::memcpy(target.data(), s.values->data(), kBytes);
+        std::memcpy(target.data(), s.values[size]->data(), static_cast<std::size_t>(bytesOf(size)));
         benchmark::DoNotOptimize(target.data());
     }
-    state.SetBytesProcessed(state.iterations() * kBytes);
+    state.SetBytesProcessed(state.iterations() * bytesOf(size));
 }
-BENCHMARK(BM_Memcpy)->Unit(benchmark::kMillisecond);
 
 void BM_WriteResultField(benchmark::State& state) {
     Scratch& s = scratch();
+    const int size = static_cast<int>(state.range(0));
     for (auto _ : state)
-        benchmark::DoNotOptimize(s.part->writeResultField(kPressure, *s.values, 1));
-    state.SetBytesProcessed(state.iterations() * kBytes);
+        benchmark::DoNotOptimize(s.parts[size]->writeResultField(kPressure, *s.values[size], 1));
+    state.SetBytesProcessed(state.iterations() * bytesOf(size));
 }
-BENCHMARK(BM_WriteResultField)->Unit(benchmark::kMillisecond);
 
 void BM_WriteSwapped(benchmark::State& state) {
     Scratch& s = scratch();
+    const int size = static_cast<int>(state.range(0));
     for (auto _ : state)
-        s.writeSwapped(kPressure);
-    state.SetBytesProcessed(state.iterations() * kBytes);
+        s.writeSwapped(size, kPressure);
+    state.SetBytesProcessed(state.iterations() * bytesOf(size));
 }
-BENCHMARK(BM_WriteSwapped)->Unit(benchmark::kMillisecond);
 
 void BM_ReadResultField(benchmark::State& state) {
     Scratch& s = scratch();
-    s.part->writeResultField(kPressure, *s.values, 1);
+    const int size = static_cast<int>(state.range(0));
+    s.parts[size]->writeResultField(kPressure, *s.values[size], 1);
     for (auto _ : state)
-        benchmark::DoNotOptimize(s.part->resultField(1, kPressure));
-    state.SetBytesProcessed(state.iterations() * kBytes);
+        benchmark::DoNotOptimize(s.parts[size]->resultField(1, kPressure));
+    state.SetBytesProcessed(state.iterations() * bytesOf(size));
 }
-BENCHMARK(BM_ReadResultField)->Unit(benchmark::kMillisecond);
 
 void BM_ReadSwappedResultField(benchmark::State& state) {
     Scratch& s = scratch();
-    s.writeSwapped(kPressure);
+    const int size = static_cast<int>(state.range(0));
+    s.writeSwapped(size, kPressure);
     for (auto _ : state)
-        benchmark::DoNotOptimize(s.part->resultField(1, kPressure));
-    state.SetBytesProcessed(state.iterations() * kBytes);
+        benchmark::DoNotOptimize(s.parts[size]->resultField(1, kPressure));
+    state.SetBytesProcessed(state.iterations() * bytesOf(size));
 }
-BENCHMARK(BM_ReadSwappedResultField)->Unit(benchmark::kMillisecond);
 
 void BM_CellCentredField(benchmark::State& state) {
     Scratch& s = scratch();
-    s.part->writeResultField(kXVelocity, *s.values, 1);
+    const int size = static_cast<int>(state.range(0));
+    s.parts[size]->writeResultField(kXVelocity, *s.values[size], 1);
     for (auto _ : state)
-        benchmark::DoNotOptimize(s.part->cellCentredField(kXVelocity, 0, 1));
-    state.SetItemsProcessed(state.iterations() * std::int64_t(NX) * NY * NZ);
+        benchmark::DoNotOptimize(s.parts[size]->cellCentredField(kXVelocity, 0, 1));
+    state.SetItemsProcessed(state.iterations() * bytesOf(size) / 4);
 }
-BENCHMARK(BM_CellCentredField)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+BENCHMARK(BM_Memcpy)->DenseRange(0, kSizeCount - 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteResultField)->DenseRange(0, kSizeCount - 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteSwapped)->DenseRange(0, kSizeCount - 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadResultField)->DenseRange(0, kSizeCount - 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadSwappedResultField)->DenseRange(0, kSizeCount - 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CellCentredField)->DenseRange(0, kSizeCount - 1)->Unit(benchmark::kMillisecond);

@@ -3,6 +3,7 @@
 #include "io/Messenger.h"
 #include "properties/Property.h"
 
+#include <algorithm>
 #include <string>
 #include <typeinfo>
 
@@ -75,9 +76,26 @@ DataSet* DataSet::getNestedDataSet() { return nullptr; }
 
 DataSet* DataSet::getNoteDataSet() { return nullptr; }
 
+std::vector<DataSet::Entry>::const_iterator DataSet::findEntry(unsigned id) const {
+    return std::lower_bound(properties.begin(), properties.end(), id,
+                            [](const Entry& entry, unsigned wanted) { return entry.first < wanted; });
+}
+
+void DataSet::emplace(unsigned id, Property* property) {
+    // Sheets mostly register in ascending id order: appending is the rule.
+    if (properties.empty() || properties.back().first < id) {
+        properties.emplace_back(id, property);
+        return;
+    }
+    auto at = findEntry(id);
+    if (at != properties.end() && at->first == id)
+        return;
+    properties.emplace(at, id, property);
+}
+
 Property* DataSet::getProperty(unsigned id) {
-    auto found = properties.find(id);
-    if (found != properties.end())
+    auto found = findEntry(id);
+    if (found != properties.end() && found->first == id)
         return found->second;
     DataSet* nested = getNestedDataSet();
     // A data set that named itself as nested would recurse for ever.
@@ -98,13 +116,13 @@ void DataSet::addProperty(unsigned id, Property* property) {
     if (property == nullptr)
         return;
     property->setId(id);
-    properties.emplace(id, property);
+    emplace(id, property);
 }
 
 void DataSet::insertProperty(Property* property) {
     if (property == nullptr)
         return;
-    properties.emplace(property->getId(), property);
+    emplace(property->getId(), property);
 }
 
 void DataSet::getProperties(std::vector<Property*>& out) const {

@@ -1,7 +1,7 @@
 #ifndef QARCORE_PROPERTIES_DATASET_H
 #define QARCORE_PROPERTIES_DATASET_H
 
-#include <map>
+#include <utility>
 #include <vector>
 
 namespace qardata {
@@ -68,7 +68,14 @@ public:
     void setRequestFlag(bool flag) { requestFlag = flag; }
 
 private:
-    std::map<unsigned, Property*> properties;
+    using Entry = std::pair<unsigned, Property*>;
+    // The registered properties in ascending id order, one per id. A sorted
+    // array rather than a tree: sheets are walked whole far more often than
+    // they are built, and a walk then runs over adjacent memory.
+    std::vector<Entry>::const_iterator findEntry(unsigned id) const;
+    void emplace(unsigned id, Property* property);
+
+    std::vector<Entry> properties;
     bool requestFlag = false;
 };
 

@@ -66,7 +66,11 @@ void Value<T>::print() const {
 
 template <typename T>
 bool Value<T>::merge(Property& other) {
-    const Value<T>& that = dynamic_cast<const Value<T>&>(other);
+    // The sheets of a selection are of one class, so the other property is
+    // nearly always of this one's own class, which the type alone shows;
+    // only the rest need the search through the class tree.
+    const Value<T>& that = typeid(other) == typeid(*this) ? static_cast<const Value<T>&>(other)
+                                                         : dynamic_cast<const Value<T>&>(other);
     if (!valid || !hasValue() || enabledState == Disabled)
         return false;
     if (!that.isValid()) {

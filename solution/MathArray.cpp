@@ -6,6 +6,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <type_traits>
+
+#include <sys/mman.h>
 
 namespace RWReplace {
 
@@ -33,21 +36,68 @@ bool spanOf(int lo, int hi, std::uint32_t n, Span& out) {
     return true;
 }
 
+// Fields of a grid domain run to tens of megabytes and are made afresh for
+// every read. Backed by small pages, such a buffer costs one page fault per
+// four kilobytes on first touch, several times the copy of its values;
+// laid out on huge-page boundaries and marked for huge pages, it costs one
+// per two megabytes. Only buffers made unset, to be filled at once (a field
+// read from its file or derived from another), are laid out so: handing a
+// huge-page buffer to a file was measured slower than a small-page one, and
+// the arrays a caller fills to write them keep the ordinary heap, as do
+// smaller buffers.
+constexpr std::size_t kHugePage = std::size_t(1) << 21;
+constexpr std::size_t kHugeFrom = 2 * kHugePage;
+
 }  // namespace
 
 template <typename T>
+void MathArray<T>::Release::operator()(T* p) const {
+    if (aligned)
+        ::operator delete[](p, std::align_val_t(kHugePage));
+    else
+        delete[] p;
+}
+
+template <typename T>
+typename MathArray<T>::Buffer MathArray<T>::allocate(std::size_t count, bool zero) {
+    static_assert(std::is_trivially_default_constructible_v<T> && std::is_trivially_destructible_v<T>,
+                  "the buffer's elements are never constructed one by one");
+    return Buffer(zero ? new T[count]() : new T[count], Release{false});
+}
+
+template <typename T>
+typename MathArray<T>::Buffer MathArray<T>::allocateUnset(std::size_t count) {
+    const std::size_t bytes = count * sizeof(T);
+    if (bytes < kHugeFrom)
+        return allocate(count, false);
+    Buffer buffer(static_cast<T*>(::operator new[](bytes, std::align_val_t(kHugePage))), Release{true});
+#ifdef MADV_HUGEPAGE
+    // Only a hint: where huge pages are not to be had, small ones serve.
+    ::madvise(buffer.get(), bytes, MADV_HUGEPAGE);
+#endif
+    return buffer;
+}
+
+template <typename T>
 MathArray<T>::MathArray(std::uint32_t n0, std::uint32_t n1, std::uint32_t n2)
-    : data_(new T[checkedCount(n0, n1, n2)]()),
+    : data_(allocate(checkedCount(n0, n1, n2), true)),
       strides_{1, n0, n0 * n1},
       lengths_{n0, n1, n2},
       capacity_(checkedCount(n0, n1, n2)) {}
 
 template <typename T>
-MathArray<T>::MathArray(Empty) : dimensions_(1), data_(new T[3]()), capacity_(3) {}
+MathArray<T>::MathArray(std::uint32_t n0, std::uint32_t n1, std::uint32_t n2, Unset)
+    : data_(allocateUnset(checkedCount(n0, n1, n2))),
+      strides_{1, n0, n0 * n1},
+      lengths_{n0, n1, n2},
+      capacity_(checkedCount(n0, n1, n2)) {}
+
+template <typename T>
+MathArray<T>::MathArray(Empty) : dimensions_(1), data_(allocate(3, true)), capacity_(3) {}
 
 template <typename T>
 MathArray<T>::MathArray(const MathArray& other)
-    : dimensions_(other.dimensions_), data_(new T[other.capacity_]), capacity_(other.capacity_) {
+    : dimensions_(other.dimensions_), data_(allocate(other.capacity_, false)), capacity_(other.capacity_) {
     std::copy(other.data_.get(), other.data_.get() + capacity_, data_.get());
     std::copy(other.strides_, other.strides_ + 3, strides_);
     std::copy(other.lengths_, other.lengths_ + 3, lengths_);

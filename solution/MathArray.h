@@ -17,6 +17,10 @@ public:
     // lengths (n0, n1, n2) with the first index fastest. Counts whose
     // product does not fit 32 bits are refused with std::bad_array_new_length.
     MathArray(std::uint32_t n0, std::uint32_t n1, std::uint32_t n2);
+    // The same with the elements left unset, for a buffer that is filled
+    // at once (a field read from its file or derived from another).
+    struct Unset {};
+    MathArray(std::uint32_t n0, std::uint32_t n1, std::uint32_t n2, Unset);
     MathArray(const MathArray& other);
     MathArray(MathArray&& other) noexcept;
     MathArray& operator=(const MathArray& other);
@@ -49,8 +53,20 @@ protected:
     struct Empty {};
     explicit MathArray(Empty);
 
+    // Large unset buffers are laid out on huge-page boundaries (see
+    // allocateUnset), so they go back the way they came.
+    struct Release {
+        bool aligned = false;
+        void operator()(T* p) const;
+    };
+    using Buffer = std::unique_ptr<T[], Release>;
+    // A buffer of count elements, all zero when zero is set.
+    static Buffer allocate(std::size_t count, bool zero);
+    // A buffer of count unset elements, to be filled at once.
+    static Buffer allocateUnset(std::size_t count);
+
     std::uint32_t dimensions_ = 3;
-    std::unique_ptr<T[]> data_;
+    Buffer data_;
     std::uint32_t strides_[3] = {1, 1, 1};
     std::uint32_t lengths_[3] = {1, 1, 1};
     std::size_t capacity_ = 0;

@@ -34,33 +34,37 @@ std::string filePath(const char* directory, const char* name) {
     return joined;
 }
 
-// Reads the values of an open field file into the field: the whole field,
-// or plane k when k is at least 1. Values of the other byte order are
-// reversed in one pass after one block read.
+// Reads the values of an open field file into a field made unset: the
+// whole field, or plane k when k is at least 1, reversed when they are of
+// the other byte order. What the file does not hold reads as zero.
 void readValues(SysFile& f, PSDField& field, int k) {
     std::int32_t word = 0;
     unsigned char bytes[4];
-    if (!f.readFourBytes(bytes)) return;
+    if (!f.readFourBytes(bytes)) {
+        field.fill(0);
+        return;
+    }
     std::memcpy(&word, bytes, 4);
-    const bool swapped = word != ownByteOrderWord();
-    if (k >= 1)
-        swapped ? field.readStepSwapped(f, k) : field.readStep(f, k);
-    else
-        swapped ? field.readSwapped(f) : field.read(f);
+    field.readIntoUnset(f, word != ownByteOrderWord(), k >= 1 ? k : 0);
 }
 
 // A new field of the extents read from the file; null when the extents
-// cannot be held. A file that cannot be opened gives the zero field.
+// cannot be held. A file that cannot be opened gives the zero field. The
+// field is made without zeroing its buffer first: the read sets every
+// value.
 std::unique_ptr<PSDField> readFieldFile(const std::string& path, std::int64_t nx, std::int64_t ny,
                                         std::int64_t nz, int plane = 0) {
     if (!PSDField::fits(nx, ny, plane ? 1 : nz)) return nullptr;
     const auto x = static_cast<std::uint32_t>(nx), y = static_cast<std::uint32_t>(ny);
-    std::unique_ptr<PSDField> field = plane ? std::make_unique<PSDField>(PSDField::Plane{}, x, y, 3u)
-                                            : std::make_unique<PSDField>(x, y, static_cast<std::uint32_t>(nz));
+    std::unique_ptr<PSDField> field =
+        plane ? std::make_unique<PSDField>(PSDField::Plane{}, x, y, 3u, PSDField::Unset{})
+              : std::make_unique<PSDField>(x, y, static_cast<std::uint32_t>(nz), PSDField::Unset{});
     SysFile f(path.c_str());
     if (f.open(0, 0)) {
         readValues(f, *field, plane);
         f.close();
+    } else {
+        field->fill(0);
     }
     return field;
 }
@@ -114,7 +118,8 @@ std::unique_ptr<PSDField> PDMsp::cellCentredField(const std::int32_t& id, int ra
     if (component < 1 || component > 3) return faces;
     std::uint32_t nx, ny, nz;
     faces->extents(nx, ny, nz);
-    auto cells = std::make_unique<PSDField>(nx, ny, nz);
+    // Every cell is assigned below, so the buffer need not be zeroed first.
+    auto cells = std::make_unique<PSDField>(nx, ny, nz, PSDField::Unset{});
     // Along the component's axis: the first cell takes its low face, the
     // last the face before its own, the others the mean of the two faces
     // around their low face.

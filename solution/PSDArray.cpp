@@ -16,14 +16,12 @@ namespace {
 
 constexpr unsigned kTextFieldRead = 18;  // 17 characters and the terminator
 constexpr unsigned kValuesPerLine = 8;
+// Values swapped at a time in the other byte order (256 KiB).
+constexpr std::size_t kSwapBlock = std::size_t(1) << 16;
 
 float parseTextValue(const std::string& field) {
     platform::ClassicNumberScope classic;
     return static_cast<float>(std::atof(field.c_str()));
-}
-
-std::uint32_t byteSwapped(std::uint32_t v) {
-    return (v >> 24) | ((v >> 8) & 0xFF00u) | ((v << 8) & 0xFF0000u) | (v << 24);
 }
 
 // The offset of plane k (from 1) of planes of `size` values after a word.
@@ -43,6 +41,9 @@ PSDArray::PSDArray(std::uint32_t n) : MathArray(n, 1, 1), size_(n) {}
 PSDArray::PSDArray(std::uint32_t nx, std::uint32_t ny, std::uint32_t nz)
     : MathArray(nx, ny, nz), size_(static_cast<std::uint32_t>(elementCount())) {}
 
+PSDArray::PSDArray(std::uint32_t nx, std::uint32_t ny, std::uint32_t nz, Unset)
+    : MathArray(nx, ny, nz, Unset{}), size_(static_cast<std::uint32_t>(elementCount())) {}
+
 PSDArray::~PSDArray() = default;
 
 void PSDArray::fill(float value) { std::fill(data(), data() + size_, value); }
@@ -53,11 +54,15 @@ void PSDArray::copyValues(const PSDArray& source) {
 }
 
 void PSDArray::swapBytes(float* values, std::size_t count) {
-    for (std::size_t i = 0; i < count; ++i) {
-        std::uint32_t word;
-        std::memcpy(&word, &values[i], 4);
-        word = byteSwapped(word);
-        std::memcpy(&values[i], &word, 4);
+    // Written byte by byte, the reversal is one the compiler does for many
+    // values at a time.
+    unsigned char* bytes = reinterpret_cast<unsigned char*>(values);
+    for (std::size_t i = 0; i < count; ++i, bytes += 4) {
+        const unsigned char b0 = bytes[0], b1 = bytes[1];
+        bytes[0] = bytes[3];
+        bytes[1] = bytes[2];
+        bytes[2] = b1;
+        bytes[3] = b0;
     }
 }
 
@@ -83,21 +88,57 @@ bool PSDArray::write(SysFile& file) const {
 
 bool PSDArray::writeSwapped(SysFile& file) const {
     if (!file.isOpen() || !file.isBinary()) return false;
-    std::vector<float> block(data(), data() + size_);
-    swapBytes(block.data(), block.size());
-    return file.write(block.data(), block.size() * 4);
+    // Swapped a block at a time: a swapped copy of a whole field would
+    // double its memory, and this way every block is still in the cache
+    // when it is handed to the file.
+    std::vector<float> block(std::min<std::size_t>(size_, kSwapBlock));
+    bool complete = true;
+    std::size_t at = 0;
+    do {
+        const std::size_t n = std::min(block.size(), std::size_t(size_) - at);
+        std::copy(data() + at, data() + at + n, block.data());
+        swapBytes(block.data(), n);
+        at += n;
+        // The last block flushes what the others left buffered.
+        complete = (at < size_ ? file.writeNoFlush(block.data(), n * 4) : file.write(block.data(), n * 4)) &&
+                   complete;
+    } while (at < size_);
+    return complete;
 }
 
 bool PSDArray::read(SysFile& file) {
     if (!file.isOpen()) return false;
     if (!file.isBinary()) return readText(file);
-    return file.read(data(), std::size_t(size_) * 4) == std::size_t(size_) * 4;
+    return readPlainValues(file, false);
+}
+
+bool PSDArray::readPlainValues(SysFile& file, bool clearRest) {
+    const std::size_t want = std::size_t(size_) * 4;
+    const std::size_t got = file.read(data(), want);
+    if (clearRest && got < want) std::memset(reinterpret_cast<unsigned char*>(data()) + got, 0, want - got);
+    return got == want;
 }
 
 bool PSDArray::readSwapped(SysFile& file) {
     if (!file.isOpen() || !file.isBinary()) return false;
-    const bool complete = file.read(data(), std::size_t(size_) * 4) == std::size_t(size_) * 4;
-    swapBytes(data(), size_);
+    return readSwappedValues(file, false);
+}
+
+bool PSDArray::readSwappedValues(SysFile& file, bool clearRest) {
+    // Each block is reversed while it is still in the cache. Every value is
+    // reversed, read or not, as a single pass over the whole buffer would.
+    bool complete = true;
+    std::size_t at = 0;
+    while (complete && at < size_) {
+        const std::size_t n = std::min<std::size_t>(kSwapBlock, std::size_t(size_) - at);
+        const std::size_t got = file.read(data() + at, n * 4);
+        complete = got == n * 4;
+        if (!complete && clearRest)
+            std::memset(reinterpret_cast<unsigned char*>(data() + at) + got, 0, (std::size_t(size_) - at) * 4 - got);
+        swapBytes(data() + at, n);
+        at += n;
+    }
+    swapBytes(data() + at, size_ - at);
     return complete;
 }
 
@@ -106,16 +147,24 @@ bool PSDArray::readStep(SysFile& file, const int& k) {
     if (!file.isBinary()) return readTextStep(file, k);
     long offset = 0;
     if (!planeOffset(k, size_, offset) || !file.seek(offset)) return false;
-    return file.read(data(), std::size_t(size_) * 4) == std::size_t(size_) * 4;
+    return readPlainValues(file, false);
 }
 
 bool PSDArray::readStepSwapped(SysFile& file, const int& k) {
     if (k < 1 || !file.isOpen() || !file.isBinary()) return false;
     long offset = 0;
     if (!planeOffset(k, size_, offset) || !file.seek(offset)) return false;
-    const bool complete = file.read(data(), std::size_t(size_) * 4) == std::size_t(size_) * 4;
-    swapBytes(data(), size_);
-    return complete;
+    return readSwappedValues(file, false);
+}
+
+bool PSDArray::readIntoUnset(SysFile& file, bool swapped, int k) {
+    long offset = 0;
+    if (k < 0 || !file.isOpen() || !file.isBinary() ||
+        (k >= 1 && (!planeOffset(k, size_, offset) || !file.seek(offset)))) {
+        fill(0);
+        return false;
+    }
+    return swapped ? readSwappedValues(file, true) : readPlainValues(file, true);
 }
 
 bool PSDArray::readText(SysFile& file) {
@@ -160,8 +209,14 @@ PSDField::PSDField(std::uint32_t n, std::int32_t tag) : PSDArray(n), tag_(tag), 
 PSDField::PSDField(Plane, std::uint32_t nx, std::uint32_t ny, std::uint32_t location)
     : PSDArray(nx, ny, 1), location_(location), nx_(nx), ny_(ny) {}
 
+PSDField::PSDField(Plane, std::uint32_t nx, std::uint32_t ny, std::uint32_t location, Unset)
+    : PSDArray(nx, ny, 1, Unset{}), location_(location), nx_(nx), ny_(ny) {}
+
 PSDField::PSDField(std::uint32_t nx, std::uint32_t ny, std::uint32_t nz)
     : PSDArray(nx, ny, nz), nx_(nx), ny_(ny), nz_(nz) {}
+
+PSDField::PSDField(std::uint32_t nx, std::uint32_t ny, std::uint32_t nz, Unset)
+    : PSDArray(nx, ny, nz, Unset{}), nx_(nx), ny_(ny), nz_(nz) {}
 
 PSDField::~PSDField() = default;
 

@@ -19,6 +19,7 @@ public:
     PSDArray();
     explicit PSDArray(std::uint32_t n);
     PSDArray(std::uint32_t nx, std::uint32_t ny, std::uint32_t nz);
+    PSDArray(std::uint32_t nx, std::uint32_t ny, std::uint32_t nz, Unset);
     ~PSDArray() override;
 
     std::uint32_t size() const { return size_; }
@@ -36,12 +37,21 @@ public:
     // Plane k (from 1) of a file of planes that follow a 4-byte word.
     bool readStep(SysFile& file, const int& k);
     bool readStepSwapped(SysFile& file, const int& k);
+    // For an array made Unset, from a binary file: the whole array (k 0) or
+    // plane k, reversed when swapped. Answer and values are those that
+    // read, readSwapped, readStep or readStepSwapped give an array of
+    // zeros: whatever the file does not reach is zero.
+    bool readIntoUnset(SysFile& file, bool swapped, int k);
 
     // Reverses the four bytes of the first count values of the buffer.
     static void swapBytes(float* values, std::size_t count);
 
 private:
     bool readText(SysFile& file);
+    // The binary values from the file's position; with clearRest the bytes
+    // the file does not reach are zeroed (before any reversal).
+    bool readPlainValues(SysFile& file, bool clearRest);
+    bool readSwappedValues(SysFile& file, bool clearRest);
     bool readTextStep(SysFile& file, int k);
 
     std::uint32_t size_;
@@ -56,7 +66,9 @@ public:
     // A plane of nx by ny values.
     struct Plane {};
     PSDField(Plane, std::uint32_t nx, std::uint32_t ny, std::uint32_t location);
+    PSDField(Plane, std::uint32_t nx, std::uint32_t ny, std::uint32_t location, Unset);
     PSDField(std::uint32_t nx, std::uint32_t ny, std::uint32_t nz);
+    PSDField(std::uint32_t nx, std::uint32_t ny, std::uint32_t nz, Unset);
     ~PSDField() override;
 
     // Assigns the value to the cells of a box (bounds from 1, inclusive),

@@ -352,7 +352,7 @@ bool readKeywordAndName(COItem& item, COReader& reader, int keyword, const char*
         reader.error("expected name");
         return false;
     }
-    item.setName(reader.nextToken()->getText().c_str());
+    item.setName(reader.nextToken()->getText());
     reader.advance();
     return true;
 }

@@ -79,6 +79,8 @@ public:
     static COItem* readItem(COReader& reader);
 
     void setName(const char* name);
+    // The same for a name already held as a string (a reader's token).
+    void setName(const std::string& name) { name_ = name; }
     const std::string& getName() const { return name_; }
     COItem* getParent() const { return parent_; }
     void getPath(std::string& path) const;

@@ -4,15 +4,33 @@
 #include "io/SysFile.h"
 #include "io/objectstream/ByteOrder.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 namespace {
 
 constexpr int kGroup = 4000;
+// The read-ahead of a file.
+constexpr std::size_t kBlockSize = std::size_t(1) << 16;
 
-bool isBlank(int c) {
+constexpr bool isBlank(int c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
+
+// What ends a run of text bytes: a blank ends a word, the closing quote a
+// quoted text, and a zero byte either.
+struct Stops {
+    bool blank[256];
+    bool quote[256];
+    constexpr Stops() : blank(), quote() {
+        for (int c = 0; c < 256; ++c) {
+            blank[c] = c == 0 || isBlank(c);
+            quote[c] = c == 0 || c == '"';
+        }
+    }
+};
+constexpr Stops kStops;
 
 // Keywords are recognised in any letter case; only ASCII letters fold.
 bool equalsFolded(const std::string& text, const char* upper) {
@@ -43,15 +61,19 @@ COReader::COReader(SysFile* file, bool binary) : file_(file) {
         good_ = false;
 }
 
-COReader::COReader(COMemoryInput input)
-    : data_(static_cast<const unsigned char*>(input.data)), size_(input.data ? input.size : 0) {}
+COReader::COReader(COMemoryInput input) {
+    if (input.data) {
+        next_ = static_cast<const unsigned char*>(input.data);
+        end_ = next_ + input.size;
+    }
+}
 
 COReader::~COReader() = default;
 
 bool COReader::isKind(int kind) const { return current_.getKind() == kind; }
 
 const COToken* COReader::advance() {
-    current_ = COToken("", COToken::Null);
+    setCurrent(COToken::Null);
     return nextToken();
 }
 
@@ -70,27 +92,33 @@ void COReader::fail(const char* text) {
     error(text);
 }
 
-const COToken* COReader::setCurrent(int kind, std::string text) {
-    current_ = COToken(std::move(text), kind);
+const COToken* COReader::setCurrent(int kind, const char* text) {
+    current_.text_.assign(text);
+    current_.kind_ = kind;
     return &current_;
 }
 
-int COReader::getChar() {
-    if (file_)
-        return file_->getc();
-    if (pos_ >= size_)
-        return -1;
-    return data_[pos_++];
+bool COReader::refill() {
+    if (!file_ || !file_->getHandle())
+        return false;
+    if (!block_)
+        block_.reset(new unsigned char[kBlockSize]);
+    const std::size_t n = std::fread(block_.get(), 1, kBlockSize, file_->getHandle());
+    next_ = block_.get();
+    end_ = next_ + n;
+    return n > 0;
 }
 
 std::size_t COReader::readBytes(void* buffer, std::size_t count) {
-    if (file_)
-        return file_->read(buffer, count);
-    std::size_t n = std::min(count, size_ - pos_);
-    if (n)
-        std::memcpy(buffer, data_ + pos_, n);
-    pos_ += n;
-    return n;
+    auto* out = static_cast<unsigned char*>(buffer);
+    std::size_t done = 0;
+    while (done < count && available()) {
+        const std::size_t n = std::min(count - done, static_cast<std::size_t>(end_ - next_));
+        std::memcpy(out + done, next_, n);
+        next_ += n;
+        done += n;
+    }
+    return done;
 }
 
 // --------------------------------------------------------- COAsciiReader
@@ -103,46 +131,72 @@ const COToken* COAsciiReader::nextToken() {
     if (holdsToken())
         return current();
     int c;
-    do
-        c = getChar();
-    while (c != -1 && isBlank(c));
-    if (c == -1)
-        return setCurrent(COToken::Eof);
-    const bool quoted = c == '"';
-    std::string text;
-    if (!quoted) {
-        if (c == 0) {
-            clearGood();
-            return setCurrent(COToken::Error);
-        }
-        text.push_back(static_cast<char>(c));
-    }
-    for (;;) {
-        c = getChar();
-        if (c == -1)
+    do {
+        if (!available())
             return setCurrent(COToken::Eof);
-        if (c == 0) {
-            clearGood();
-            return setCurrent(COToken::Error);
+        c = *next_++;
+    } while (c != 0 && kStops.blank[c]);
+    const bool quoted = c == '"';
+    if (!quoted && c == 0) {
+        clearGood();
+        return setCurrent(COToken::Error);
+    }
+    const bool* stops = quoted ? kStops.quote : kStops.blank;
+    std::string& text = startText();
+    // A word starts with the byte just taken, which is still in the window.
+    if (!quoted)
+        --next_;
+    // The text is taken in runs up to the byte that ends it; one byte more
+    // than the longest text allowed is an error as soon as it is met.
+    for (;;) {
+        if (!available())
+            return setCurrent(COToken::Eof);
+        const unsigned char* run = next_;
+        const std::size_t room = costream::kMaxTextLength - text.size();
+        const unsigned char* limit =
+            static_cast<std::size_t>(end_ - run) > room ? run + room : end_;
+        const unsigned char* p = run;
+        if (quoted) {
+            // Quoted texts are the long ones: the closing quote and a zero
+            // byte are searched for in the whole run at once.
+            const void* quote = std::memchr(run, '"', static_cast<std::size_t>(limit - run));
+            const unsigned char* end = quote ? static_cast<const unsigned char*>(quote) : limit;
+            const void* zero = std::memchr(run, 0, static_cast<std::size_t>(end - run));
+            p = zero ? static_cast<const unsigned char*>(zero) : end;
+        } else {
+            while (p != limit && !stops[*p])
+                ++p;
         }
-        if (quoted ? c == '"' : isBlank(c))
-            break;
-        if (text.size() == costream::kMaxTextLength) {
+        text.append(reinterpret_cast<const char*>(run), static_cast<std::size_t>(p - run));
+        next_ = p;
+        if (p == end_)
+            continue;
+        if (p == limit && !stops[*p]) {
+            ++next_;
             setCurrent(COToken::Error);
             fail("text longer than 255 characters");
             return current();
         }
-        text.push_back(static_cast<char>(c));
+        c = *next_++;
+        if (c == 0) {
+            clearGood();
+            return setCurrent(COToken::Error);
+        }
+        break;
     }
-    if (equalsFolded(text, "COMPOSITE"))
-        return setCurrent(COToken::Composite, COToken::fixedText(COToken::Composite));
-    if (equalsFolded(text, "ATTRIBUTE"))
-        return setCurrent(COToken::Attribute, COToken::fixedText(COToken::Attribute));
-    if (text == "}")
-        return setCurrent(COToken::RightBracket, "}");
-    if (text == "{")
-        return setCurrent(COToken::LeftBracket, "{");
-    return setCurrent(COToken::Word, std::move(text));
+    // Only texts of the keywords' lengths can be keywords.
+    if (text.size() == 9) {
+        if (equalsFolded(text, "COMPOSITE"))
+            return setCurrent(COToken::Composite, COToken::fixedText(COToken::Composite));
+        if (equalsFolded(text, "ATTRIBUTE"))
+            return setCurrent(COToken::Attribute, COToken::fixedText(COToken::Attribute));
+    } else if (text.size() == 1) {
+        if (text[0] == '}')
+            return setKind(COToken::RightBracket);
+        if (text[0] == '{')
+            return setKind(COToken::LeftBracket);
+    }
+    return setKind(COToken::Word);
 }
 
 // -------------------------------------------------------- COBinaryReader
@@ -211,7 +265,8 @@ const COToken* COBinaryReader::nextToken() {
         fail("file ends inside a record");
         return current();
     }
-    std::string text(got, '\0');
+    std::string& text = startText();
+    text.resize(got);
     for (std::size_t i = 0; i < got; ++i) {
         text[i] = static_cast<char>(bytes[i] ^ static_cast<unsigned char>(i % 256));
         // A zero byte would end the text for every other reader of the file.
@@ -221,5 +276,5 @@ const COToken* COBinaryReader::nextToken() {
             return current();
         }
     }
-    return setCurrent(kind, std::move(text));
+    return setKind(kind);
 }

@@ -61,19 +61,41 @@ protected:
 
     const COToken* current() const { return &current_; }
     bool holdsToken() const { return current_.getKind() != COToken::Null; }
-    const COToken* setCurrent(int kind, std::string text = std::string());
+    // The current token becomes one of the kind with the empty text, or
+    // with the text given.
+    const COToken* setCurrent(int kind) {
+        current_.text_.clear();
+        current_.kind_ = kind;
+        return &current_;
+    }
+    const COToken* setCurrent(int kind, const char* text);
+    // The text of the token being read, emptied; setKind completes it.
+    std::string& startText() {
+        current_.text_.clear();
+        return current_.text_;
+    }
+    const COToken* setKind(int kind) {
+        current_.kind_ = kind;
+        return &current_;
+    }
     void clearGood() { good_ = false; }
 
-    // The next byte (0..255), -1 at the end of input.
-    int getChar();
+    // The bytes not yet taken: [next_, end_). Empty, it is refilled from
+    // the file; false when nothing more comes.
+    bool available() { return next_ != end_ || refill(); }
     // Up to count bytes; the number read.
     std::size_t readBytes(void* buffer, std::size_t count);
 
+    const unsigned char* next_ = nullptr;
+    const unsigned char* end_ = nullptr;
+
 private:
+    bool refill();
+
     std::unique_ptr<SysFile> file_;
-    const unsigned char* data_ = nullptr;
-    std::size_t size_ = 0;
-    std::size_t pos_ = 0;
+    // Read-ahead of a file: its bytes are taken in blocks rather than one
+    // call per byte.
+    std::unique_ptr<unsigned char[]> block_;
     COToken current_{"", COToken::Null};
     bool good_ = true;
     bool grammarError_ = false;

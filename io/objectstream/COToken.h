@@ -34,6 +34,10 @@ public:
     static const char* fixedText(int kind);
 
 private:
+    // The reader keeps one token and rewrites it in place for every token
+    // it reads, so that the text's storage serves the whole stream.
+    friend class COReader;
+
     int kind_;
     std::string text_;
 };

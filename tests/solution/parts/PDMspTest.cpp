@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -387,6 +388,72 @@ TEST_F(PartTest, ResultFieldsRoundTripInBothByteOrders) {
     EXPECT_EQ(12.0f, back->value(2, 1, 1));
     EXPECT_STREQ(partFile(0, "end/").c_str(), p->resultDirectoryPath(kPressure, 1));
     EXPECT_EQ(nullptr, p->resultDirectoryPath(0, 1));
+}
+
+// The field files of the sizes a solution holds, from a few values to more
+// than any read-ahead: what is written is exactly the order word and the
+// values as stored, and a file read back, whole, cut anywhere (inside a
+// value too), overlong or in the other byte order, gives what its bytes
+// say and zero for what they do not reach.
+TEST_F(PartTest, FieldFilesHoldExactlyTheirBytesWhateverTheirSize) {
+    struct Size {
+        int nx, ny, nz;
+    } sizes[] = {{1, 1, 1}, {3, 2, 2}, {1000, 1, 1}, {300, 300, 5}, {1100, 1000, 1}};
+    for (const Size& s : sizes) {
+        fs::remove_all(tmp_ / "sol");
+        root_.clearChildren();
+        root_.build();
+        const std::string header = " NX:" + std::to_string(s.nx) + " NY:" + std::to_string(s.ny) +
+                                   " NZ:" + std::to_string(s.nz) + " NT:0\n RANGES:0 \n";
+        PDMsp* p = part(0, 0, nullptr, header);
+        PSDArray values(std::uint32_t(s.nx), std::uint32_t(s.ny), std::uint32_t(s.nz));
+        // Every bit pattern a float may hold, not-a-numbers included.
+        std::uint32_t bits = 2463534242u;
+        for (std::uint32_t n = 0; n < values.size(); ++n) {
+            bits ^= bits << 13, bits ^= bits >> 17, bits ^= bits << 5;
+            std::memcpy(&values.data()[n], &bits, 4);
+        }
+        const std::string payload(reinterpret_cast<const char*>(values.data()), std::size_t(values.size()) * 4);
+        const std::string why = header.substr(0, header.find('\n'));
+        ASSERT_TRUE(p->writeResultField(kPressure, values, 1)) << why;
+        EXPECT_TRUE(readAll(partFile(0, "end/Pressure")) == word(0) + payload) << why;
+        ASSERT_TRUE(p->writeGeometryField(15, values)) << why;
+        EXPECT_TRUE(readAll(partFile(0, "geometry/Solar")) == word(0) + payload) << why;
+
+        std::string swapped = payload;
+        for (std::size_t i = 0; i + 3 < swapped.size(); i += 4)
+            std::swap(swapped[i], swapped[i + 3]), std::swap(swapped[i + 1], swapped[i + 2]);
+        const std::size_t n = payload.size();
+        for (bool other : {false, true}) {
+            const std::string word0 = other ? word(0x01000000) : word(0);
+            const std::string& body = other ? swapped : payload;
+            const std::size_t cuts[] = {n, n + 5, n - 1, n - 4, n / 2 + 1, 0};
+            for (std::size_t cut : cuts) {
+                std::string file = word0 + body.substr(0, std::min(cut, n));
+                if (cut > n) file += std::string(cut - n, '\x7f');
+                tmp_.write("sol/msp_0/end/Pressure", file);
+                // What the bytes say: the stored bytes up to the cut, zero
+                // after it, each value's bytes reversed in the other order.
+                std::string expected = body.substr(0, std::min(cut, n)) + std::string(n - std::min(cut, n), '\0');
+                if (other)
+                    for (std::size_t i = 0; i + 3 < expected.size(); i += 4)
+                        std::swap(expected[i], expected[i + 3]), std::swap(expected[i + 1], expected[i + 2]);
+                std::unique_ptr<PSDField> back = p->resultField(1, kPressure);
+                ASSERT_NE(nullptr, back) << why << " cut " << cut;
+                EXPECT_EQ(0, std::memcmp(expected.data(), back->data(), n)) << why << " cut " << cut << " other " << other;
+            }
+            // The last plane alone.
+            tmp_.write("sol/msp_0/end/Pressure", word0 + body);
+            std::unique_ptr<PSDField> plane = p->resultPlane(kPressure, s.nz, 1);
+            ASSERT_NE(nullptr, plane) << why;
+            const std::size_t planeBytes = std::size_t(s.nx) * s.ny * 4;
+            EXPECT_EQ(0, std::memcmp(payload.data() + n - planeBytes, plane->data(), planeBytes)) << why;
+        }
+        tmp_.write("sol/msp_0/end/Pressure", "ab");
+        std::unique_ptr<PSDField> cutWord = p->resultField(1, kPressure);
+        ASSERT_NE(nullptr, cutWord);
+        EXPECT_EQ(std::string(n, '\0'), std::string(reinterpret_cast<const char*>(cutWord->data()), n)) << why;
+    }
 }
 
 TEST_F(PartTest, ShortLongAndEmptyFieldFiles) {
