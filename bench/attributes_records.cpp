@@ -5,7 +5,7 @@
 #include "model/attributes/PRJFluidP.h"
 #include "model/attributes/PRJGridConstraintP.h"
 #include "model/attributes/PRJMaterialP.h"
-#include "model/geometry/QARBox.h"
+#include "core/QARBox.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,5 +1,5 @@
-#include "model/geometry/CGTransform.h"
-#include "model/geometry/QARBox.h"
+#include "core/CGTransform.h"
+#include "core/QARBox.h"
 
 #include <benchmark/benchmark.h>
 

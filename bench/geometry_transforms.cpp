@@ -1,4 +1,4 @@
-#include "model/geometry/CGTransform.h"
+#include "core/CGTransform.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,7 +3,7 @@
 #include "interface/GuiCommonGeometryInterface.h"
 #include "interface/GuiPlaneGridHandler.h"
 #include "model/attributes/PRJMaterialP.h"
-#include "model/geometry/NearlyEqual.h"
+#include "core/NearlyEqual.h"
 #include "model/objects/DataChangeRecord.h"
 
 #include <benchmark/benchmark.h>

@@ -2,7 +2,7 @@
 
 #include "config/QARUserConfig.h"
 #include "io/SysFile.h"
-#include "model/entity/qarserial.h"
+#include "core/qarserial.h"
 #include "platform/FileSystem.h"
 #include "platform/System.h"
 

@@ -8,7 +8,7 @@
 #include "io/objectstream/COItem.h"
 #include "io/objectstream/COIterator.h"
 #include "io/objectstream/COWriter.h"
-#include "model/entity/qarserial.h"
+#include "core/qarserial.h"
 #include "platform/FileSystem.h"
 #include "platform/System.h"
 

@@ -1,7 +1,7 @@
 #ifndef QARCORE_CONFIG_QARUSERCONFIG_H
 #define QARCORE_CONFIG_QARUSERCONFIG_H
 
-#include "model/Colour.h"
+#include "core/Colour.h"
 
 #include <cstdint>
 #include <deque>

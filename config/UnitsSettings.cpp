@@ -1,7 +1,7 @@
 #include "config/UnitsSettings.h"
 
 #include "config/QARUserConfig.h"
-#include "model/project/DisplayUnitRecord.h"
+#include "core/DisplayUnitRecord.h"
 
 #include <map>
 

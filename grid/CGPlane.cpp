@@ -1,6 +1,6 @@
 #include "grid/CGPlane.h"
 
-#include "model/geometry/NearlyEqual.h"
+#include "core/NearlyEqual.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "model/geometry/CGVector.h"
+#include "core/CGVector.h"
 
 // A plane given by three points P0, P1, P2, with the unit normal
 // (P1 - P0) x (P2 - P1) and the area of the triangle of the points. Faces

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <deque>
 
-#include "model/geometry/NearlyEqual.h"
+#include "core/NearlyEqual.h"
 
 namespace {
 

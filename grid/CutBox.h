@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "grid/CGPlane.h"
-#include "model/geometry/QARBox.h"
+#include "core/QARBox.h"
 
 // An axis-aligned box that the face planes of other boxes cut apart, that
 // knows the cut boxes it touches (its neighbours) and that grows back over a

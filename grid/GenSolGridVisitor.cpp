@@ -12,7 +12,7 @@
 #include "io/Messenger.h"
 #include "model/attributes/PRJGridConstraintP.h"
 #include "model/entity/ProductFeature.h"
-#include "model/geometry/NearlyEqual.h"
+#include "core/NearlyEqual.h"
 #include "model/objects/PRJCutOut.h"
 #include "model/objects/PRJExtractRectangle.h"
 #include "model/objects/PRJFanPrimRectangle.h"

@@ -5,7 +5,7 @@
 #include <map>
 
 #include "model/entity/QARVisitor.h"
-#include "model/geometry/QARBox.h"
+#include "core/QARBox.h"
 
 class GridSpace;
 class PRJGridList;

@@ -11,7 +11,7 @@
 #include "model/assemblies/PRJZRNet.h"
 #include "model/attributes/PRJGridConstraintP.h"
 #include "model/entity/ProductFeature.h"
-#include "model/geometry/NearlyEqual.h"
+#include "core/NearlyEqual.h"
 #include "model/objects/PRJSolidCuboid.h"
 #include "pcbpowermap/FaceDataGrid.h"
 #include "pcbpowermap/Net.h"

@@ -13,7 +13,7 @@
 #include "model/attributes/PRJGridConstraintP.h"
 #include "model/attributes/PRJPCBPrimitiveP.h"
 #include "model/entity/ProductFeature.h"
-#include "model/geometry/NearlyEqual.h"
+#include "core/NearlyEqual.h"
 #include "model/objects/PRJHole.h"
 #include "model/objects/PRJPCBPrimitiveCuboid.h"
 #include "model/objects/PRJRegionCuboid.h"

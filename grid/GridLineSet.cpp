@@ -11,8 +11,8 @@
 #include "grid/PRJGridList.h"
 #include "grid/PRJGridPatchList.h"
 #include "model/objects/PRJTransfObj.h"
-#include "model/geometry/NearlyEqual.h"
-#include "model/geometry/QARBox.h"
+#include "core/NearlyEqual.h"
+#include "core/QARBox.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "grid/GridLineSet.h"
 #include "grid/GridTextFailure.h"
 #include "grid/PRJBasePoint.h"
-#include "model/geometry/NearlyEqual.h"
+#include "core/NearlyEqual.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "grid/GridOverlap.h"
 
-#include "model/geometry/NearlyEqual.h"
-#include "model/geometry/QARBox.h"
+#include "core/NearlyEqual.h"
+#include "core/QARBox.h"
 
 namespace {
 

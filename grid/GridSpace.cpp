@@ -13,7 +13,7 @@
 #include "io/Messenger.h"
 #include "model/attributes/PRJGridConstraintP.h"
 #include "model/entity/ProductFeature.h"
-#include "model/geometry/NearlyEqual.h"
+#include "core/NearlyEqual.h"
 #include "model/objects/PRJTransfObjRecord.h"
 #include "model/project/Project.h"
 #include "smartparts/GOGenericObject.h"

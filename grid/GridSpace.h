@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "grid/GridLineSet.h"
-#include "model/geometry/QARBox.h"
+#include "core/QARBox.h"
 #include "model/objects/PRJTransfObj.h"
 
 class PRJBasePoint;

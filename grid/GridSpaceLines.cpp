@@ -19,7 +19,7 @@
 #include "model/assemblies/PRJZRNet.h"
 #include "model/attributes/PRJGridConstraintP.h"
 #include "model/entity/ProductFeature.h"
-#include "model/geometry/NearlyEqual.h"
+#include "core/NearlyEqual.h"
 #include "model/project/Project.h"
 #include "model/setup/PRJGridSmooth.h"
 #include "model/setup/PRJModelData.h"

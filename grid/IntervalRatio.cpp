@@ -3,8 +3,8 @@
 #include <ostream>
 
 #include "grid/PRJGrid.h"
-#include "model/entity/qarserial.h"
-#include "model/geometry/QARBox.h"
+#include "core/qarserial.h"
+#include "core/QARBox.h"
 
 void IntervalRatio::set(const std::uint32_t& firstAxis, float firstLow, float firstHigh,
                         const std::uint32_t& secondAxis, float secondLow, float secondHigh) {

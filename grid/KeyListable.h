@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <iosfwd>
 
-#include "model/geometry/QARBox.h"
+#include "core/QARBox.h"
 
 class GridSpace;
 class PRJGridConstraintP;

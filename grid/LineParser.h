@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "model/entity/qarserial.h"
+#include "core/qarserial.h"
 
 // Splits lines of the grid file into tokens and converts them, numbers in
 // the classic "C" notation: leading white space is skipped, the longest

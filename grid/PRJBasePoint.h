@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "model/entity/qarserial.h"
+#include "core/qarserial.h"
 
 class SysFile;
 

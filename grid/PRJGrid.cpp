@@ -8,7 +8,7 @@
 #include "grid/GridSpace.h"
 #include "grid/PRJGridList.h"
 #include "grid/PRJGridPatchList.h"
-#include "model/geometry/NearlyEqual.h"
+#include "core/NearlyEqual.h"
 #include "model/objects/PRJTransfObj.h"
 
 namespace {

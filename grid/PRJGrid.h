@@ -12,7 +12,7 @@
 #include "grid/Griddable.h"
 #include "grid/PRJKeyPointList.h"
 #include "model/entity/PRJEntity.h"
-#include "model/geometry/QARBox.h"
+#include "core/QARBox.h"
 
 class CGVector;
 class IntervalRatio;

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "grid/PRJGridList.h"
-#include "model/geometry/NearlyEqual.h"
+#include "core/NearlyEqual.h"
 #include "model/objects/PRJTransfObj.h"
 
 namespace {

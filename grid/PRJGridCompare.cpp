@@ -9,7 +9,7 @@
 #include "grid/GridSpace.h"
 #include "grid/PRJGrid.h"
 #include "grid/PRJGridList.h"
-#include "model/geometry/CGVector.h"
+#include "core/CGVector.h"
 
 namespace {
 

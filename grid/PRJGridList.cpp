@@ -6,7 +6,7 @@
 
 #include "grid/PRJGridListStretch.h"
 #include "grid/PRJGridPatchList.h"
-#include "model/geometry/NearlyEqual.h"
+#include "core/NearlyEqual.h"
 
 namespace {
 

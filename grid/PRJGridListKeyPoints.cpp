@@ -2,7 +2,7 @@
 // look-up of positions.
 #include "grid/PRJGridList.h"
 
-#include "model/geometry/NearlyEqual.h"
+#include "core/NearlyEqual.h"
 #include "model/objects/PRJTransfObj.h"
 
 #include <algorithm>

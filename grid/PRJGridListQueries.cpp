@@ -7,7 +7,7 @@
 #include "grid/GridLineSet.h"
 #include "io/Messenger.h"
 #include "model/entity/PRJEntity.h"
-#include "model/geometry/NearlyEqual.h"
+#include "core/NearlyEqual.h"
 #include "model/objects/PRJTransfObj.h"
 
 namespace {

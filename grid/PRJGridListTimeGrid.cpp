@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "grid/PRJGridList.h"
-#include "model/geometry/NearlyEqual.h"
+#include "core/NearlyEqual.h"
 #include "model/setup/PRJTimePatchList.h"
 #include "properties/DataSet.h"
 #include "properties/Value.h"

@@ -8,12 +8,12 @@
 class PRJBasePoint;
 
 #include "model/entity/Dlist.h"
-#include "model/geometry/QARBox.h"
+#include "core/QARBox.h"
 #include "model/setup/PRJSetupRecord.h"
 
 #include <vector>
 
-#include "model/setup/RecordBuffer.h"
+#include "core/RecordBuffer.h"
 
 // The plain exchange record of a grid patch: identity at 0 (52 bytes),
 // then direction 52, start 56, start unit 60, end 64, end unit 68, step

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "grid/Subject.h"
-#include "model/geometry/QARBox.h"
+#include "core/QARBox.h"
 
 class CompositeCutBox;
 class GridSpace;

@@ -3,7 +3,7 @@
 
 #include "interface/GuiInterface.h"
 #include "interface/GuiInterfaceTypes.h"
-#include "model/entity/qarserial.h"
+#include "core/qarserial.h"
 
 #include <list>
 #include <map>

@@ -3,9 +3,9 @@
 
 #include "interface/GuiInterface.h"
 #include "interface/GuiInterfaceTypes.h"
-#include "model/geometry/CGTransform.h"
-#include "model/geometry/CGVector.h"
-#include "model/geometry/QARBox.h"
+#include "core/CGTransform.h"
+#include "core/CGVector.h"
+#include "core/QARBox.h"
 
 #include <list>
 #include <unordered_set>

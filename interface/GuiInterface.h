@@ -1,7 +1,7 @@
 #ifndef QARCORE_INTERFACE_GUIINTERFACE_H
 #define QARCORE_INTERFACE_GUIINTERFACE_H
 
-#include "model/entity/qarserial.h"
+#include "core/qarserial.h"
 #include "platform/GuiNode.h"
 
 #include <string>

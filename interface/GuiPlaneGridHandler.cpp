@@ -1,7 +1,7 @@
 #include "interface/GuiPlaneGridHandler.h"
 
 #include "grid/PRJGrid.h"
-#include "model/geometry/NearlyEqual.h"
+#include "core/NearlyEqual.h"
 
 #include <algorithm>
 #include <cstring>

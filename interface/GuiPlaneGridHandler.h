@@ -2,7 +2,7 @@
 #define QARCORE_INTERFACE_GUIPLANEGRIDHANDLER_H
 
 #include "interface/GuiSnap.h"
-#include "model/geometry/QARBox.h"
+#include "core/QARBox.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "interface/GuiPlaneInterface.h"
 
 #include "interface/GuiPlaneGridHandler.h"
-#include "model/geometry/NearlyEqual.h"
+#include "core/NearlyEqual.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 #define QARCORE_INTERFACE_GUIPLANEINTERFACE_H
 
 #include "interface/GuiSnap.h"
-#include "model/geometry/QARBox.h"
+#include "core/QARBox.h"
 
 #include <set>
 

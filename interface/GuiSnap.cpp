@@ -1,6 +1,6 @@
 #include "interface/GuiSnap.h"
 
-#include "model/geometry/NearlyEqual.h"
+#include "core/NearlyEqual.h"
 
 #include <cmath>
 #include <iterator>

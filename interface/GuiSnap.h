@@ -1,7 +1,7 @@
 #ifndef QARCORE_INTERFACE_GUISNAP_H
 #define QARCORE_INTERFACE_GUISNAP_H
 
-#include "model/geometry/QARBox.h"
+#include "core/QARBox.h"
 
 #include <cstdint>
 #include <map>

@@ -1,7 +1,7 @@
 #ifndef QARCORE_INTERFACE_NODERECORDS_H
 #define QARCORE_INTERFACE_NODERECORDS_H
 
-#include "model/entity/qarserial.h"
+#include "core/qarserial.h"
 #include "platform/GuiNode.h"
 
 #include <list>

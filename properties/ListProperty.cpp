@@ -1,7 +1,7 @@
 #include "properties/ListProperty.h"
 
 #include "model/entity/PRJEntity.h"
-#include "model/entity/ReferenceIdentity.h"
+#include "core/ReferenceIdentity.h"
 
 #include <algorithm>
 #include <limits>

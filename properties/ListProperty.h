@@ -1,7 +1,7 @@
 #ifndef QARCORE_PROPERTIES_LISTPROPERTY_H
 #define QARCORE_PROPERTIES_LISTPROPERTY_H
 
-#include "model/entity/qarserial.h"
+#include "core/qarserial.h"
 #include "properties/NumericValue.h"
 #include "properties/Property.h"
 

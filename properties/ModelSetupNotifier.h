@@ -1,7 +1,7 @@
 #ifndef QARCORE_PROPERTIES_MODELSETUPNOTIFIER_H
 #define QARCORE_PROPERTIES_MODELSETUPNOTIFIER_H
 
-#include "model/setup/RecordBuffer.h"
+#include "core/RecordBuffer.h"
 
 // The host's observer of the model set-up. The model set-up sheets keep it
 // and hand it on to the sheets they make; the project's set-up records call

@@ -1,8 +1,8 @@
 #ifndef QARCORE_PROPERTIES_TRANSIENTSOLUTIONNOTIFIER_H
 #define QARCORE_PROPERTIES_TRANSIENTSOLUTIONNOTIFIER_H
 
-#include "model/entity/ReferenceIdentity.h"
-#include "model/setup/RecordBuffer.h"
+#include "core/ReferenceIdentity.h"
+#include "core/RecordBuffer.h"
 
 class PRJTimePatch;
 

@@ -1,7 +1,7 @@
 #ifndef QARCORE_PROPERTIES_VALUE_H
 #define QARCORE_PROPERTIES_VALUE_H
 
-#include "model/Colour.h"
+#include "core/Colour.h"
 #include "properties/Property.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #include "properties/ValueText.h"
 
-#include "model/Colour.h"
+#include "core/Colour.h"
 
 #include <istream>
 #include <locale>

@@ -3,7 +3,7 @@
 
 #include <cstddef>
 
-#include "model/entity/ReferenceIdentity.h"
+#include "core/ReferenceIdentity.h"
 #include "smartparts/GroupLinks.h"
 
 class AttachmentTable;

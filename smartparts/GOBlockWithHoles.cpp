@@ -8,7 +8,7 @@
 #include "model/entity/PRJNotes.h"
 #include "model/entity/ProductFeature.h"
 #include "model/entity/QARVisitor.h"
-#include "model/geometry/NearlyEqual.h"
+#include "core/NearlyEqual.h"
 #include "model/objects/IdentityBytes.h"
 #include "model/objects/PRJHole.h"
 #include "model/objects/PRJHoleRecord.h"

@@ -5,8 +5,8 @@
 #include <iosfwd>
 #include <string>
 
-#include "model/geometry/CGVector.h"
-#include "model/setup/RecordBuffer.h"
+#include "core/CGVector.h"
+#include "core/RecordBuffer.h"
 #include "smartparts/BlockGridLists.h"
 #include "smartparts/GOGenericObject.h"
 

@@ -8,7 +8,7 @@
 #include "datasets/object/HoledCuboidDataSet.h"
 #include "model/assemblies/PRJAssembly.h"
 #include "model/attributes/PRJThermalP.h"
-#include "model/geometry/NearlyEqual.h"
+#include "core/NearlyEqual.h"
 #include "model/objects/DataChangeRecord.h"
 #include "model/objects/PRJHole.h"
 #include "smartparts/GOEnclosure.h"

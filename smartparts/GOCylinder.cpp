@@ -10,9 +10,9 @@
 #include "model/assemblies/PRJAssembly.h"
 #include "model/attributes/PRJThermalP.h"
 #include "model/entity/QARVisitor.h"
-#include "model/geometry/CGTransform.h"
-#include "model/geometry/CGVector.h"
-#include "model/geometry/NearlyEqual.h"
+#include "core/CGTransform.h"
+#include "core/CGVector.h"
+#include "core/NearlyEqual.h"
 #include "model/objects/DataChangeRecord.h"
 #include "smartparts/SmartPartTables.h"
 

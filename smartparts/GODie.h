@@ -2,7 +2,7 @@
 #define QARCORE_SMARTPARTS_GODIE_H
 
 #include "datasets/die/DieDiscreteSourceRecord.h"
-#include "model/setup/RecordBuffer.h"
+#include "core/RecordBuffer.h"
 #include "smartparts/GORecordPart.h"
 
 #include <cstdint>

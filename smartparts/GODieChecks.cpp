@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "model/geometry/NearlyEqual.h"
+#include "core/NearlyEqual.h"
 #include "smartparts/ProblemList.h"
 #include "model/objects/IdentityBytes.h"
 

@@ -10,7 +10,7 @@
 #include "model/assemblies/PRJAssembly.h"
 #include "model/attributes/PRJMaterialP.h"
 #include "model/attributes/PRJSourceP.h"
-#include "model/geometry/NearlyEqual.h"
+#include "core/NearlyEqual.h"
 #include "model/objects/PRJSolidCuboid.h"
 #include "model/objects/PRJSourceCuboid.h"
 #include "model/setup/RecordInitialisers.h"

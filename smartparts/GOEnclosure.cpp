@@ -9,8 +9,8 @@
 #include "model/assemblies/PRJAssembly.h"
 #include "model/attributes/PRJThermalP.h"
 #include "model/entity/QARVisitor.h"
-#include "model/geometry/CGVector.h"
-#include "model/geometry/NearlyEqual.h"
+#include "core/CGVector.h"
+#include "core/NearlyEqual.h"
 #include "model/objects/IdentityBytes.h"
 #include "model/setup/RecordInitialisers.h"
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "model/setup/RecordBuffer.h"
+#include "core/RecordBuffer.h"
 #include "smartparts/GOBlockWithHoles.h"
 #include "smartparts/GORecordPart.h"
 

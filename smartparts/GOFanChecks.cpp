@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "model/geometry/NearlyEqual.h"
+#include "core/NearlyEqual.h"
 #include "smartparts/ProblemList.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "model/attributes/PRJResistanceP.h"
 #include "model/attributes/PRJSourceP.h"
 #include "model/attributes/PRJThermalP.h"
-#include "model/geometry/NearlyEqual.h"
+#include "core/NearlyEqual.h"
 #include "model/objects/PRJFanPrimRectangle.h"
 #include "model/objects/PRJResistanceCuboid.h"
 #include "model/objects/PRJSolidCuboid.h"

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "model/geometry/NearlyEqual.h"
+#include "core/NearlyEqual.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include "model/attributes/PRJThermalP.h"
 #include "model/attributes/PRJTransientP.h"
-#include "model/geometry/CGTransform.h"
-#include "model/geometry/CGVector.h"
-#include "model/geometry/NearlyEqual.h"
+#include "core/CGTransform.h"
+#include "core/CGVector.h"
+#include "core/NearlyEqual.h"
 #include "model/objects/IdentityBytes.h"
 #include "model/setup/RecordInitialisers.h"
 

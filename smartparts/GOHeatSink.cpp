@@ -9,7 +9,7 @@
 #include "model/attributes/PRJSurfExchP.h"
 #include "model/attributes/PRJSurfaceP.h"
 #include "model/entity/QARVisitor.h"
-#include "model/geometry/NearlyEqual.h"
+#include "core/NearlyEqual.h"
 #include "model/objects/IdentityBytes.h"
 
 namespace hs = heatsinkrecord;

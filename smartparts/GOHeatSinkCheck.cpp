@@ -7,7 +7,7 @@
 #include "io/Messenger.h"
 #include "model/attributes/PRJGridConstraintP.h"
 #include "model/attributes/PRJMaterialP.h"
-#include "model/geometry/NearlyEqual.h"
+#include "core/NearlyEqual.h"
 #include "model/setup/RecordInitialisers.h"
 #include "smartparts/GOHeatSink.h"
 #include "smartparts/ProblemList.h"

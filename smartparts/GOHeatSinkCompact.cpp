@@ -9,7 +9,7 @@
 #include "model/attributes/PRJResistanceP.h"
 #include "model/attributes/PRJSurfExchP.h"
 #include "model/attributes/PRJSurfaceP.h"
-#include "model/geometry/NearlyEqual.h"
+#include "core/NearlyEqual.h"
 #include "model/objects/PRJResistanceCuboid.h"
 #include "model/objects/PRJSolidCuboid.h"
 #include "model/setup/RecordInitialisers.h"

@@ -1,7 +1,7 @@
 #ifndef QARCORE_SMARTPARTS_GONETWORKBUILD_H
 #define QARCORE_SMARTPARTS_GONETWORKBUILD_H
 
-#include "model/entity/qarserial.h"
+#include "core/qarserial.h"
 #include "model/objects/IdentityBytes.h"
 #include "model/objects/PRJTransfObjRecord.h"
 #include "model/setup/RecordInitialisers.h"

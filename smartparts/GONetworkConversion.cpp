@@ -5,7 +5,7 @@
 #include "model/attributes/PRJRadiationP.h"
 #include "model/attributes/PRJSurfaceP.h"
 #include "model/entity/ProductFeature.h"
-#include "model/entity/qarserial.h"
+#include "core/qarserial.h"
 #include "model/setup/RecordInitialisers.h"
 #include "platform/System.h"
 #include "smartparts/GONetworkBuild.h"

@@ -6,7 +6,7 @@
 #include "model/attributes/PRJMaterialP.h"
 #include "model/attributes/PRJRadiationP.h"
 #include "model/attributes/PRJSurfaceP.h"
-#include "model/entity/ReferenceIdentity.h"
+#include "core/ReferenceIdentity.h"
 #include "model/objects/PRJMonitorPoint.h"
 #include "model/objects/PRJSolidCuboid.h"
 #include "smartparts/GONetworkBuild.h"

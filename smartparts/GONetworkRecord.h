@@ -1,7 +1,7 @@
 #ifndef QARCORE_SMARTPARTS_GONETWORKRECORD_H
 #define QARCORE_SMARTPARTS_GONETWORKRECORD_H
 
-#include "model/entity/ReferenceIdentity.h"
+#include "core/ReferenceIdentity.h"
 
 #include <cstddef>
 #include <cstdint>

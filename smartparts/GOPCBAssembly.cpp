@@ -5,7 +5,7 @@
 #include "model/assemblies/PRJAssembly.h"
 #include "model/attributes/PRJMaterialP.h"
 #include "model/attributes/PRJSourceP.h"
-#include "model/geometry/NearlyEqual.h"
+#include "core/NearlyEqual.h"
 #include "model/project/PRJGeometricModel.h"
 #include "smartparts/GOComponent.h"
 #include "smartparts/GOPCB.h"

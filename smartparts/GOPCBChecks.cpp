@@ -3,7 +3,7 @@
 
 #include "io/Messenger.h"
 #include "model/attributes/PRJMaterialP.h"
-#include "model/geometry/NearlyEqual.h"
+#include "core/NearlyEqual.h"
 #include "smartparts/GOComponent.h"
 #include "smartparts/GOPCB.h"
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "model/setup/RecordBuffer.h"
+#include "core/RecordBuffer.h"
 #include "smartparts/GOGenericObject.h"
 #include "smartparts/GORecordPart.h"
 #include "smartparts/GroupLinks.h"

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "model/attributes/PRJRecircDevBaseP.h"
-#include "model/geometry/CGVector.h"
-#include "model/setup/RecordBuffer.h"
+#include "core/CGVector.h"
+#include "core/RecordBuffer.h"
 #include "smartparts/GOGenericObject.h"
 #include "smartparts/GroupLinks.h"
 

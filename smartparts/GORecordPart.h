@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "model/setup/RecordBuffer.h"
+#include "core/RecordBuffer.h"
 #include "smartparts/GOGenericObject.h"
 #include "smartparts/GroupLinks.h"
 

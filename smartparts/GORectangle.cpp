@@ -4,7 +4,7 @@
 
 #include "datasets/object/LocationDataSet.h"
 #include "model/assemblies/SheetHiding.h"
-#include "model/geometry/NearlyEqual.h"
+#include "core/NearlyEqual.h"
 #include "model/objects/PRJRectangle.h"
 
 namespace {

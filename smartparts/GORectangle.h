@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "model/geometry/CGVector.h"
-#include "model/setup/RecordBuffer.h"
+#include "core/CGVector.h"
+#include "core/RecordBuffer.h"
 #include "smartparts/GOGenericObject.h"
 
 class PRJRectangle;

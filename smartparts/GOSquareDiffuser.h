@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "model/attributes/PRJAmbientP.h"
-#include "model/setup/RecordBuffer.h"
+#include "core/RecordBuffer.h"
 #include "smartparts/GOGenericObject.h"
 #include "smartparts/GORecordPart.h"
 

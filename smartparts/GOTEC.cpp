@@ -9,7 +9,7 @@
 #include "model/attributes/PRJProperty.h"
 #include "model/attributes/PRJThermalP.h"
 #include "model/entity/QARVisitor.h"
-#include "model/geometry/NearlyEqual.h"
+#include "core/NearlyEqual.h"
 #include "model/objects/IdentityBytes.h"
 #include "model/objects/PRJSolidCuboid.h"
 #include "model/setup/RecordInitialisers.h"

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "model/geometry/CGVector.h"
-#include "model/setup/RecordBuffer.h"
+#include "core/CGVector.h"
+#include "core/RecordBuffer.h"
 #include "smartparts/GORecordPart.h"
 
 class PRJMaterialP;

@@ -6,7 +6,7 @@
 
 #include "model/attributes/PRJProperty.h"
 #include "model/entity/QARVisitor.h"
-#include "model/geometry/NearlyEqual.h"
+#include "core/NearlyEqual.h"
 #include "model/objects/IdentityBytes.h"
 #include "smartparts/PRJWirePoint.h"
 

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "model/setup/RecordBuffer.h"
+#include "core/RecordBuffer.h"
 
 // The byte offsets of a heat sink's parameter record, which is also its
 // plain exchange record (584 bytes, little-endian; doubles and 32-bit signed

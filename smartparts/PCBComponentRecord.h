@@ -3,7 +3,7 @@
 
 #include <cstddef>
 
-#include "model/setup/RecordBuffer.h"
+#include "core/RecordBuffer.h"
 
 // The plain exchange record of a component on a board: 192 bytes, lengths
 // in metres, power in watts, resistances in kelvin per watt; the unit words

@@ -3,7 +3,7 @@
 
 #include <cstddef>
 
-#include "model/setup/RecordBuffer.h"
+#include "core/RecordBuffer.h"
 
 // The plain exchange record of a printed circuit board: 800 bytes,
 // little-endian, lengths in metres, masses in kilograms; the unit words only

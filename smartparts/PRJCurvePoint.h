@@ -6,7 +6,7 @@
 #include <ostream>
 #include <vector>
 
-#include "model/geometry/NumberText.h"
+#include "core/NumberText.h"
 
 // A point of a curve kept by value in ascending x: an abscissa and its
 // value, both in single precision and base units. Points compare by x alone:

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "model/objects/PRJPoint.h"
-#include "model/setup/RecordBuffer.h"
+#include "core/RecordBuffer.h"
 
 class PRJProperty;
 

@@ -1,7 +1,7 @@
 #ifndef QARCORE_SMARTPARTS_PIECEBOXES_H
 #define QARCORE_SMARTPARTS_PIECEBOXES_H
 
-#include "model/geometry/QARBox.h"
+#include "core/QARBox.h"
 
 class GOGenericObject;
 

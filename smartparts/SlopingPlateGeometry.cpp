@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "model/assemblies/PRJComposite.h"
-#include "model/geometry/CGVector.h"
-#include "model/geometry/NearlyEqual.h"
+#include "core/CGVector.h"
+#include "core/NearlyEqual.h"
 #include "model/objects/PRJSolidCuboid.h"
 #include "model/objects/PRJSolidPrism.h"
 

@@ -6,7 +6,7 @@
 #include <set>
 #include <vector>
 
-#include "model/setup/RecordBuffer.h"
+#include "core/RecordBuffer.h"
 #include "smartparts/GOGenericObject.h"
 
 namespace Interface {

@@ -1,6 +1,6 @@
 #include "solution/MathArray.h"
 
-#include "model/geometry/QARBox.h"
+#include "core/QARBox.h"
 
 #include <algorithm>
 #include <cstdlib>

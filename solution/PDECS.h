@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "model/entity/qarserial.h"
-#include "model/geometry/CGVector.h"
+#include "core/qarserial.h"
+#include "core/CGVector.h"
 #include "solution/PDDirectory.h"
 
 class PDFile;

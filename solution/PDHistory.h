@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/entity/qarserial.h"
+#include "core/qarserial.h"
 #include "solution/PDDirectory.h"
 
 class PDFile;

@@ -2,7 +2,7 @@
 
 #include "grid/PRJGrid.h"
 #include "io/SysFile.h"
-#include "model/geometry/NearlyEqual.h"
+#include "core/NearlyEqual.h"
 #include "solution/PDError.h"
 #include "solution/PDFile.h"
 #include "solution/PDGridFile.h"

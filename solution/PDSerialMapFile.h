@@ -5,7 +5,7 @@
 #include <map>
 #include <vector>
 
-#include "model/entity/qarserial.h"
+#include "core/qarserial.h"
 #include "solution/PDFile.h"
 
 class SysFile;

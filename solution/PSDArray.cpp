@@ -1,7 +1,7 @@
 #include "solution/PSDArray.h"
 
 #include "io/SysFile.h"
-#include "model/geometry/QARBox.h"
+#include "core/QARBox.h"
 #include "platform/System.h"
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "model/entity/qarserial.h"
+#include "core/qarserial.h"
 
 class PDECS;
 class PDMsp;

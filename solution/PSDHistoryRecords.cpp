@@ -1,7 +1,7 @@
 #include "solution/PSDHistoryRecords.h"
 
 #include "io/SysFile.h"
-#include "model/geometry/NearlyEqual.h"
+#include "core/NearlyEqual.h"
 #include "platform/System.h"
 #include "solution/HistoryWords.h"
 

@@ -1,7 +1,7 @@
 #include "solution/SSSBoxCellIterator.h"
 
-#include "model/geometry/AxisCodes.h"
-#include "model/geometry/QARBox.h"
+#include "core/AxisCodes.h"
+#include "core/QARBox.h"
 
 int SSSCellIndex::component(int axis) const
 {

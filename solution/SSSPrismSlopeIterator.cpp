@@ -1,7 +1,7 @@
 #include "solution/SSSPrismSlopeIterator.h"
 
 #include "grid/PRJGrid.h"
-#include "model/geometry/QARBox.h"
+#include "core/QARBox.h"
 #include "model/objects/PRJPrism.h"
 
 #include <cmath>

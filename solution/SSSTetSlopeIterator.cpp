@@ -2,7 +2,7 @@
 
 #include "grid/CGPlane.h"
 #include "grid/PRJGrid.h"
-#include "model/geometry/QARBox.h"
+#include "core/QARBox.h"
 #include "model/objects/PRJTet.h"
 #include "solution/SSSPrismSlopeIterator.h"
 

@@ -1,7 +1,7 @@
 #ifndef QARCORE_SOLUTION_SSSTETSLOPEITERATOR_H
 #define QARCORE_SOLUTION_SSSTETSLOPEITERATOR_H
 
-#include "model/geometry/CGVector.h"
+#include "core/CGVector.h"
 #include "solution/SSSBoxCellIterator.h"
 
 #include <cstdint>

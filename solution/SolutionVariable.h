@@ -5,7 +5,7 @@
 #include <list>
 #include <string>
 
-#include "model/setup/RecordBuffer.h"
+#include "core/RecordBuffer.h"
 
 // One variable of a project's list of solved variables with the solver
 // settings that the project writes into it. Members compare by id alone, so

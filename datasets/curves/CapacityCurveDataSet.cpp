@@ -1,7 +1,7 @@
 #include "datasets/curves/CapacityCurveDataSet.h"
 
 #include "datasets/curves/CurveChartLayouts.h"
-#include "model/entity/qarserial.h"
+#include "core/qarserial.h"
 #include "properties/AttributeNotifierInterface.h"
 #include "smartparts/GOGenericObject.h"
 

@@ -2,7 +2,7 @@
 
 #include "datasets/curves/CurveChartLayouts.h"
 #include "io/Messenger.h"
-#include "model/entity/qarserial.h"
+#include "core/qarserial.h"
 #include "properties/AttributeNotifierInterface.h"
 #include "smartparts/GOGenericObject.h"
 

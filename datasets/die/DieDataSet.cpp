@@ -3,7 +3,7 @@
 #include "datasets/SheetRows.h"
 #include "datasets/die/DieNumberText.h"
 #include "io/Messenger.h"
-#include "model/geometry/NumberText.h"
+#include "core/NumberText.h"
 #include "properties/PropertySheet.h"
 #include "smartparts/GODie.h"
 

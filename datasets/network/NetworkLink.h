@@ -1,9 +1,9 @@
 #ifndef QARCORE_DATASETS_NETWORK_NETWORKLINK_H
 #define QARCORE_DATASETS_NETWORK_NETWORKLINK_H
 
-#include "model/entity/ReferenceIdentity.h"
-#include "model/entity/qarserial.h"
-#include "model/setup/RecordBuffer.h"
+#include "core/ReferenceIdentity.h"
+#include "core/qarserial.h"
+#include "core/RecordBuffer.h"
 
 #include <cstddef>
 #include <cstdint>

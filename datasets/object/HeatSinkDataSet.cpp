@@ -1,7 +1,7 @@
 #include "datasets/object/HeatSinkDataSet.h"
 
 #include "datasets/heatsink/DerivedBounds.h"
-#include "model/geometry/NearlyEqual.h"
+#include "core/NearlyEqual.h"
 #include "properties/PropertySheet.h"
 
 #include <cmath>

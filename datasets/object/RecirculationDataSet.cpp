@@ -1,6 +1,6 @@
 #include "datasets/object/RecirculationDataSet.h"
 
-#include "model/geometry/NumberText.h"
+#include "core/NumberText.h"
 #include "datasets/object/FanDataSetHostAnswer.h"
 #include "properties/AttributeNotifierInterface.h"
 #include "properties/PropertySheet.h"

@@ -1,6 +1,6 @@
 #include "datasets/pcb/PCBComponentDataSet.h"
 
-#include "model/geometry/NearlyEqual.h"
+#include "core/NearlyEqual.h"
 #include "properties/PropertySheet.h"
 
 #include <cfloat>

@@ -1,6 +1,6 @@
 #include "datasets/pcb/PCBConstructionData.h"
 
-#include "model/geometry/NearlyEqual.h"
+#include "core/NearlyEqual.h"
 #include "properties/DataSet.h"
 #include "properties/Group.h"
 

@@ -1,7 +1,7 @@
 #include "datasets/pcb/PCBLayerData.h"
 
 #include "datasets/SheetRows.h"
-#include "model/geometry/NumberText.h"
+#include "core/NumberText.h"
 #include "properties/DataSet.h"
 #include "properties/Group.h"
 

@@ -1,7 +1,7 @@
 #include "datasets/solver/VariableData.h"
 
 #include "datasets/solver/VariableControlDataSet.h"
-#include "model/geometry/NearlyEqual.h"
+#include "core/NearlyEqual.h"
 #include "properties/Group.h"
 
 namespace qardata {

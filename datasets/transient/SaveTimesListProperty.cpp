@@ -1,6 +1,6 @@
 #include "datasets/transient/SaveTimesListProperty.h"
 
-#include "model/geometry/NearlyEqual.h"
+#include "core/NearlyEqual.h"
 
 #include <cmath>
 #include <iterator>

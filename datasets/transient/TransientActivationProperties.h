@@ -2,7 +2,7 @@
 #define QARCORE_DATASETS_TRANSIENT_TRANSIENTACTIVATIONPROPERTIES_H
 
 #include "datasets/curves/TransientTempCurveDataSet.h"
-#include "model/entity/qarserial.h"
+#include "core/qarserial.h"
 #include "properties/NodeNameProperty.h"
 #include "properties/NodeNamePropertyParentInterface.h"
 #include "properties/UnitProxy.h"

@@ -2,7 +2,7 @@
 
 #include "datasets/transient/TransientFunctionsData.h"
 #include "model/attributes/PRJTransientP.h"
-#include "model/entity/ReferenceIdentity.h"
+#include "core/ReferenceIdentity.h"
 
 #include <list>
 

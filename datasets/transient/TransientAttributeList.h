@@ -1,7 +1,7 @@
 #ifndef QARCORE_DATASETS_TRANSIENT_TRANSIENTATTRIBUTELIST_H
 #define QARCORE_DATASETS_TRANSIENT_TRANSIENTATTRIBUTELIST_H
 
-#include "model/entity/qarserial.h"
+#include "core/qarserial.h"
 
 #include <map>
 #include <vector>

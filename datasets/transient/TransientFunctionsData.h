@@ -1,7 +1,7 @@
 #ifndef QARCORE_DATASETS_TRANSIENT_TRANSIENTFUNCTIONSDATA_H
 #define QARCORE_DATASETS_TRANSIENT_TRANSIENTFUNCTIONSDATA_H
 
-#include "model/entity/qarserial.h"
+#include "core/qarserial.h"
 #include "properties/ListProperty.h"
 #include "properties/TableProperty.h"
 #include "properties/TransientSolutionData.h"

@@ -1,7 +1,7 @@
 #ifndef QARCORE_EXAMPLES_HOST_DEMONOTIFIER_H
 #define QARCORE_EXAMPLES_HOST_DEMONOTIFIER_H
 
-#include "model/entity/qarserial.h"
+#include "core/qarserial.h"
 #include "properties/AttributeNotifierInterface.h"
 
 #include <cstdint>

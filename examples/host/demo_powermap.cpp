@@ -1,7 +1,7 @@
 #include "DemoStep.h"
 
 #include "grid/PRJGrid.h"
-#include "model/geometry/QARBox.h"
+#include "core/QARBox.h"
 #include "model/objects/PRJSolidPrism.h"
 #include "pcbpowermap/Net.h"
 #include "pcbpowermap/ZRPMReadException.h"

@@ -6,7 +6,7 @@
 #include <list>
 #include <unordered_map>
 
-#include "model/entity/qarserial.h"
+#include "core/qarserial.h"
 
 class PRJTransfObj;
 

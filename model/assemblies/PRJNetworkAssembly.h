@@ -3,7 +3,7 @@
 
 #include "datasets/network/NetworkLink.h"
 #include "model/assemblies/PRJAssembly.h"
-#include "model/setup/RecordBuffer.h"
+#include "core/RecordBuffer.h"
 
 #include <cstdint>
 #include <memory>

@@ -3,7 +3,7 @@
 #include "datasets/object/LocationDataSet.h"
 #include "model/assemblies/SheetHiding.h"
 #include "model/entity/QARVisitor.h"
-#include "model/entity/ReferenceIdentity.h"
+#include "core/ReferenceIdentity.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "model/entity/ProductFeature.h"
 #include "model/entity/QARVisitor.h"
 #include "model/objects/ObjectAttachments.h"
-#include "model/geometry/NearlyEqual.h"
+#include "core/NearlyEqual.h"
 
 #include <cstring>
 

@@ -2,8 +2,8 @@
 #define QARCORE_MODEL_ASSEMBLIES_PRJZRNET_H
 
 #include "model/assemblies/PRJAssembly.h"
-#include "model/entity/ReferenceIdentity.h"
-#include "model/setup/RecordBuffer.h"
+#include "core/ReferenceIdentity.h"
+#include "core/RecordBuffer.h"
 
 #include <cstdint>
 #include <memory>

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "model/geometry/NearlyEqual.h"
-#include "model/setup/RecordBuffer.h"
+#include "core/NearlyEqual.h"
+#include "core/RecordBuffer.h"
 
 // The fields of an attribute kind as data: one row per member with the
 // member's place in the kind's plain exchange record, its width and how two

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "model/setup/RecordBuffer.h"
+#include "core/RecordBuffer.h"
 
 // The envelope in which the project exchanges one attribute: its type code,
 // its status word and, from byte 8, the kind's plain exchange record. Bytes

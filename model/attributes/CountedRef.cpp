@@ -4,7 +4,7 @@
 
 #include "model/entity/PRJEntity.h"
 #include "model/entity/QARVisitor.h"
-#include "model/entity/ReferenceIdentity.h"
+#include "core/ReferenceIdentity.h"
 
 namespace {
 constexpr std::size_t identityOffset = 8;

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "model/setup/RecordBuffer.h"
+#include "core/RecordBuffer.h"
 
 class PRJEntity;
 class QARVisitor;

@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "model/entity/PRJEntity.h"
-#include "model/entity/ReferenceIdentity.h"
-#include "model/setup/RecordBuffer.h"
+#include "core/ReferenceIdentity.h"
+#include "core/RecordBuffer.h"
 
 // What the attributes of the device smart parts (fans, recirculating
 // devices, fixed flows) share in their plain exchange records. The record

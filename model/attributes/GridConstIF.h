@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "model/setup/RecordBuffer.h"
+#include "core/RecordBuffer.h"
 
 class PRJGridConstraintP;
 class QARDoubleBox;

@@ -8,7 +8,7 @@
 #include "model/attributes/PRJThermalP.h"
 #include "model/attributes/PRJTransientP.h"
 #include "model/attributes/SheetExchange.h"
-#include "model/geometry/NearlyEqual.h"
+#include "core/NearlyEqual.h"
 
 using attributefields::Compare;
 using attributefields::Field;

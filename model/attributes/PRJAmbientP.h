@@ -8,7 +8,7 @@
 
 #include "model/attributes/AttributeFields.h"
 #include "model/attributes/PRJRecordAttribute.h"
-#include "model/geometry/CGVector.h"
+#include "core/CGVector.h"
 
 class PRJTransientP;
 

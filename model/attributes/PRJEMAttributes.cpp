@@ -6,9 +6,9 @@
 
 #include "model/attributes/PRJThermalP.h"
 #include "model/attributes/PRJTransientP.h"
-#include "model/entity/ReferenceIdentity.h"
+#include "core/ReferenceIdentity.h"
 #include "model/entity/QARVisitor.h"
-#include "model/geometry/NearlyEqual.h"
+#include "core/NearlyEqual.h"
 
 using attributefields::Compare;
 using attributefields::Field;

@@ -10,8 +10,8 @@
 #include "model/attributes/AttributeFields.h"
 #include "model/attributes/FanCurvePoint.h"
 #include "model/attributes/PRJProperty.h"
-#include "model/geometry/CGVector.h"
-#include "model/setup/RecordBuffer.h"
+#include "core/CGVector.h"
+#include "core/RecordBuffer.h"
 
 class FanCurveListener;
 class PRJTransientP;

@@ -9,9 +9,9 @@
 #include "model/attributes/DeviceRecordFields.h"
 #include "model/attributes/DeviceSheetLinks.h"
 #include "model/attributes/PRJProperty.h"
-#include "model/entity/ReferenceIdentity.h"
-#include "model/geometry/CGVector.h"
-#include "model/setup/RecordBuffer.h"
+#include "core/ReferenceIdentity.h"
+#include "core/CGVector.h"
+#include "core/RecordBuffer.h"
 
 class PRJAmbientP;
 

@@ -4,8 +4,8 @@
 
 #include "model/attributes/AttributeFields.h"
 #include "model/entity/ProductFeature.h"
-#include "model/geometry/NearlyEqual.h"
-#include "model/geometry/QARBox.h"
+#include "core/NearlyEqual.h"
+#include "core/QARBox.h"
 
 namespace {
 // The gridder reads these as lengths and counts: a stored value that is not

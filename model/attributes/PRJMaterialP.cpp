@@ -6,7 +6,7 @@
 
 #include "model/attributes/PRJSurfaceP.h"
 #include "model/entity/QARVisitor.h"
-#include "model/entity/ReferenceIdentity.h"
+#include "core/ReferenceIdentity.h"
 
 using attributefields::Compare;
 using attributefields::Field;

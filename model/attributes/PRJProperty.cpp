@@ -8,7 +8,7 @@
 #include "model/entity/PRJNotes.h"
 #include "model/entity/ProductFeature.h"
 #include "model/entity/QARVisitor.h"
-#include "model/entity/ReferenceIdentity.h"
+#include "core/ReferenceIdentity.h"
 #include "model/objects/DataChangeRecord.h"
 
 namespace {

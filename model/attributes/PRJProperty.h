@@ -9,7 +9,7 @@
 #include "model/attributes/AttributeRecord.h"
 #include "model/attributes/IProperty.h"
 #include "model/entity/PRJEntity.h"
-#include "model/setup/RecordBuffer.h"
+#include "core/RecordBuffer.h"
 
 namespace qardata {
 class DataChangeRecord;

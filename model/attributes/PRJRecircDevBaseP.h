@@ -8,8 +8,8 @@
 #include "model/attributes/AttributeFields.h"
 #include "model/attributes/FanCurvePoint.h"
 #include "model/attributes/PRJProperty.h"
-#include "model/entity/ReferenceIdentity.h"
-#include "model/setup/RecordBuffer.h"
+#include "core/ReferenceIdentity.h"
+#include "core/RecordBuffer.h"
 
 namespace qardata {
 class DataChangeRecord;

@@ -7,7 +7,7 @@
 #include "model/attributes/AttributeRecord.h"
 #include "model/attributes/PRJProperty.h"
 #include "model/entity/QARVisitor.h"
-#include "model/setup/RecordBuffer.h"
+#include "core/RecordBuffer.h"
 
 // What every attribute kind with a plain exchange record of its own shares:
 // its type code, its record of N bytes, the visit of its own class (with no

@@ -8,7 +8,7 @@
 #include "datasets/attribute/ResistanceDataSet.h"
 #include "datasets/attribute/ResistanceLossData.h"
 #include "model/attributes/SheetExchange.h"
-#include "model/geometry/NearlyEqual.h"
+#include "core/NearlyEqual.h"
 #include "model/objects/DataChangeRecord.h"
 #include "properties/DoubleTriplet.h"
 

@@ -7,8 +7,8 @@
 
 #include "model/attributes/AttributeFields.h"
 #include "model/attributes/PRJRecordAttribute.h"
-#include "model/entity/ReferenceIdentity.h"
-#include "model/geometry/CGVector.h"
+#include "core/ReferenceIdentity.h"
+#include "core/CGVector.h"
 #include "smartparts/PRJCurvePoint.h"
 
 namespace qardata {

@@ -9,7 +9,7 @@
 #include "model/attributes/PRJThermalP.h"
 #include "model/attributes/PRJTransientP.h"
 #include "model/entity/QARVisitor.h"
-#include "model/geometry/NearlyEqual.h"
+#include "core/NearlyEqual.h"
 
 namespace {
 constexpr std::uint32_t thermalStatus = 1;

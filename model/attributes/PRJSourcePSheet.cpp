@@ -10,7 +10,7 @@
 #include "model/attributes/AttributeFields.h"
 #include "model/attributes/PRJTransientP.h"
 #include "model/attributes/SheetExchange.h"
-#include "model/project/DisplayUnitRecord.h"
+#include "core/DisplayUnitRecord.h"
 #include "model/project/SourceUnitRows.h"
 #include "properties/AttributeNotifierInterface.h"
 #include "properties/GraphPoint.h"

@@ -8,8 +8,8 @@
 #include "model/attributes/AttributeFields.h"
 #include "model/attributes/DeviceSheetLinks.h"
 #include "model/attributes/PRJProperty.h"
-#include "model/geometry/CGVector.h"
-#include "model/setup/RecordBuffer.h"
+#include "core/CGVector.h"
+#include "core/RecordBuffer.h"
 
 namespace qardata {
 class SupplyDataSet;

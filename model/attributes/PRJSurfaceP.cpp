@@ -4,7 +4,7 @@
 
 #include "datasets/attribute/SurfaceDataSet.h"
 #include "model/attributes/SheetExchange.h"
-#include "model/geometry/NearlyEqual.h"
+#include "core/NearlyEqual.h"
 
 using attributefields::Compare;
 using attributefields::Field;

@@ -4,7 +4,7 @@
 #include <iosfwd>
 #include <memory>
 
-#include "model/Colour.h"
+#include "core/Colour.h"
 #include "model/attributes/AttributeFields.h"
 #include "model/attributes/PRJRecordAttribute.h"
 

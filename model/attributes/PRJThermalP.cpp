@@ -7,7 +7,7 @@
 #include "datasets/attribute/ThermalDataSet.h"
 #include "model/attributes/PRJTransientP.h"
 #include "model/attributes/SheetExchange.h"
-#include "model/entity/ReferenceIdentity.h"
+#include "core/ReferenceIdentity.h"
 #include "model/objects/DataChangeRecord.h"
 #include "model/project/DefaultMaterials.h"
 #include "platform/ProductInterface.h"

@@ -4,7 +4,7 @@
 #include <ostream>
 
 #include "model/attributes/TimeFunctionSection.h"
-#include "model/geometry/NearlyEqual.h"
+#include "core/NearlyEqual.h"
 
 namespace {
 

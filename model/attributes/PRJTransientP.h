@@ -12,7 +12,7 @@
 #include "model/attributes/PRJCurvePoint.h"
 #include "model/attributes/PRJProperty.h"
 #include "model/attributes/PRJTransientSubFunction.h"
-#include "model/setup/RecordBuffer.h"
+#include "core/RecordBuffer.h"
 
 namespace qardata {
 class TransientTempCurveDataSet;

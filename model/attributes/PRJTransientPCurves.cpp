@@ -4,8 +4,8 @@
 
 #include "io/Messenger.h"
 #include "model/attributes/PRJTransientP.h"
-#include "model/geometry/NearlyEqual.h"
-#include "model/geometry/NumberText.h"
+#include "core/NearlyEqual.h"
+#include "core/NumberText.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "datasets/curves/TransientTimeCurveDataSet.h"
 #include "model/attributes/PRJTransientP.h"
-#include "model/geometry/NearlyEqual.h"
+#include "core/NearlyEqual.h"
 #include "model/geometry/PeriodicCurve.h"
 
 namespace {

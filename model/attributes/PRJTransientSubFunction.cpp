@@ -10,7 +10,7 @@
 #include "model/attributes/TimeFunctionSection.h"
 #include "model/attributes/TransientRecordWords.h"
 #include "model/entity/QARVisitor.h"
-#include "model/geometry/NearlyEqual.h"
+#include "core/NearlyEqual.h"
 
 float narrowToFloat(double value) {
     if (value > FLT_MAX) return INFINITY;

@@ -6,8 +6,8 @@
 #include <iosfwd>
 
 #include "model/attributes/PRJProperty.h"
-#include "model/entity/ReferenceIdentity.h"
-#include "model/setup/RecordBuffer.h"
+#include "core/ReferenceIdentity.h"
+#include "core/RecordBuffer.h"
 
 namespace qardata {
 class DataSet;

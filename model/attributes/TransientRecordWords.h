@@ -4,9 +4,9 @@
 #include <cstddef>
 #include <cstring>
 
-#include "model/entity/ReferenceIdentity.h"
-#include "model/entity/qarserial.h"
-#include "model/setup/RecordBuffer.h"
+#include "core/ReferenceIdentity.h"
+#include "core/qarserial.h"
+#include "core/RecordBuffer.h"
 
 // The identity head shared by the transient attribute's and the time
 // functions' plain records: the serial in exchange order (index first) at

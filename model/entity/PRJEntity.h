@@ -8,8 +8,8 @@
 
 #include "model/entity/AttachmentTable.h"
 #include "model/entity/IEntity.h"
-#include "model/entity/ReferenceIdentity.h"
-#include "model/entity/qarserial.h"
+#include "core/ReferenceIdentity.h"
+#include "core/qarserial.h"
 
 class PRJNotes;
 class QARVisitor;

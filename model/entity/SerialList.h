@@ -2,7 +2,7 @@
 #define QARCORE_MODEL_ENTITY_SERIALLIST_H
 
 #include "model/entity/Dlist.h"
-#include "model/entity/qarserial.h"
+#include "core/qarserial.h"
 
 class PRJComposite;
 

@@ -1,6 +1,6 @@
 #include "model/entity/SurfObjCheckVisitor.h"
 
-#include "model/geometry/NearlyEqual.h"
+#include "core/NearlyEqual.h"
 #include "model/objects/PRJCutOut.h"
 #include "model/objects/PRJOverAll.h"
 #include "model/objects/PRJSolidCuboid.h"

@@ -2,7 +2,7 @@
 #define QARCORE_MODEL_ENTITY_SURFOBJCHECKVISITOR_H
 
 #include "model/entity/QARVisitor.h"
-#include "model/geometry/QARBox.h"
+#include "core/QARBox.h"
 
 // Finds, for one placeable object (the surface object), the object whose
 // box holds it and, when it is a plate, the cut-out and the overall object

@@ -1,6 +1,6 @@
 #include "model/geometry/PeriodicCurve.h"
 
-#include "model/geometry/NearlyEqual.h"
+#include "core/NearlyEqual.h"
 
 #include <cmath>
 

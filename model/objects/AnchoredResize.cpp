@@ -1,8 +1,8 @@
 #include "model/objects/AnchoredResize.h"
 
-#include "model/geometry/NearlyEqual.h"
-#include "model/geometry/QARBox.h"
-#include "model/geometry/TransformMatrix.h"
+#include "core/NearlyEqual.h"
+#include "core/QARBox.h"
+#include "core/TransformMatrix.h"
 #include "model/objects/PRJTransfObj.h"
 
 #include <cmath>

@@ -1,8 +1,8 @@
 #ifndef QARCORE_MODEL_OBJECTS_ANCHOREDRESIZE_H
 #define QARCORE_MODEL_OBJECTS_ANCHOREDRESIZE_H
 
-#include "model/geometry/CGTransform.h"
-#include "model/geometry/CGVector.h"
+#include "core/CGTransform.h"
+#include "core/CGVector.h"
 
 class PRJTransfObj;
 

@@ -1,6 +1,6 @@
 #include "model/objects/BoundingBoxVisitor.h"
 
-#include "model/geometry/NearlyEqual.h"
+#include "core/NearlyEqual.h"
 #include "model/objects/PRJSolidCuboid.h"
 #include "model/objects/PRJSolidPrism.h"
 #include "model/objects/PRJSolidTet.h"

@@ -2,7 +2,7 @@
 #define QARCORE_MODEL_OBJECTS_BOUNDINGBOXVISITOR_H
 
 #include "model/entity/QARVisitor.h"
-#include "model/geometry/QARBox.h"
+#include "core/QARBox.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #ifndef QARCORE_MODEL_OBJECTS_IDENTITYNAME_H
 #define QARCORE_MODEL_OBJECTS_IDENTITYNAME_H
 
-#include "model/entity/ReferenceIdentity.h"
+#include "core/ReferenceIdentity.h"
 
 class PRJEntity;
 

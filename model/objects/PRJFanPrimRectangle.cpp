@@ -2,7 +2,7 @@
 
 #include "model/attributes/PRJFanP.h"
 #include "model/entity/QARVisitor.h"
-#include "model/geometry/NearlyEqual.h"
+#include "core/NearlyEqual.h"
 #include "model/objects/AttributeLink.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #ifndef QARCORE_MODEL_OBJECTS_PRJHOLERECORD_H
 #define QARCORE_MODEL_OBJECTS_PRJHOLERECORD_H
 
-#include "model/entity/ReferenceIdentity.h"
-#include "model/setup/RecordBuffer.h"
+#include "core/ReferenceIdentity.h"
+#include "core/RecordBuffer.h"
 
 #include <cstddef>
 

@@ -4,7 +4,7 @@
 #include "model/entity/ProductFeature.h"
 #include "model/entity/QARVisitor.h"
 #include "model/objects/IdentityBytes.h"
-#include "model/project/DisplayUnitRecord.h"
+#include "core/DisplayUnitRecord.h"
 #include "properties/AttributeNotifierInterface.h"
 
 #include <cstring>

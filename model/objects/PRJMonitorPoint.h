@@ -2,7 +2,7 @@
 #define QARCORE_MODEL_OBJECTS_PRJMONITORPOINT_H
 
 #include "model/objects/PRJPoint.h"
-#include "model/setup/RecordBuffer.h"
+#include "core/RecordBuffer.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -9,8 +9,8 @@
 #include "model/entity/AttachmentTable.h"
 #include "model/entity/ProductFeature.h"
 #include "model/entity/QARVisitor.h"
-#include "model/geometry/NearlyEqual.h"
-#include "model/geometry/QARBox.h"
+#include "core/NearlyEqual.h"
+#include "core/QARBox.h"
 #include "model/objects/PRJTransfObjRecord.h"
 #include "solution/SSSBoxCellIterator.h"
 

@@ -2,9 +2,9 @@
 #define QARCORE_MODEL_OBJECTS_PRJTRANSFOBJ_H
 
 #include "model/entity/PRJEntity.h"
-#include "model/geometry/CGTransform.h"
-#include "model/geometry/CGVector.h"
-#include "model/geometry/QARBox.h"
+#include "core/CGTransform.h"
+#include "core/CGVector.h"
+#include "core/QARBox.h"
 
 #include <cstdint>
 #include <map>

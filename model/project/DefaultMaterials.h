@@ -6,7 +6,7 @@
 
 #include "model/attributes/PRJMaterialP.h"
 #include "model/attributes/PRJSurfaceP.h"
-#include "model/setup/RecordBuffer.h"
+#include "core/RecordBuffer.h"
 #include "model/setup/RecordInitialisers.h"
 
 // The small catalogue of materials that objects get before the user chooses

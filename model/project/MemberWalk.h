@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/entity/qarserial.h"
+#include "core/qarserial.h"
 
 class PRJTransfObj;
 

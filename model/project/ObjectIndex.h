@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <map>
 
-#include "model/entity/qarserial.h"
+#include "core/qarserial.h"
 
 class PRJEntity;
 

@@ -3,7 +3,7 @@
 
 #include <cstddef>
 
-#include "model/setup/RecordBuffer.h"
+#include "core/RecordBuffer.h"
 
 // The argument blocks of the host's interactive placement edits (plain,
 // little-endian; axis codes 1 x, 2 y, 3 z).

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "model/project/DisplayUnitRecord.h"
+#include "core/DisplayUnitRecord.h"
 #include "model/setup/PRJControlEntries.h"
 
 class Project;

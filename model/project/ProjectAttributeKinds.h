@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "model/entity/qarserial.h"
+#include "core/qarserial.h"
 
 class PRJProperty;
 class ProjectAttributeLists;

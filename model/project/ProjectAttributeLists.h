@@ -6,7 +6,7 @@
 #include <deque>
 #include <memory>
 
-#include "model/entity/ReferenceIdentity.h"
+#include "core/ReferenceIdentity.h"
 
 class PRJMaterialP;
 class PRJProperty;

@@ -5,7 +5,7 @@
 #include "model/attributes/PRJCRACUnitP.h"
 #include "model/attributes/PRJFanP.h"
 #include "model/attributes/PRJRecircDevBaseP.h"
-#include "model/geometry/NearlyEqual.h"
+#include "core/NearlyEqual.h"
 #include "model/project/Project.h"
 #include "smartparts/GOCRACUnit.h"
 #include "smartparts/GOFan.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "model/geometry/NearlyEqual.h"
+#include "core/NearlyEqual.h"
 #include "model/objects/DataChangeRecord.h"
 #include "model/objects/IdentityBytes.h"
 #include "model/objects/PRJTransfObj.h"

@@ -5,7 +5,7 @@
 #include "datasets/network/NetworkLink.h"
 #include "model/assemblies/PRJHeatPipe.h"
 #include "model/assemblies/PRJNetworkAssembly.h"
-#include "model/geometry/NearlyEqual.h"
+#include "core/NearlyEqual.h"
 #include "model/project/Project.h"
 
 namespace {

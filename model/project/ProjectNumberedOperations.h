@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "model/entity/ReferenceIdentity.h"
+#include "core/ReferenceIdentity.h"
 #include "model/project/Project.h"
 
 // The code tables of the project's numbered operations and the steps that

@@ -7,7 +7,7 @@
 
 #include "io/Messenger.h"
 #include "model/assemblies/PRJAssembly.h"
-#include "model/geometry/CGVector.h"
+#include "core/CGVector.h"
 #include "model/attributes/PRJProperty.h"
 #include "model/objects/IdentityBytes.h"
 #include "model/objects/PRJTransfObj.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "model/geometry/CGVector.h"
+#include "core/CGVector.h"
 #include "model/objects/DataChangeRecord.h"
 #include "model/objects/PRJTransfObj.h"
 #include "model/project/ObjectTransformBlocks.h"

@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <string>
 
-#include "model/entity/qarserial.h"
-#include "model/setup/RecordBuffer.h"
+#include "core/qarserial.h"
+#include "core/RecordBuffer.h"
 
 // The 296-byte exchange record of a project's own data, integers in the
 // machine's byte order. Serials stand in exchange order, index first; the

@@ -6,7 +6,7 @@
 #include "io/Messenger.h"
 #include "model/attributes/PRJFluidP.h"
 #include "model/entity/ProductFeature.h"
-#include "model/geometry/NearlyEqual.h"
+#include "core/NearlyEqual.h"
 #include "model/objects/IdentityBytes.h"
 #include "model/objects/PRJOverAll.h"
 #include "model/project/PRJGeometricModel.h"

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "model/project/DisplayUnitRecord.h"
+#include "core/DisplayUnitRecord.h"
 
 // Which of the user's display units a new source entry starts with. Each
 // value of a source entry is shown in a unit class that depends on the

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "model/entity/qarserial.h"
+#include "core/qarserial.h"
 #include "model/setup/PRJSetupRecord.h"
 
 namespace qardata {

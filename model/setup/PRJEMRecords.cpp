@@ -5,7 +5,7 @@
 #include <cmath>
 #include <ostream>
 
-#include "model/geometry/NearlyEqual.h"
+#include "core/NearlyEqual.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <iosfwd>
 #include <vector>
 
-#include "model/geometry/CGVector.h"
+#include "core/CGVector.h"
 #include "model/setup/PRJSetupRecord.h"
 
 // The electromagnetic set-up records of a project. The project embeds one

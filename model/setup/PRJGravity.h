@@ -3,7 +3,7 @@
 
 #include <iosfwd>
 
-#include "model/geometry/CGVector.h"
+#include "core/CGVector.h"
 #include "model/setup/PRJSetupRecord.h"
 
 namespace qardata {

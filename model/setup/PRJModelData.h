@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "model/attributes/CountedRef.h"
-#include "model/project/DisplayUnitRecord.h"
+#include "core/DisplayUnitRecord.h"
 #include "model/setup/PRJSetupRecord.h"
 
 class PRJFluidP;

@@ -5,7 +5,7 @@
 #include <ostream>
 
 #include "datasets/solver/OverallControlDataSet.h"
-#include "model/project/DisplayUnitRecord.h"
+#include "core/DisplayUnitRecord.h"
 #include "model/setup/RecordInitialisers.h"
 #include "properties/AttributeNotifierInterface.h"
 #include "properties/SolverControlChangeListener.h"

@@ -6,7 +6,7 @@
 
 #include "model/entity/PRJEntity.h"
 #include "model/entity/QARVisitor.h"
-#include "model/setup/RecordBuffer.h"
+#include "core/RecordBuffer.h"
 
 // One field of a default plain record: its offset and value. Integers and
 // floats share the row; `isFloat` says which of the two the field holds.

@@ -3,7 +3,7 @@
 
 #include <cstddef>
 
-#include "model/setup/RecordBuffer.h"
+#include "core/RecordBuffer.h"
 
 class QARVisitor;
 

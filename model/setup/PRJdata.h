@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <iosfwd>
 
-#include "model/entity/qarserial.h"
+#include "core/qarserial.h"
 #include "model/setup/PRJSetupRecord.h"
 
 class ProjectRecord;

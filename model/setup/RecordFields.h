@@ -6,8 +6,8 @@
 #include <cstring>
 
 #include "model/entity/PRJEntity.h"
-#include "model/entity/ReferenceIdentity.h"
-#include "model/setup/RecordBuffer.h"
+#include "core/ReferenceIdentity.h"
+#include "core/RecordBuffer.h"
 #include "properties/Value.h"
 
 // Field access shared by the set-up records: the identity blocks inside

@@ -5,9 +5,9 @@
 #include <cstring>
 
 #include "model/entity/PRJEntity.h"
-#include "model/entity/ReferenceIdentity.h"
-#include "model/entity/qarserial.h"
-#include "model/setup/RecordBuffer.h"
+#include "core/ReferenceIdentity.h"
+#include "core/qarserial.h"
+#include "core/RecordBuffer.h"
 
 // The identity head of a plain record: the serial's four words in exchange
 // order (index, seconds, user, machine) in bytes 0..15 and the name field of

@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "model/project/DisplayUnitRecord.h"
-#include "model/setup/RecordBuffer.h"
+#include "core/DisplayUnitRecord.h"
+#include "core/RecordBuffer.h"
 
 // The factory defaults of the plain exchange records. A caller that builds
 // an attribute, a primitive, a smart part or a set-up record from scratch

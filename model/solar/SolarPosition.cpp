@@ -1,8 +1,8 @@
 #include "model/solar/SolarPosition.h"
 
 #include "io/Messenger.h"
-#include "model/geometry/NearlyEqual.h"
-#include "model/geometry/NumberText.h"
+#include "core/NearlyEqual.h"
+#include "core/NumberText.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 #include "interface/GuiPlaneInterface.h"
 
 #include "grid/PRJGrid.h"
-#include "model/geometry/NearlyEqual.h"
+#include "core/NearlyEqual.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #ifndef QARCORE_TESTS_SUPPORT_NULLATTRIBUTENOTIFIER_H
 #define QARCORE_TESTS_SUPPORT_NULLATTRIBUTENOTIFIER_H
 
-#include "model/entity/qarserial.h"
+#include "core/qarserial.h"
 #include "properties/AttributeNotifierInterface.h"
 
 #include <string>

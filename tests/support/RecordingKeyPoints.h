@@ -6,7 +6,7 @@
 
 #include "grid/PRJKeyPointList.h"
 #include "model/attributes/PRJGridConstraintP.h"
-#include "model/geometry/QARBox.h"
+#include "core/QARBox.h"
 
 // One application of grid constraints as the key points received it. The
 // constraints may be gone afterwards, so each axis keeps the constraint's

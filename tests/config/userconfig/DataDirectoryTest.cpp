@@ -1,5 +1,5 @@
 #include "config/DataDirectory.h"
-#include "model/entity/qarserial.h"
+#include "core/qarserial.h"
 #include "tests/config/userconfig/UserConfigFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "config/UnitsSettings.h"
-#include "model/project/DisplayUnitRecord.h"
+#include "core/DisplayUnitRecord.h"
 #include "tests/config/userconfig/UserConfigFixture.h"
 #include "tests/io/objectstream/MessageRecorder.h"
 

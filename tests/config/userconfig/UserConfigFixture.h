@@ -3,7 +3,7 @@
 
 #include "config/QARUserConfig.h"
 #include "config/UnitsSettings.h"
-#include "model/entity/qarserial.h"
+#include "core/qarserial.h"
 #include "tests/config/ConfigEnvironment.h"
 #include "tests/io/TempDir.h"
 

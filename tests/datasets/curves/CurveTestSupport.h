@@ -3,7 +3,7 @@
 
 #include "datasets/curves/GraphCurve.h"
 #include "datasets/curves/GraphProperty.h"
-#include "model/entity/qarserial.h"
+#include "core/qarserial.h"
 #include "properties/DataSet.h"
 #include "smartparts/GOGenericObject.h"
 #include "datasets/curves/GraphAxis.h"

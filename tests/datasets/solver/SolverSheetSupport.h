@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "model/entity/qarserial.h"
+#include "core/qarserial.h"
 #include "properties/SolverControlChangeListener.h"
 #include "tests/properties/FakeResolver.h"
 

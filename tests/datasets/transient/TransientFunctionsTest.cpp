@@ -1,7 +1,7 @@
 #include "datasets/curves/TransientTimeCurveDataSet.h"
 #include "datasets/transient/TransientAttributeList.h"
 #include "datasets/transient/TransientFunctionsData.h"
-#include "model/entity/ReferenceIdentity.h"
+#include "core/ReferenceIdentity.h"
 #include "tests/datasets/transient/TransientFixture.h"
 #include "tests/model/transient/TransientFixtures.h"
 

@@ -10,7 +10,7 @@
 #include "grid/IntervalRatio.h"
 #include "grid/PRJGrid.h"
 #include "grid/PRJGridList.h"
-#include "model/geometry/CGVector.h"
+#include "core/CGVector.h"
 
 namespace {
 

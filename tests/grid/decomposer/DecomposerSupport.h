@@ -10,7 +10,7 @@
 #include "grid/GriddingVersion.h"
 #include "model/assemblies/PRJAssembly.h"
 #include "model/assemblies/PRJNetwork.h"
-#include "model/geometry/QARBox.h"
+#include "core/QARBox.h"
 #include "model/objects/PRJOverAll.h"
 #include "model/objects/PRJSolidCuboid.h"
 #include "model/project/PRJGeometricModel.h"

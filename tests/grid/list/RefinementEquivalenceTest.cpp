@@ -4,7 +4,7 @@
 #include <random>
 
 #include "grid/PRJGridList.h"
-#include "model/geometry/NearlyEqual.h"
+#include "core/NearlyEqual.h"
 
 namespace {
 

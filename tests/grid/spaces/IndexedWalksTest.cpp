@@ -25,7 +25,7 @@
 #include "grid/PRJBasePoint.h"
 #include "grid/PRJKeyPointList.h"
 #include "io/Messenger.h"
-#include "model/geometry/NearlyEqual.h"
+#include "core/NearlyEqual.h"
 #include "model/objects/PRJSolidCuboid.h"
 #include "tests/grid/spaces/SpacesSupport.h"
 

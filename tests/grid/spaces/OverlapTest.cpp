@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "grid/GridOverlap.h"
-#include "model/geometry/QARBox.h"
+#include "core/QARBox.h"
 
 namespace {
 

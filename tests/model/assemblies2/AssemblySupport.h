@@ -4,7 +4,7 @@
 #include "model/assemblies/PRJAssembly.h"
 #include "model/attributes/PRJThermalP.h"
 #include "model/entity/QARVisitor.h"
-#include "model/entity/ReferenceIdentity.h"
+#include "core/ReferenceIdentity.h"
 #include "model/objects/PRJSolidCuboid.h"
 
 #include <cstring>

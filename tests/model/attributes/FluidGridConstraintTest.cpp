@@ -12,7 +12,7 @@
 #include "model/attributes/PRJFluidP.h"
 #include "model/attributes/PRJGridConstraintP.h"
 #include "model/entity/ProductFeature.h"
-#include "model/geometry/QARBox.h"
+#include "core/QARBox.h"
 #include "model/objects/DataChangeRecord.h"
 #include "tests/model/attributes/RecordHelpers.h"
 #include "tests/support/NullAttributeNotifier.h"

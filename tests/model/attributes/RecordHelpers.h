@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "model/entity/PRJEntity.h"
-#include "model/setup/RecordBuffer.h"
+#include "core/RecordBuffer.h"
 
 // A record frame with a serial (exchange order, index first) and a name.
 template <std::size_t N>

@@ -12,7 +12,7 @@
 #include "datasets/curves/GraphCurve.h"
 #include "datasets/curves/SourceCurveDataSet.h"
 #include "model/objects/DataChangeRecord.h"
-#include "model/project/DisplayUnitRecord.h"
+#include "core/DisplayUnitRecord.h"
 #include "model/project/SourceUnitRows.h"
 #include "properties/UnitEnum.h"
 #include "tests/datasets/HostNotifier.h"

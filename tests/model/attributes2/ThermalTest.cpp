@@ -10,7 +10,7 @@
 
 #include "datasets/attribute/ThermalDataSet.h"
 #include "model/attributes/PRJSurfExchP.h"
-#include "model/entity/ReferenceIdentity.h"
+#include "core/ReferenceIdentity.h"
 #include "model/objects/DataChangeRecord.h"
 #include "model/project/DefaultMaterials.h"
 #include "tests/datasets/HostNotifier.h"

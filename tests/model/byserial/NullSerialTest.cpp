@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "model/attributes/PRJMaterialP.h"
-#include "model/entity/qarserial.h"
+#include "core/qarserial.h"
 #include "model/objects/PRJHoleRecord.h"
 #include "smartparts/GOBlockWithHoles.h"
 #include "smartparts/GOEnclosure.h"

@@ -9,8 +9,8 @@
 
 #include "io/MessageHandler.h"
 #include "io/Messenger.h"
-#include "model/entity/ReferenceIdentity.h"
-#include "model/entity/qarserial.h"
+#include "core/ReferenceIdentity.h"
+#include "core/qarserial.h"
 #include "model/project/ProjectObserver.h"
 
 // An identity record with the serial given in exchange order.

@@ -6,7 +6,7 @@
 
 #include "datasets/solver/OverallControlDataSet.h"
 #include "datasets/solver/SystemGridDataSet.h"
-#include "model/project/DisplayUnitRecord.h"
+#include "core/DisplayUnitRecord.h"
 #include "model/setup/PRJOverallControl.h"
 #include "properties/Group.h"
 #include "tests/datasets/solver/SolverSheetSupport.h"

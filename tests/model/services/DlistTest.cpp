@@ -1,5 +1,5 @@
 #include "model/entity/Dlist.h"
-#include "model/entity/qarserial.h"
+#include "core/qarserial.h"
 
 #include <gtest/gtest.h>
 

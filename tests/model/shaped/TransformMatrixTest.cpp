@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "model/geometry/CGTransform.h"
-#include "model/geometry/TransformMatrix.h"
+#include "core/CGTransform.h"
+#include "core/TransformMatrix.h"
 
 #include <cmath>
 #include <limits>

@@ -4,7 +4,7 @@
 #include "model/entity/QARVisitor.h"
 #include "model/objects/DataChangeRecord.h"
 #include "model/objects/PRJInitialSubDomain.h"
-#include "model/project/DisplayUnitRecord.h"
+#include "core/DisplayUnitRecord.h"
 #include "tests/support/NullAttributeNotifier.h"
 
 #include <cstring>

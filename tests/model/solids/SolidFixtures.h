@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/geometry/QARBox.h"
+#include "core/QARBox.h"
 
 #include <cmath>
 #include <memory>

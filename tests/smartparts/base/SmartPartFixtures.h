@@ -8,7 +8,7 @@
 
 #include "model/attributes/PRJThermalP.h"
 #include "model/entity/QARVisitor.h"
-#include "model/geometry/CGVector.h"
+#include "core/CGVector.h"
 #include "model/objects/PRJSolidCuboid.h"
 #include "model/objects/PRJSolidPrism.h"
 #include "model/setup/RecordInitialisers.h"

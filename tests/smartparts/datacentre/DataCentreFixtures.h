@@ -7,7 +7,7 @@
 
 #include "model/assemblies/PRJComposite.h"
 #include "model/entity/PRJEntity.h"
-#include "model/entity/ReferenceIdentity.h"
+#include "core/ReferenceIdentity.h"
 #include "model/objects/IdentityBytes.h"
 #include "model/objects/PRJTransfObjRecord.h"
 #include "model/project/PRJGroup.h"

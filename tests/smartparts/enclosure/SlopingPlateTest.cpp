@@ -8,8 +8,8 @@
 
 #include "model/assemblies/PRJAssembly.h"
 #include "model/attributes/PRJGridConstraintP.h"
-#include "model/geometry/CGTransform.h"
-#include "model/geometry/CGVector.h"
+#include "core/CGTransform.h"
+#include "core/CGVector.h"
 #include "smartparts/GOSlopingPlate.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "model/attributes/PRJMaterialP.h"
 #include "model/attributes/PRJSurfaceP.h"
-#include "model/geometry/CGVector.h"
+#include "core/CGVector.h"
 #include "model/objects/IdentityBytes.h"
 #include "model/objects/PRJTransfObjRecord.h"
 

@@ -7,7 +7,7 @@
 #include "model/attributes/PRJSourceP.h"
 #include "model/attributes/PRJSurfaceP.h"
 #include "model/attributes/PRJThermalP.h"
-#include "model/entity/ReferenceIdentity.h"
+#include "core/ReferenceIdentity.h"
 #include "model/objects/PRJSolidCuboid.h"
 #include "model/objects/PRJSourceCuboid.h"
 #include "tests/smartparts/pcb/PcbFixtures.h"

@@ -10,7 +10,7 @@
 #include "io/Messenger.h"
 #include "model/assemblies/PRJAssembly.h"
 #include "model/attributes/PRJMaterialP.h"
-#include "model/project/DisplayUnitRecord.h"
+#include "core/DisplayUnitRecord.h"
 #include "smartparts/GOComponent.h"
 #include "smartparts/GOPCB.h"
 #include "tests/support/NullAttributeNotifier.h"

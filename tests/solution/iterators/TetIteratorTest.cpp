@@ -1,5 +1,5 @@
 #include "grid/PRJGrid.h"
-#include "model/geometry/QARBox.h"
+#include "core/QARBox.h"
 #include "model/objects/PRJSolidTet.h"
 #include "solution/SSSTetSlopeIterator.h"
 

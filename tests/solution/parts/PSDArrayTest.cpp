@@ -2,7 +2,7 @@
 #include "solution/PSDFieldCache.h"
 
 #include "io/SysFile.h"
-#include "model/geometry/QARBox.h"
+#include "core/QARBox.h"
 #include "tests/io/TempDir.h"
 
 #include <gtest/gtest.h>
