@@ -4,7 +4,7 @@
 // 1000 by 1000 cells filled from the die and imported from a file, and the
 // node choices of every row of a network of 1000 nodes and 10,000 links.
 #include "datasets/die/DieDataSet.h"
-#include "datasets/network/NetworkAssemblyDataSet.h"
+#include "model/assemblies/NetworkAssemblyDataSet.h"
 #include "model/assemblies/PRJNetworkAssembly.h"
 #include "model/assemblies/PRJNetworkNode.h"
 #include "smartparts/GODie.h"

@@ -12,7 +12,7 @@
 
 #include "grid/PRJGrid.h"
 #include "model/assemblies/PRJAssembly.h"
-#include "model/objects/BoundingBoxVisitor.h"
+#include "smartparts/BoundingBoxVisitor.h"
 #include "model/objects/PRJSolidCuboid.h"
 #include "model/objects/PRJSolidPrism.h"
 #include "model/objects/PRJSolidTet.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "grid/CGPlane.h"
+#include "core/CGPlane.h"
 #include "core/QARBox.h"
 
 // An axis-aligned box that the face planes of other boxes cut apart, that

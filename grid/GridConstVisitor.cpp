@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "config/ProductConfig.h"
-#include "grid/KeyListable.h"
+#include "grid/GridSpace.h"
+#include "model/objects/KeyListable.h"
 #include "grid/PRJGrid.h"
 #include "grid/PRJKeyPointList.h"
 #include "model/attributes/PRJGridConstraintP.h"

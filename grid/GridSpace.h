@@ -11,6 +11,7 @@
 #include "core/QARBox.h"
 #include "model/objects/PRJTransfObj.h"
 
+class KeyListable;
 class PRJBasePoint;
 class PRJGrid;
 class PRJGridConstraintP;
@@ -290,6 +291,9 @@ void applyGridConstraints(PRJKeyPointList& keyPoints, const QARBox<double>& box,
 // One constraint along axis 1, 2 or 3; nothing for another axis.
 void applyAlongAxis(PRJKeyPointList& keyPoints, const QARBox<double>& box, int axis,
                     const PRJGridConstraintP* constraint, GridSpace* space);
+// The same over any key lists, with no reference box.
+void applyAlongAxis(KeyListable& keyPoints, const QARBox<double>& box, int axis, const PRJGridConstraintP* constraint,
+                    GridSpace* space);
 // Reactivates the key points at the box bounds of every live space but the
 // first.
 void reactivateSpaceKeyPoints(PRJKeyPointList& keyPoints, const std::deque<GridSpace*>& spaces);

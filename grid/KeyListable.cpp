@@ -1,4 +1,5 @@
-#include "grid/KeyListable.h"
+#include "grid/GridSpace.h"
+#include "model/objects/KeyListable.h"
 
 void applyAlongAxis(KeyListable& keyPoints, const QARBox<double>& box, int axis, const PRJGridConstraintP* constraint,
                     GridSpace* space) {

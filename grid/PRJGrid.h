@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "grid/GeomGridInterface.h"
+#include "model/objects/GeomGridInterface.h"
 #include "grid/Griddable.h"
 #include "grid/PRJKeyPointList.h"
 #include "model/entity/PRJEntity.h"

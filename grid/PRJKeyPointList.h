@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <iosfwd>
 
-#include "grid/KeyListable.h"
+#include "model/objects/KeyListable.h"
 #include "grid/PRJGridList.h"
 
 class GridSpace;

@@ -15,7 +15,7 @@
 #include "model/objects/PRJTransfObjRecord.h"
 #include "model/project/PRJGeometricModel.h"
 #include "model/project/Project.h"
-#include "model/project/ProjectRecord.h"
+#include "model/setup/ProjectRecord.h"
 #include "platform/FileSystem.h"
 
 namespace {

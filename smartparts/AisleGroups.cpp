@@ -3,7 +3,7 @@
 #include "datasets/attribute/GroupAttachmentDataSet.h"
 #include "model/entity/AttachmentTable.h"
 #include "model/project/PRJGroup.h"
-#include "model/setup/PRJCRACGroup.h"
+#include "model/project/PRJCRACGroup.h"
 #include "properties/CIGroupAttachmentProperty.h"
 
 namespace aislegroups {

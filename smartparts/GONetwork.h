@@ -1,7 +1,7 @@
 #ifndef QARCORE_SMARTPARTS_GONETWORK_H
 #define QARCORE_SMARTPARTS_GONETWORK_H
 
-#include "model/assemblies/PRJNetwork.h"
+#include "smartparts/PRJNetwork.h"
 #include "properties/CCResistanceRow.h"
 #include "properties/StringNodeProviderInterface.h"
 #include "properties/TableProperty.h"

@@ -1,6 +1,5 @@
 #include "smartparts/GONetwork.h"
 
-#include "grid/PRJBasePoint.h"
 #include "model/attributes/PRJMaterialP.h"
 #include "model/attributes/PRJRadiationP.h"
 #include "model/attributes/PRJSurfaceP.h"
@@ -60,19 +59,6 @@ PRJTransfObj* GONetwork::getConvertedNetwork()
     if (converted != 0 || conversionSetting() == Conversion::Forced)
         return builtNetwork.get();
     return nullptr;
-}
-
-void GONetwork::transferGridSettings(PRJTransfObj& target) const
-{
-    const int mask = static_cast<int>(getProductFeatureMasks().analysis);
-    for (int axis = 1; axis <= 3; ++axis) {
-        for (int side = 0; side <= 1; ++side) {
-            const PRJBasePoint point(PRJBasePoint::gridPointKind, getSingleBoxBound(axis, side));
-            target.snapToGridLine(point, axis, true, side, true);
-        }
-        target.attachGridConstraint(getGridConstraint(axis, mask), axis);
-    }
-    target.setGridSpaceSingleBoxFlags(singleBoxFlags);
 }
 
 // ---------------------------------------------------------------------------

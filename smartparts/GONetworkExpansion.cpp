@@ -1,6 +1,6 @@
 #include "smartparts/GONetwork.h"
 
-#include "model/assemblies/PRJNetwork.h"
+#include "smartparts/PRJNetwork.h"
 #include "model/assemblies/PRJAssembly.h"
 #include "model/assemblies/PRJNetworkAssembly.h"
 #include "model/attributes/PRJMaterialP.h"

@@ -10,7 +10,7 @@
 #include "model/setup/RecordInitialisers.h"
 #include "smartparts/AisleGroups.h"
 #include "smartparts/GOPerforatedPlate.h"
-#include "smartparts/PRJCurvePoint.h"
+#include "core/PRJCurvePoint.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "config/ProductConfig.h"
-#include "grid/KeyListable.h"
+#include "model/objects/KeyListable.h"
 #include "model/assemblies/PRJAssembly.h"
 #include "model/attributes/PRJThermalP.h"
 #include "datasets/object/SlopingBlockDataSet.h"

@@ -1,6 +1,6 @@
 #include "solution/SSSTetSlopeIterator.h"
 
-#include "grid/CGPlane.h"
+#include "core/CGPlane.h"
 #include "grid/PRJGrid.h"
 #include "core/QARBox.h"
 #include "model/objects/PRJTet.h"

@@ -2,7 +2,7 @@
 
 #include "datasets/solver/InitialVariableData.h"
 #include "datasets/solver/VariableData.h"
-#include "grid/VariableCodeSelector.h"
+#include "datasets/solver/VariableCodeSelector.h"
 #include "properties/Group.h"
 #include "properties/Units.h"
 

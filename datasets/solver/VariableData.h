@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "datasets/SheetRows.h"
-#include "grid/VariableCodeSelector.h"
+#include "datasets/solver/VariableCodeSelector.h"
 #include "properties/BoundedDoubleValue.h"
 #include "properties/NumericValue.h"
 #include "properties/SplitterProperty.h"

@@ -5,7 +5,7 @@
 
 #include "model/attributes/PRJMaterialP.h"
 #include "model/attributes/PRJSurfaceP.h"
-#include "model/project/DefaultMaterials.h"
+#include "model/attributes/DefaultMaterials.h"
 #include "model/project/PRJGeometricModel.h"
 #include "model/project/Project.h"
 #include "model/project/ProjectAttributeLists.h"

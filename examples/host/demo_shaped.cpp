@@ -1,7 +1,7 @@
 #include "DemoStep.h"
 
 #include "model/assemblies/PRJAssembly.h"
-#include "model/objects/BoundingBoxVisitor.h"
+#include "smartparts/BoundingBoxVisitor.h"
 #include "model/objects/PRJMonitorPoint.h"
 #include "model/objects/PRJSolidCuboid.h"
 #include "model/objects/PRJSolidPrism.h"

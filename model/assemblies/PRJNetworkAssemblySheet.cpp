@@ -2,7 +2,7 @@
 // choices and the edits of the link and capacitance tables.
 #include "model/assemblies/PRJNetworkAssembly.h"
 
-#include "datasets/network/NetworkAssemblyDataSet.h"
+#include "model/assemblies/NetworkAssemblyDataSet.h"
 #include "model/assemblies/PRJNetworkNode.h"
 #include "model/assemblies/SheetHiding.h"
 #include "model/objects/DataChangeRecord.h"

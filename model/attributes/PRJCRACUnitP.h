@@ -7,7 +7,7 @@
 
 #include "model/attributes/DeviceSheetLinks.h"
 #include "model/attributes/PRJRecircDevBaseP.h"
-#include "smartparts/PRJCapacityCurvePoint.h"
+#include "core/PRJCapacityCurvePoint.h"
 
 namespace qardata {
 class CapacityCurveDataSet;

@@ -1,7 +1,7 @@
 #ifndef QARCORE_MODEL_ATTRIBUTES_PRJCURVEPOINT_H
 #define QARCORE_MODEL_ATTRIBUTES_PRJCURVEPOINT_H
 
-#include "smartparts/PRJCurvePoint.h"
+#include "core/PRJCurvePoint.h"
 
 // The points of a transient attribute's curves, of the one curve-point
 // family.

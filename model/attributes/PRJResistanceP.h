@@ -9,7 +9,7 @@
 #include "model/attributes/PRJRecordAttribute.h"
 #include "core/ReferenceIdentity.h"
 #include "core/CGVector.h"
-#include "smartparts/PRJCurvePoint.h"
+#include "core/PRJCurvePoint.h"
 
 namespace qardata {
 class ResistanceLossData;

@@ -11,7 +11,7 @@
 #include "model/attributes/PRJTransientP.h"
 #include "model/attributes/SheetExchange.h"
 #include "core/DisplayUnitRecord.h"
-#include "model/project/SourceUnitRows.h"
+#include "model/attributes/SourceUnitRows.h"
 #include "properties/AttributeNotifierInterface.h"
 #include "properties/GraphPoint.h"
 #include "properties/UnitEnum.h"

@@ -6,7 +6,7 @@
 
 #include "model/attributes/AttributeFields.h"
 #include "model/attributes/PRJRecordAttribute.h"
-#include "smartparts/PRJCurvePoint.h"
+#include "core/PRJCurvePoint.h"
 
 namespace qardata {
 class HTCCurveDataSet;

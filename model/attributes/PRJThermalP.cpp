@@ -9,7 +9,7 @@
 #include "model/attributes/SheetExchange.h"
 #include "core/ReferenceIdentity.h"
 #include "model/objects/DataChangeRecord.h"
-#include "model/project/DefaultMaterials.h"
+#include "model/attributes/DefaultMaterials.h"
 #include "platform/ProductInterface.h"
 #include "properties/AttachmentProperty.h"
 #include "properties/AttributeNotifierInterface.h"

@@ -1,7 +1,7 @@
 #include "model/objects/FacedSolid.h"
 
 #include "datasets/object/LocationDataSet.h"
-#include "grid/TransientTimeCollector.h"
+#include "model/objects/TransientTimeCollector.h"
 #include "model/attributes/PRJThermalP.h"
 #include "model/attributes/PRJTransientP.h"
 #include "model/objects/PRJPrism.h"

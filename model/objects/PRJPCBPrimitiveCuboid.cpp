@@ -1,6 +1,6 @@
 #include "model/objects/PRJPCBPrimitiveCuboid.h"
 
-#include "grid/KeyListable.h"
+#include "model/objects/KeyListable.h"
 #include "model/attributes/PRJPCBPrimitiveP.h"
 #include "model/entity/QARVisitor.h"
 

@@ -1,7 +1,6 @@
 #include "model/objects/PRJResistanceCuboid.h"
 
 #include "datasets/object/ResistanceObjectDataSet.h"
-#include "grid/PRJGrid.h"
 #include "model/attributes/PRJProperty.h"
 #include "model/entity/QARVisitor.h"
 #include "model/objects/DataChangeRecord.h"
@@ -149,15 +148,6 @@ void PRJResistanceCuboid::resetCachedBox()
     PRJCuboid::resetCachedBox();
     cachedResistance = nullptr;
     cellBox = QARIntBox();
-}
-
-QARIntBox PRJResistanceCuboid::getCellBox(PRJGrid* grid)
-{
-    const bool empty = cellBox.xmin == 0 && cellBox.xmax == 0 && cellBox.ymin == 0 && cellBox.ymax == 0 &&
-                       cellBox.zmin == 0 && cellBox.zmax == 0;
-    if (empty && grid)
-        grid->indexBox(cellBox, PRJTransfObj::getGlobalBox(), 1);
-    return cellBox;
 }
 
 // ---- the inclined sheet ----

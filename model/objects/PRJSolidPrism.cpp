@@ -2,10 +2,7 @@
 
 #include "datasets/attribute/AttachmentDataSet.h"
 #include "datasets/object/LocationDataSet.h"
-#include "grid/GeomGridInterface.h"
-#include "grid/PRJGrid.h"
 #include "model/entity/QARVisitor.h"
-#include "solution/SSSPrismSlopeIterator.h"
 
 namespace {
 const char* const prismFaceLevels[8] = {"AllFaces", "SlopeFace", "XLow", "Null", "YLow", "ZHigh", "ZLow", "SlopeFace"};
@@ -45,28 +42,6 @@ PRJTransfObj* PRJSolidPrism::clone() const
 PRJProperty* PRJSolidPrism::getAttributeForGlobalFace(int code, int globalFace) const
 {
     return getAttribute(code, localFaceOf(globalFace));
-}
-
-void PRJSolidPrism::makeCellIterator(std::shared_ptr<SSSBoxCellIterator>& out, const QARIntBox& cells,
-                                     GeomGridInterface* grid) const
-{
-    auto* projectGrid = dynamic_cast<PRJGrid*>(grid);
-    if (!projectGrid) {
-        out.reset();
-        return;
-    }
-    out = std::make_shared<SSSPrismCellIterator>(cells, projectGrid, *this);
-}
-
-void PRJSolidPrism::makeSlopeIterator(std::shared_ptr<SSSBoxCellIterator>& out, const QARIntBox& cells,
-                                      GeomGridInterface* grid) const
-{
-    auto* projectGrid = dynamic_cast<PRJGrid*>(grid);
-    if (!projectGrid) {
-        out.reset();
-        return;
-    }
-    out = std::make_shared<SSSPrismSlopeIterator>(cells, projectGrid, *this);
 }
 
 void PRJSolidPrism::getData(qardata::DataSet* dataSet)

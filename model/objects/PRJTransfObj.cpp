@@ -1,8 +1,8 @@
 #include "model/objects/PRJTransfObj.h"
 
-#include "grid/GeomGridInterface.h"
+#include "model/objects/GeomGridInterface.h"
 #include "grid/PRJBasePoint.h"
-#include "grid/KeyListable.h"
+#include "model/objects/KeyListable.h"
 #include "model/attributes/PRJGridConstraintP.h"
 #include "model/attributes/PRJProperty.h"
 #include "model/attributes/PRJThermalP.h"

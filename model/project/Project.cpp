@@ -15,7 +15,7 @@
 #include "model/entity/QARVisitor.h"
 #include "model/objects/DataChangeRecord.h"
 #include "model/objects/PRJOverAll.h"
-#include "model/project/DefaultMaterials.h"
+#include "model/attributes/DefaultMaterials.h"
 #include "model/project/ObjectTreeWalk.h"
 #include "model/project/PRJGeometricModel.h"
 #include "model/project/ProjectAttributeLists.h"

@@ -5,7 +5,7 @@
 
 #include "model/attributes/PRJProperty.h"
 #include "model/entity/PRJNotes.h"
-#include "model/project/DefaultMaterials.h"
+#include "model/attributes/DefaultMaterials.h"
 #include "model/project/Project.h"
 #include "model/project/ProjectAttributeKinds.h"
 #include "model/project/ProjectAttributeLists.h"

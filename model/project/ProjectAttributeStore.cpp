@@ -11,7 +11,7 @@
 #include "model/attributes/PRJSurfaceP.h"
 #include "model/attributes/PRJThermalP.h"
 #include "model/attributes/PRJTransientP.h"
-#include "model/project/DefaultMaterials.h"
+#include "model/attributes/DefaultMaterials.h"
 #include "model/project/Project.h"
 #include "model/project/ProjectAttributeKinds.h"
 #include "model/project/ProjectAttributeLists.h"

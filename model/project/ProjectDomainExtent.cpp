@@ -4,7 +4,7 @@
 
 #include "model/assemblies/PRJAssembly.h"
 #include "model/entity/SurfObjCheckVisitor.h"
-#include "model/objects/BoundingBoxVisitor.h"
+#include "smartparts/BoundingBoxVisitor.h"
 #include "model/objects/PRJOverAll.h"
 #include "model/project/PRJGeometricModel.h"
 #include "model/project/Project.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "model/assemblies/PRJNetwork.h"
+#include "smartparts/PRJNetwork.h"
 #include "model/assemblies/PRJNetworkAssembly.h"
 #include "model/assemblies/PRJNetworkNode.h"
 #include "model/project/Project.h"

@@ -9,7 +9,7 @@
 #include <limits>
 
 #include "datasets/network/NetworkLink.h"
-#include "model/assemblies/PRJNetwork.h"
+#include "smartparts/PRJNetwork.h"
 #include "model/objects/PRJHoleRecord.h"
 #include "model/project/KindRecordBlock.h"
 #include "model/project/Project.h"

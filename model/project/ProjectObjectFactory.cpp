@@ -35,7 +35,7 @@
 #include "model/objects/PRJSolidCuboid.h"
 #include "model/objects/PRJSourceCuboid.h"
 #include "model/objects/PRJTransfObjRecord.h"
-#include "model/project/DefaultMaterials.h"
+#include "model/attributes/DefaultMaterials.h"
 #include "model/project/KindRecordBlock.h"
 #include "model/project/PRJGeometricModel.h"
 #include "model/project/Project.h"

@@ -1,12 +1,16 @@
 #include "model/setup/PRJGlobalSettings.h"
 
 #include <ostream>
+#include <type_traits>
 
 #include "datasets/setup/GlobalDataSet.h"
 #include "model/attributes/PRJTransientP.h"
 #include "model/setup/RecordFields.h"
 #include "model/setup/RecordInitialisers.h"
 #include "properties/ModelSetupNotifier.h"
+
+// The set-up sheets' observer receives the record's own plain form.
+static_assert(std::is_same<ModelSetupNotifier::GlobalSettingsRecord, PRJGlobalSettings::Record>::value, "global");
 
 using namespace recordfields;
 

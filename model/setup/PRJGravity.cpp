@@ -3,12 +3,16 @@
 #include <iomanip>
 #include <cmath>
 #include <ostream>
+#include <type_traits>
 
 #include "datasets/setup/GravityDataSet.h"
 #include "model/geometry/ModelSetupDataChangeRecord.h"
 #include "model/setup/RecordFields.h"
 #include "model/setup/RecordInitialisers.h"
 #include "properties/ModelSetupNotifier.h"
+
+// The set-up sheets' observer receives the record's own plain form.
+static_assert(std::is_same<ModelSetupNotifier::GravityRecord, PRJGravity::Record>::value, "gravity");
 
 using namespace recordfields;
 

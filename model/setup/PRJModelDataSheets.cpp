@@ -10,6 +10,11 @@
 #include "model/setup/RecordFields.h"
 #include "properties/ModelSetupNotifier.h"
 
+#include <type_traits>
+
+// The set-up sheets' observer receives the record's own plain form.
+static_assert(std::is_same<ModelSetupNotifier::ModelDataRecord, PRJModelData::Record>::value, "model data");
+
 using namespace recordfields;
 
 namespace {

@@ -1,12 +1,16 @@
 #include "model/setup/PRJTurbulence.h"
 
 #include <ostream>
+#include <type_traits>
 
 #include "datasets/setup/TurbulenceDataSet.h"
 #include "model/geometry/ModelSetupDataChangeRecord.h"
 #include "model/setup/RecordFields.h"
 #include "model/setup/RecordInitialisers.h"
 #include "properties/ModelSetupNotifier.h"
+
+// The set-up sheets' observer receives the record's own plain form.
+static_assert(std::is_same<ModelSetupNotifier::TurbulenceRecord, PRJTurbulence::Record>::value, "turbulence");
 
 using namespace recordfields;
 

@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "model/project/ProjectRecord.h"
+#include "model/setup/ProjectRecord.h"
 
 namespace {
 

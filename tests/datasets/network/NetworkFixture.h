@@ -1,7 +1,7 @@
 #ifndef QARCORE_TESTS_DATASETS_NETWORK_NETWORKFIXTURE_H
 #define QARCORE_TESTS_DATASETS_NETWORK_NETWORKFIXTURE_H
 
-#include "datasets/network/NetworkAssemblyDataSet.h"
+#include "model/assemblies/NetworkAssemblyDataSet.h"
 #include "model/assemblies/PRJNetworkAssembly.h"
 #include "model/assemblies/PRJNetworkNode.h"
 #include "properties/NodeNameProperty.h"

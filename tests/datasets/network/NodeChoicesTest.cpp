@@ -1,6 +1,6 @@
 #include "tests/datasets/network/NetworkFixture.h"
 
-#include "datasets/network/NodeNamePropertyParent.h"
+#include "model/assemblies/NodeNamePropertyParent.h"
 
 #include <memory>
 

@@ -9,7 +9,7 @@
 #include "grid/GridSpaceOverlappable.h"
 #include "grid/GriddingVersion.h"
 #include "model/assemblies/PRJAssembly.h"
-#include "model/assemblies/PRJNetwork.h"
+#include "smartparts/PRJNetwork.h"
 #include "core/QARBox.h"
 #include "model/objects/PRJOverAll.h"
 #include "model/objects/PRJSolidCuboid.h"

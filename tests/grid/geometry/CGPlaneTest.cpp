@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "grid/CGPlane.h"
+#include "core/CGPlane.h"
 
 namespace {
 

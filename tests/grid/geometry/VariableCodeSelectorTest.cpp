@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "grid/VariableCodeSelector.h"
+#include "datasets/solver/VariableCodeSelector.h"
 
 TEST(VariableCodeSelector, TakesOnlyTheFiveCodes)
 {

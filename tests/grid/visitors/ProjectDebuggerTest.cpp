@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "grid/CGPlane.h"
+#include "core/CGPlane.h"
 #include "grid/CutBox.h"
 #include "grid/GridSpace.h"
 #include "grid/GridSpaceOverlappable.h"
@@ -18,7 +18,7 @@
 #include "model/objects/PRJSolidCuboid.h"
 #include "model/project/PRJGeometricModel.h"
 #include "model/project/Project.h"
-#include "model/project/ProjectRecord.h"
+#include "model/setup/ProjectRecord.h"
 #include "model/setup/RecordInitialisers.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "datasets/network/NetworkAssemblyDataSet.h"
+#include "model/assemblies/NetworkAssemblyDataSet.h"
 #include "model/assemblies/PRJNetworkNode.h"
 #include "model/objects/DataChangeRecord.h"
 #include "properties/NetworkDataReceiver.h"

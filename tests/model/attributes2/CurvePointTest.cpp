@@ -1,4 +1,4 @@
-#include "smartparts/PRJCurvePoint.h"
+#include "core/PRJCurvePoint.h"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,7 @@
 #include "datasets/curves/SourceCurveDataSet.h"
 #include "model/objects/DataChangeRecord.h"
 #include "core/DisplayUnitRecord.h"
-#include "model/project/SourceUnitRows.h"
+#include "model/attributes/SourceUnitRows.h"
 #include "properties/UnitEnum.h"
 #include "tests/datasets/HostNotifier.h"
 #include "tests/model/attributes2/SheetValue.h"

@@ -12,7 +12,7 @@
 #include "model/attributes/PRJSurfExchP.h"
 #include "core/ReferenceIdentity.h"
 #include "model/objects/DataChangeRecord.h"
-#include "model/project/DefaultMaterials.h"
+#include "model/attributes/DefaultMaterials.h"
 #include "tests/datasets/HostNotifier.h"
 #include "tests/model/attributes2/SheetValue.h"
 #include "tests/model/attributes2/TransientHelpers.h"

@@ -7,7 +7,7 @@
 #include "model/attributes/PRJThermalP.h"
 #include "model/entity/PRJNotes.h"
 #include "model/objects/DataChangeRecord.h"
-#include "model/project/DefaultMaterials.h"
+#include "model/attributes/DefaultMaterials.h"
 #include "model/project/ProjectAttributeLists.h"
 #include "tests/model/attributestore/AttributeStoreSupport.h"
 #include "tests/model/project/ProjectTestSupport.h"

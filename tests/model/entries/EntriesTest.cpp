@@ -10,7 +10,7 @@
 #include "datasets/solver/InitialVariableData.h"
 #include "datasets/solver/VariableControlDataSet.h"
 #include "model/objects/DataChangeRecord.h"
-#include "model/setup/PRJCRACGroup.h"
+#include "model/project/PRJCRACGroup.h"
 #include "model/setup/PRJControlEntries.h"
 #include "model/setup/RecordInitialisers.h"
 #include "properties/SolverControlChangeListener.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "model/assemblies/PRJNetwork.h"
+#include "smartparts/PRJNetwork.h"
 #include "datasets/network/NetworkLink.h"
 #include "model/assemblies/PRJNetworkAssembly.h"
 #include "model/assemblies/PRJNetworkNode.h"

@@ -5,7 +5,7 @@
 #include <climits>
 
 #include "datasets/network/NetworkLink.h"
-#include "model/assemblies/PRJNetwork.h"
+#include "smartparts/PRJNetwork.h"
 #include "model/assemblies/PRJNetworkAssembly.h"
 #include "model/assemblies/PRJNetworkNode.h"
 #include "model/objects/PRJHoleRecord.h"

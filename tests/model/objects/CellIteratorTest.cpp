@@ -1,6 +1,6 @@
 #include "TransfObjFixture.h"
 
-#include "grid/GeomGridInterface.h"
+#include "model/objects/GeomGridInterface.h"
 #include "solution/SSSBoxCellIterator.h"
 
 #include <sstream>

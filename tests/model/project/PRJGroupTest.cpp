@@ -8,7 +8,7 @@
 #include <string>
 
 #include "model/entity/PRJNotes.h"
-#include "model/setup/PRJCRACGroup.h"
+#include "model/project/PRJCRACGroup.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "model/entity/PRJNotes.h"
 #include "model/project/PRJGeometricModel.h"
 #include "model/project/Project.h"
-#include "model/project/ProjectRecord.h"
+#include "model/setup/ProjectRecord.h"
 #include "model/setup/PRJdata.h"
 
 namespace {

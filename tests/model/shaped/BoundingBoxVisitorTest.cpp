@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/assemblies/PRJAssembly.h"
-#include "model/objects/BoundingBoxVisitor.h"
+#include "smartparts/BoundingBoxVisitor.h"
 #include "model/objects/PRJExtractRectangle.h"
 #include "model/objects/PRJHole.h"
 #include "model/objects/PRJMonitorPoint.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "datasets/object/LocationDataSet.h"
-#include "grid/CGPlane.h"
-#include "grid/TransientTimeCollector.h"
+#include "core/CGPlane.h"
+#include "model/objects/TransientTimeCollector.h"
 #include "tests/support/RecordingKeyPoints.h"
 #include "model/attributes/PRJTransientP.h"
 #include "model/objects/DataChangeRecord.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "grid/CGPlane.h"
+#include "core/CGPlane.h"
 #include "model/objects/PRJSlopingPlate.h"
 #include "model/objects/PRJSolidPrism.h"
 #include "model/objects/PRJSolidTet.h"

@@ -9,7 +9,7 @@
 #include "model/objects/DataChangeRecord.h"
 #include "model/objects/IdentityBytes.h"
 #include "model/objects/PRJRecircDev.h"
-#include "model/setup/PRJCRACGroup.h"
+#include "model/project/PRJCRACGroup.h"
 #include "smartparts/GOCRACUnit.h"
 #include "smartparts/GORecircDev.h"
 #include "tests/smartparts/datacentre/DataCentreFixtures.h"

@@ -13,7 +13,7 @@
 #include "model/objects/PRJResistanceCuboid.h"
 #include "model/objects/PRJSourceCuboid.h"
 #include "smartparts/GOPerforatedPlate.h"
-#include "smartparts/PRJCurvePoint.h"
+#include "core/PRJCurvePoint.h"
 #include "tests/smartparts/datacentre/DataCentreFixtures.h"
 
 namespace {

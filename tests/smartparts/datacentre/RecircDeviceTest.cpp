@@ -12,7 +12,7 @@
 #include "model/objects/PRJMonitorPoint.h"
 #include "model/objects/PRJRecircDev.h"
 #include "model/objects/PRJRectangle.h"
-#include "model/setup/PRJCRACGroup.h"
+#include "model/project/PRJCRACGroup.h"
 #include "smartparts/GOExtractRectangle.h"
 #include "smartparts/GORack.h"
 #include "smartparts/GORecircDev.h"

@@ -1,5 +1,5 @@
 #include "model/assemblies/PRJAssembly.h"
-#include "model/assemblies/PRJNetwork.h"
+#include "smartparts/PRJNetwork.h"
 #include "model/assemblies/PRJNetworkAssembly.h"
 #include "model/assemblies/PRJNetworkCuboid.h"
 #include "model/assemblies/PRJNetworkNode.h"

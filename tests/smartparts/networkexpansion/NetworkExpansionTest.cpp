@@ -1,4 +1,4 @@
-#include "model/assemblies/PRJNetwork.h"
+#include "smartparts/PRJNetwork.h"
 #include "model/attributes/PRJMaterialP.h"
 #include "model/attributes/PRJRadiationP.h"
 #include "model/attributes/PRJSurfaceP.h"

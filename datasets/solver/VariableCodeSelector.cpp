@@ -1,4 +1,4 @@
-#include "grid/VariableCodeSelector.h"
+#include "datasets/solver/VariableCodeSelector.h"
 
 namespace {
 // The code of each position, in position order.

@@ -1,4 +1,4 @@
-#include "grid/CGPlane.h"
+#include "core/CGPlane.h"
 
 #include "core/NearlyEqual.h"
 

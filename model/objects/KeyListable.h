@@ -1,5 +1,5 @@
-#ifndef QARCORE_GRID_KEYLISTABLE_H
-#define QARCORE_GRID_KEYLISTABLE_H
+#ifndef QARCORE_MODEL_OBJECTS_KEYLISTABLE_H
+#define QARCORE_MODEL_OBJECTS_KEYLISTABLE_H
 
 #include <cstdint>
 #include <iosfwd>
@@ -52,10 +52,5 @@ public:
     virtual void respaceAll() = 0;
     virtual void print(std::ostream& out) const = 0;
 };
-
-// One constraint along axis 1, 2 or 3 of the key points over a copy of the
-// box, with no reference box; nothing for another axis.
-void applyAlongAxis(KeyListable& keyPoints, const QARBox<double>& box, int axis, const PRJGridConstraintP* constraint,
-                    GridSpace* space);
 
 #endif

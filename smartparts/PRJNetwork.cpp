@@ -1,4 +1,4 @@
-#include "model/assemblies/PRJNetwork.h"
+#include "smartparts/PRJNetwork.h"
 
 #include "model/entity/QARVisitor.h"
 

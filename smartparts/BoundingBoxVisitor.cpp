@@ -1,4 +1,4 @@
-#include "model/objects/BoundingBoxVisitor.h"
+#include "smartparts/BoundingBoxVisitor.h"
 
 #include "core/NearlyEqual.h"
 #include "model/objects/PRJSolidCuboid.h"

@@ -1,5 +1,5 @@
-#ifndef QARCORE_MODEL_ASSEMBLIES_PRJNETWORK_H
-#define QARCORE_MODEL_ASSEMBLIES_PRJNETWORK_H
+#ifndef QARCORE_SMARTPARTS_PRJNETWORK_H
+#define QARCORE_SMARTPARTS_PRJNETWORK_H
 
 #include "model/objects/PRJCuboid.h"
 #include "smartparts/CompactNetworkParameters.h"

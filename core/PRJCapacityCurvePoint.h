@@ -1,7 +1,7 @@
-#ifndef QARCORE_SMARTPARTS_PRJCAPACITYCURVEPOINT_H
-#define QARCORE_SMARTPARTS_PRJCAPACITYCURVEPOINT_H
+#ifndef QARCORE_CORE_PRJCAPACITYCURVEPOINT_H
+#define QARCORE_CORE_PRJCAPACITYCURVEPOINT_H
 
-#include "smartparts/PRJCurvePoint.h"
+#include "core/PRJCurvePoint.h"
 
 // A point of a cooling unit's capacity curve: the sensible cooling capacity
 // (y, a power) the unit delivers at a return-air temperature (x).

@@ -1,4 +1,4 @@
-#include "model/project/SourceUnitRows.h"
+#include "model/attributes/SourceUnitRows.h"
 
 namespace sourceunits {
 namespace {

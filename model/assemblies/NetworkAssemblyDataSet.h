@@ -1,8 +1,8 @@
-#ifndef QARCORE_DATASETS_NETWORK_NETWORKASSEMBLYDATASET_H
-#define QARCORE_DATASETS_NETWORK_NETWORKASSEMBLYDATASET_H
+#ifndef QARCORE_MODEL_ASSEMBLIES_NETWORKASSEMBLYDATASET_H
+#define QARCORE_MODEL_ASSEMBLIES_NETWORKASSEMBLYDATASET_H
 
 #include "datasets/network/NetworkLink.h"
-#include "datasets/network/NodeNamePropertyParent.h"
+#include "model/assemblies/NodeNamePropertyParent.h"
 #include "datasets/object/LocationDataSet.h"
 #include "properties/Group.h"
 #include "properties/TableProperty.h"

@@ -1,4 +1,4 @@
-#include "model/project/DefaultMaterials.h"
+#include "model/attributes/DefaultMaterials.h"
 
 #include <cstddef>
 

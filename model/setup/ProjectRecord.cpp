@@ -1,4 +1,4 @@
-#include "model/project/ProjectRecord.h"
+#include "model/setup/ProjectRecord.h"
 
 qarserial ProjectRecord::getSerial(std::size_t offset) const {
     return qarserial(getUInt32(offset), getUInt32(offset + 4), getUInt32(offset + 8), getUInt32(offset + 12));

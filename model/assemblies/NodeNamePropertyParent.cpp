@@ -1,4 +1,4 @@
-#include "datasets/network/NodeNamePropertyParent.h"
+#include "model/assemblies/NodeNamePropertyParent.h"
 
 #include "datasets/network/NetworkLink.h"
 #include "model/assemblies/PRJNetworkAssembly.h"

@@ -1,4 +1,4 @@
-#include "datasets/network/NetworkAssemblyDataSet.h"
+#include "model/assemblies/NetworkAssemblyDataSet.h"
 
 #include "model/assemblies/PRJNetworkAssembly.h"
 #include "model/assemblies/PRJNetworkNode.h"

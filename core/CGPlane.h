@@ -1,5 +1,5 @@
-#ifndef QARCORE_GRID_CGPLANE_H
-#define QARCORE_GRID_CGPLANE_H
+#ifndef QARCORE_CORE_CGPLANE_H
+#define QARCORE_CORE_CGPLANE_H
 
 #include <cstdint>
 #include <vector>
