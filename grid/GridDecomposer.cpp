@@ -59,6 +59,12 @@ void clearObjectLinks(GridSpaceOverlappable* g) {
 
 }  // namespace
 
+namespace qarcore {
+namespace testing {
+void setIntersectionCount(std::uint32_t value) { intersectionCounter = value; }
+}  // namespace testing
+}  // namespace qarcore
+
 GridDecomposer::GridDecomposer(GridSpaceOverlappable* gridSpace, Project* project)
     : gridSpace(gridSpace), project(project) {}
 

@@ -110,4 +110,12 @@ private:
     V11GridRejected rejection;
 };
 
+namespace qarcore {
+namespace testing {
+// Sets the count that names the next intersection grid space, so that a
+// test sees the same names whatever ran before it in the process.
+void setIntersectionCount(std::uint32_t value);
+}  // namespace testing
+}  // namespace qarcore
+
 #endif
