@@ -34,6 +34,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/overlapping_blocks.h"
 #include "grid/CutBox.h"
 #include "grid/GridCalculation.h"
 #include "grid/GridDecomposer.h"
@@ -158,43 +159,6 @@ std::string decomposeAndDescribe(Tree& tree, const Names& names) {
     describeMessages(messages, out);
     return out.str();
 }
-
-// The benchmark's blocks: k cubes of side k + 1, each shifted by k / (k + 1)
-// from the one before along x or along the diagonal, so that every pair
-// overlaps partly; the root has no object, as there.
-struct Blocks {
-    std::unique_ptr<Project> project = std::make_unique<Project>();
-    std::vector<std::unique_ptr<PRJSolidCuboid>> objects;
-    std::unique_ptr<GridSpaceOverlappable> root;
-    bool wasV11 = isV11Gridding();
-
-    Blocks(int k, bool diagonal) {
-        setGriddingVersion(true);
-        GridSpaceOverlappable::setPartialOverlapCount(0);
-        const double extent = 2.0 * k + 4.0;
-        root = std::make_unique<GridSpaceOverlappable>(QARDoubleBox(0, extent, 0, extent, 0, extent), nullptr, 0);
-        for (int i = 0; i < k; ++i) {
-            const double lo = 1.0 + i * (static_cast<double>(k) / (k + 1));
-            const CGVector min{lo, diagonal ? lo : 1.0, diagonal ? lo : 1.0};
-            const CGVector size{k + 1.0, k + 1.0, k + 1.0};
-            objects.push_back(std::make_unique<PRJSolidCuboid>(qarserial(), min, size));
-            objects.back()->setLocalizedGrid(1);
-            objects.back()->setName(("B" + std::to_string(i)).c_str());
-            auto* space = new GridSpaceOverlappable(
-                QARDoubleBox(min.x, min.x + size.x, min.y, min.y + size.y, min.z, min.z + size.z),
-                objects.back().get(), 0);
-            space->setName(("B" + std::to_string(i) + ":GRIDSPACE").c_str());
-            if (!root->insertOverlappable(space, false)) delete space;
-        }
-    }
-    ~Blocks() {
-        root.reset();
-        deleteRemovableGrids();
-        setGriddingVersion(wasV11);
-    }
-    Blocks(const Blocks&) = delete;
-    Blocks& operator=(const Blocks&) = delete;
-};
 
 // Boxes on a half-unit lattice over [0, 10]^3, so that many share faces
 // and lines and some are identical; about one in six may be neither nested
@@ -421,7 +385,7 @@ void expectStored(const std::string& name, const std::string& capture) {
 std::string blockCases(const std::vector<int>& ks, bool diagonal) {
     std::string all;
     for (int k : ks) {
-        Blocks blocks(k, diagonal);
+        OverlappingBlocks blocks(k, diagonal);
         const Names names;
         all += "blocks " + std::to_string(k) + "\n" + decomposeAndDescribe(blocks, names);
     }
