@@ -152,10 +152,13 @@ void GridDecomposer::collectNonDecomposables(SpaceList& out) {
 
 void GridDecomposer::processPair(GridSpaceOverlappable* a, GridSpaceOverlappable* b, SpaceList& working) {
     if (!a || !b || a == b || a->isDissolved() || b->isDissolved()) return;
-    const int r = GridSpace::classifyOverlap(a, b);
     // Spaces that may nest are decomposed only where they overlap partly;
-    // nested, apart and touching ones are left to the nesting.
-    if (a->mayBeCutByCreator() && b->mayBeCutByCreator() && r != gridoverlap::partial) return;
+    // nested, apart and touching ones are left to the nesting. Most pairs
+    // of a large model lie far apart along x.
+    const bool bothNest = a->mayBeCutByCreator() && b->mayBeCutByCreator();
+    if (bothNest && clearlyApartAlongX(a->getSingleBox(), b->getSingleBox())) return;
+    const int r = GridSpace::classifyOverlap(a, b);
+    if (bothNest && r != gridoverlap::partial) return;
     const bool aKeeps = CutOrder()(a, b);
     GridSpaceOverlappable* first = aKeeps ? a : b;
     GridSpaceOverlappable* second = aKeeps ? b : a;
@@ -339,6 +342,7 @@ void GridDecomposer::lastResort(GridSpaceOverlappable* g, bool mark) {
     for (GridSpaceOverlappable* s : overlappableSubspaces(g)) collectLocalizedSpaces(s, spaces);
     for (auto x = spaces.begin(); x != spaces.end(); ++x)
         for (auto y = std::next(x); y != spaces.end(); ++y) {
+            if (clearlyApartAlongX((*x)->getSingleBox(), (*y)->getSingleBox())) continue;
             if (GridSpace::classifyOverlap(*x, *y) != gridoverlap::partial) continue;
             const bool xKeeps = CutOrder()(*x, *y);
             GridSpaceOverlappable* first = xKeeps ? *x : *y;

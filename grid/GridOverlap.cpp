@@ -1,5 +1,7 @@
 #include "grid/GridOverlap.h"
 
+#include <cmath>
+
 #include "model/geometry/NearlyEqual.h"
 #include "model/geometry/QARBox.h"
 
@@ -18,6 +20,18 @@ void singleBounds(const QARBox<double>& box, float out[6]) {
     out[3] = static_cast<float>(min.y + size.y);
     out[4] = static_cast<float>(min.z);
     out[5] = static_cast<float>(min.z + size.z);
+}
+
+bool clearlyApartAlongX(const float a[6], const float b[6]) {
+    const double a0 = a[0], a1 = a[1], b0 = b[0], b1 = b[1];
+    if (!std::isfinite(a0) || !std::isfinite(a1) || !std::isfinite(b0) || !std::isfinite(b1)) return false;
+    if (!(a0 <= a1) || !(b0 <= b1)) return false;
+    // The closest ends decide: no other pair of ends is nearer in relative
+    // terms. Eight times the tolerance of nearlyEqual leaves rounding no say.
+    const auto apartBy = [](double low, double high) {
+        return high - low > 0x1p-20 * (std::fabs(low) + std::fabs(high)) + 0x1p-40;
+    };
+    return apartBy(a1, b0) || apartBy(b1, a0);
 }
 
 int classifyIntervalOverlap(float a0, float a1, float b0, float b1) {
