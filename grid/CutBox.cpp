@@ -132,8 +132,9 @@ CutBox::CutBox(const QARBox<double>& box) : QARDoubleBox(box) { buildFaces(); }
 
 CutBox::CutBox() = default;
 
+// The faces' corners follow the bounds when they are first read (every
+// reader builds them first); only their states are taken here.
 CutBox::CutBox(const CutBox& other) : QARDoubleBox(other), flags_(other.flags_), kind_(other.kind_) {
-    buildFaces();
     for (int i = 0; i < 6; ++i) faces_[static_cast<std::size_t>(i)].setState(other.faceState(i));
 }
 
@@ -144,7 +145,6 @@ CutBox::CutBox(const CutBox& source, double x0, double x1, double y0, double y1,
       flags_(source.flags_),
       kind_(kind),
       id_(source.id_) {
-    buildFaces();
     for (int i = 0; i < 6; ++i) faces_[static_cast<std::size_t>(i)].setState(source.faceState(i));
 }
 
@@ -218,7 +218,6 @@ bool CutBox::moveFace(int index, double coordinate) {
     if (nearlyEqual(coordinate, b[index])) return false;
     b[index] = coordinate;
     setBoundsFrom(b[0], b[3], b[1], b[4], b[2], b[5]);
-    buildFaces();
     return true;
 }
 
@@ -283,8 +282,6 @@ CutBox* CutBox::cutByPlane(const CGPlane& plane, std::uint32_t state) {
     piece->ymax = phi[1];
     piece->zmin = plo[2];
     piece->zmax = phi[2];
-    buildFaces();
-    piece->buildFaces();
     ensureId();
     piece->ensureId();
     relinkAfterCut(this, piece);
@@ -511,14 +508,10 @@ const CompositeCutBox::Spans* CompositeCutBox::spans() const {
                 spansUnusable_ = true;
                 return nullptr;
             }
-            for (int k = 0; k < 3; ++k) {
+            for (int k = 0; k < 3; ++k)
                 if (b[k] < b[k + 3]) spans->open[k].emplace_back(b[k], b[k + 3]);
-                spans->bounds[k].push_back(b[k]);
-                spans->bounds[k].push_back(b[k + 3]);
-            }
         }
-        for (int k = 0; k < 3; ++k) {
-            auto& list = spans->open[k];
+        for (auto& list : spans->open) {
             std::sort(list.begin(), list.end());
             // Open intervals that only meet at an end leave that end
             // outside both: they stay apart.
@@ -530,19 +523,32 @@ const CompositeCutBox::Spans* CompositeCutBox::spans() const {
                     list[n++] = span;
             }
             list.resize(n);
-            auto& bounds = spans->bounds[k];
-            std::sort(bounds.begin(), bounds.end());
-            bounds.erase(std::unique(bounds.begin(), bounds.end()), bounds.end());
         }
         spans_ = std::move(spans);
-        for (int k = 0; k < 3 && !spans_->selfCrossing; ++k)
-            for (double v : spans_->bounds[k])
-                if (somePieceSpans(k, v)) {
-                    spans_->selfCrossing = true;
-                    break;
-                }
     }
     return spans_.get();
+}
+
+const CompositeCutBox::Spans* CompositeCutBox::spansWithBounds() const {
+    const Spans* s = spans();
+    if (!s || spans_->boundsMade) return s;
+    for (int k = 0; k < 3; ++k) {
+        auto& bounds = spans_->bounds[k];
+        for (const auto& p : pieces_) {
+            bounds.push_back(k == 0 ? p->xmin : k == 1 ? p->ymin : p->zmin);
+            bounds.push_back(k == 0 ? p->xmax : k == 1 ? p->ymax : p->zmax);
+        }
+        std::sort(bounds.begin(), bounds.end());
+        bounds.erase(std::unique(bounds.begin(), bounds.end()), bounds.end());
+    }
+    spans_->boundsMade = true;
+    for (int k = 0; k < 3 && !spans_->selfCrossing; ++k)
+        for (double v : spans_->bounds[k])
+            if (somePieceSpans(k, v)) {
+                spans_->selfCrossing = true;
+                break;
+            }
+    return s;
 }
 
 bool CompositeCutBox::somePieceSpans(int i, double v) const {
@@ -564,13 +570,13 @@ bool CompositeCutBox::slicingMayCut(const CompositeCutBox& cutter) const {
     if (!std::all_of(own, own + 6, [](double x) { return std::isfinite(x); })) return true;
     const Spans* mine = nullptr;
     if (!pieces_.empty()) {
-        mine = spans();
+        mine = spansWithBounds();
         // A plane at a bound of one piece may cut another.
         if (!mine || mine->selfCrossing) return true;
     }
     const Spans* theirs = nullptr;
     if (cutter.hasSeveralPieces()) {
-        theirs = cutter.spans();
+        theirs = cutter.spansWithBounds();
         if (!theirs) return true;
     }
     for (int i = 0; i < 3; ++i) {

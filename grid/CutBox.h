@@ -242,12 +242,14 @@ private:
     // that is no finite number leave it unmade and are walked.
     struct Spans {
         std::vector<std::pair<double, double>> open[3];
-        // The pieces' bounds along each axis, sorted, each once.
+        // Made on first need: the pieces' bounds along each axis, sorted,
+        // each once, and whether a bound of some piece lies inside another.
+        bool boundsMade = false;
         std::vector<double> bounds[3];
-        // Whether a bound of some piece lies inside another piece.
         bool selfCrossing = false;
     };
     const Spans* spans() const;
+    const Spans* spansWithBounds() const;
     mutable std::unique_ptr<Spans> spans_;
     mutable bool spansUnusable_ = false;
     // Queries since the pieces changed: a cut that follows a cut finds the

@@ -10,6 +10,9 @@
 #include "grid/GridOverlap.h"
 #include "grid/GridSpace.h"
 
+class GridSpaceAtomic;
+class GridSpaceIntersection;
+
 // The grid spaces of version-11 gridding, in which localized grids may
 // overlap. An overlappable grid space is at the same time a composite cut
 // box: the decomposition cuts it into pieces around the spaces that overlap
@@ -22,9 +25,6 @@
 // 14), and atomic spaces whose lines could not be made, are removable: the
 // grid generation takes them out of the tree into a process-wide registry,
 // which deletes them once the tree has been turned into grids.
-class GridSpaceAtomic;
-class GridSpaceIntersection;
-
 class GridSpaceOverlappable : public GridSpace, public CompositeCutBox {
 public:
     // The decomposition status of a space that cut another and of a space
