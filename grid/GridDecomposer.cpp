@@ -22,6 +22,10 @@ namespace {
 // next.
 std::uint32_t intersectionCounter = 0;
 
+// Numbers the decomposers, so that a box a space worked out for one is not
+// taken for another's.
+std::uint64_t decomposerRuns = 0;
+
 constexpr const char* overlapGroup = "overlap_calc";
 
 ProjectDebugger& debugger() { return ProjectDebugger::instance(); }
@@ -31,7 +35,7 @@ ProjectDebugger& debugger() { return ProjectDebugger::instance(); }
 std::vector<GridSpaceOverlappable*> overlappableSubspaces(const GridSpace* g) {
     std::vector<GridSpaceOverlappable*> out;
     for (std::size_t i = 0; i < g->subspaceCount(); ++i)
-        if (auto* s = dynamic_cast<GridSpaceOverlappable*>(g->subspaceAt(static_cast<int>(i)))) out.push_back(s);
+        if (auto* s = overlappableOf(g->subspaceAt(static_cast<int>(i)))) out.push_back(s);
     return out;
 }
 
@@ -59,8 +63,14 @@ void clearObjectLinks(GridSpaceOverlappable* g) {
 
 }  // namespace
 
+namespace qarcore {
+namespace testing {
+void setIntersectionCount(std::uint32_t value) { intersectionCounter = value; }
+}  // namespace testing
+}  // namespace qarcore
+
 GridDecomposer::GridDecomposer(GridSpaceOverlappable* gridSpace, Project* project)
-    : gridSpace(gridSpace), project(project) {}
+    : gridSpace(gridSpace), project(project), run(++decomposerRuns) {}
 
 GridDecomposer::~GridDecomposer() = default;
 
@@ -142,10 +152,13 @@ void GridDecomposer::collectNonDecomposables(SpaceList& out) {
 
 void GridDecomposer::processPair(GridSpaceOverlappable* a, GridSpaceOverlappable* b, SpaceList& working) {
     if (!a || !b || a == b || a->isDissolved() || b->isDissolved()) return;
-    const int r = GridSpace::classifyOverlap(a, b);
     // Spaces that may nest are decomposed only where they overlap partly;
-    // nested, apart and touching ones are left to the nesting.
-    if (a->mayBeCutByCreator() && b->mayBeCutByCreator() && r != gridoverlap::partial) return;
+    // nested, apart and touching ones are left to the nesting. Most pairs
+    // of a large model lie far apart along x.
+    const bool bothNest = a->mayBeCutByCreator() && b->mayBeCutByCreator();
+    if (bothNest && clearlyApartAlongX(a->getSingleBox(), b->getSingleBox())) return;
+    const int r = GridSpace::classifyOverlap(a, b);
+    if (bothNest && r != gridoverlap::partial) return;
     const bool aKeeps = CutOrder()(a, b);
     GridSpaceOverlappable* first = aKeeps ? a : b;
     GridSpaceOverlappable* second = aKeeps ? b : a;
@@ -160,6 +173,11 @@ bool GridDecomposer::calculateOverlap(GridSpaceOverlappable* first, GridSpaceOve
                                       SpaceList& working, bool slicing) {
     if (!first || !second || first == second) return false;
     std::vector<GridSpaceOverlappable::IntersectionBox> boxes;
+    // Slicing that can cut nothing leaves everything as it is: only
+    // whether the two overlap is told. The planes of the common parts lie
+    // on bounds of the pieces of the two, so that is seen from those.
+    if (slicing && !ProjectDebugger::isActive(0) && !ProjectDebugger::isActive(1) && !second->slicingMayCut(*first))
+        return first->hasIntersectionBox(second);
     const int flags = first->intersectionBoxes(second, boxes);
     if (flags <= 2) return false;
     // Sliced faces are fixed: the pieces they part never grow back together.
@@ -178,8 +196,13 @@ bool GridDecomposer::calculateOverlap(GridSpaceOverlappable* first, GridSpaceOve
     for (const GridSpaceOverlappable::IntersectionBox& ib : boxes) {
         const QARDoubleBox& box = ib.box;
         dbg.addCuboidUnder(box, groupPath.c_str(), boxName.c_str(), 1);
-        CutBox::facePlanes(box, planes);
-        const bool cut = second->cutAll(planes, faceState);
+        // Most boxes that slicing carries through a tree cut nothing; their
+        // planes are not made.
+        bool cut = false;
+        if (second->mayBeCutByFacesOf(box)) {
+            CutBox::facePlanes(box, planes);
+            cut = second->cutAll(planes, faceState);
+        }
         anyCut = anyCut || cut;
         if (slicing) continue;
         if (!second->markPiecesInside(box, CutBox::insideKind)) {
@@ -219,28 +242,45 @@ bool GridDecomposer::calculateOverlap(GridSpaceOverlappable* first, GridSpaceOve
 
 bool GridDecomposer::propagateSlicing(GridSpaceOverlappable* cut, GridSpaceOverlappable* x, SpaceList& working) {
     if (!cut || !x) return false;
+    float cutBox[6];
+    std::copy_n(cut->globalBoundsFor(run), 6, cutBox);
+    return propagateSlicing(cut, cutBox, x, working);
+}
+
+bool GridDecomposer::propagateSlicing(GridSpaceOverlappable* cut, const float cutBox[6], GridSpaceOverlappable* x,
+                                      SpaceList& working) {
     bool sliced = false;
-    const int r = classifyBoxOverlap(cut->getGlobalBox(), x->getGlobalBox(), nullptr, true);
+    // A space that shares no volume with the cut one takes no cut and is
+    // not moved, whatever the relation of their boxes: the relation is
+    // sought only for the others.
+    const int r = CutBox::mayShareVolume(ownBox(cut), ownBox(x))
+                      ? classifyBoundsOverlap(cutBox, x->globalBoundsFor(run), nullptr, true)
+                      : gridoverlap::boxContains;
     // x inside the cut space, or overlapping it partly, is left alone.
     if (r != gridoverlap::boxContains && r != gridoverlap::partial) {
         if (x->mayBeCut()) {
             sliced = calculateOverlap(cut, x, working, true);
         } else {
+            // Only a space of the working list can be moved; the common
+            // parts are sought for those alone.
+            auto it = std::find(working.begin(), working.end(), x);
             std::vector<GridSpaceOverlappable::IntersectionBox> boxes;
-            if (cut->intersectionBoxes(x, boxes) > 2) {
-                auto it = std::find(working.begin(), working.end(), x);
-                if (it != working.end()) working.splice(working.end(), working, it);
-            }
+            if (it != working.end() && cut->intersectionBoxes(x, boxes) > 2)
+                working.splice(working.end(), working, it);
         }
     }
-    for (GridSpaceOverlappable* s : overlappableSubspaces(x))
-        if (propagateSlicing(cut, s, working)) sliced = true;
+    // Slicing changes pieces, not the tree: the subspaces are walked as
+    // they stand.
+    for (GridSpace* entry : x->subspaceEntries())
+        if (GridSpaceOverlappable* s = overlappableOf(entry))
+            if (propagateSlicing(cut, cutBox, s, working)) sliced = true;
     return sliced;
 }
 
 std::uint32_t GridDecomposer::countPieces(GridSpaceOverlappable* g) {
     std::uint32_t n = static_cast<std::uint32_t>(g->pieces().size());
-    for (GridSpaceOverlappable* s : overlappableSubspaces(g)) n += countPieces(s);
+    for (GridSpace* entry : g->subspaceEntries())
+        if (GridSpaceOverlappable* s = overlappableOf(entry)) n += countPieces(s);
     if (n > limit()) reject(n);
     return n;
 }
@@ -302,6 +342,7 @@ void GridDecomposer::lastResort(GridSpaceOverlappable* g, bool mark) {
     for (GridSpaceOverlappable* s : overlappableSubspaces(g)) collectLocalizedSpaces(s, spaces);
     for (auto x = spaces.begin(); x != spaces.end(); ++x)
         for (auto y = std::next(x); y != spaces.end(); ++y) {
+            if (clearlyApartAlongX((*x)->getSingleBox(), (*y)->getSingleBox())) continue;
             if (GridSpace::classifyOverlap(*x, *y) != gridoverlap::partial) continue;
             const bool xKeeps = CutOrder()(*x, *y);
             GridSpaceOverlappable* first = xKeeps ? *x : *y;

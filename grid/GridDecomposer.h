@@ -103,11 +103,28 @@ public:
 
 private:
     std::uint32_t limit() const;
+    // The walk of propagateSlicing with the cut space's global box in
+    // single precision.
+    bool propagateSlicing(GridSpaceOverlappable* cut, const float cutBox[6], GridSpaceOverlappable* x,
+                          SpaceList& working);
     [[noreturn]] void reject(std::uint32_t count);
 
     GridSpaceOverlappable* gridSpace;
     Project* project;
     V11GridRejected rejection;
+    // Every cut walks the tree and relates the cut space to each space in
+    // it by their global boxes; the boxes do not change while the
+    // decomposition runs, so each space works its box out once for this
+    // decomposer's number.
+    std::uint64_t run;
 };
+
+namespace qarcore {
+namespace testing {
+// Sets the count that names the next intersection grid space, so that a
+// test sees the same names whatever ran before it in the process.
+void setIntersectionCount(std::uint32_t value);
+}  // namespace testing
+}  // namespace qarcore
 
 #endif
