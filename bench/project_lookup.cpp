@@ -106,15 +106,18 @@ BENCHMARK(HashMapReferenceInLargeModel)->Arg(10000)->Arg(100000);
 
 // Both look-ups over the same strides, taken in turns of 10^5 so that each
 // sees the same state of the machine; "ratio" is the hash map's time over
-// the project's (1 when the project is as fast).
+// the project's (1 when the project is as fast). The look-up by serial also
+// asks the entity found whether it still bears the serial, a read of an
+// object somewhere in the model's heap that a bare hash map never makes:
+// "checked_ns" is the hash map with that same question asked of its answer.
 void FindBySerialAgainstHashMap(benchmark::State& state) {
     LargeModel& m = model(state.range(0));
     std::unordered_map<qarserial, const PRJEntity*, SerialBytesHash> reference;
     for (const qarserial& s : m.serials) reference.emplace(s, m.project.findBySerial(s));
     using Clock = std::chrono::steady_clock;
     constexpr int turn = 100000;
-    Clock::duration projectTime{}, referenceTime{};
-    std::size_t i = 0, j = 0;
+    Clock::duration projectTime{}, referenceTime{}, checkedTime{};
+    std::size_t i = 0, j = 0, c = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
         for (int k = 0; k < turn; ++k) {
@@ -126,12 +129,21 @@ void FindBySerialAgainstHashMap(benchmark::State& state) {
             benchmark::DoNotOptimize(reference.find(m.serials[j]));
             j = (j + stride) % m.serials.size();
         }
+        const auto plain = Clock::now();
+        for (int k = 0; k < turn; ++k) {
+            const qarserial& s = m.serials[c];
+            const auto found = reference.find(s);
+            benchmark::DoNotOptimize(found != reference.end() && found->second->hasSerial(s));
+            c = (c + stride) % m.serials.size();
+        }
         projectTime += middle - start;
-        referenceTime += Clock::now() - middle;
+        referenceTime += plain - middle;
+        checkedTime += Clock::now() - plain;
     }
     const double lookups = static_cast<double>(state.iterations()) * turn;
     state.counters["project_ns"] = std::chrono::duration<double, std::nano>(projectTime).count() / lookups;
     state.counters["hashmap_ns"] = std::chrono::duration<double, std::nano>(referenceTime).count() / lookups;
+    state.counters["checked_ns"] = std::chrono::duration<double, std::nano>(checkedTime).count() / lookups;
     state.counters["ratio"] = std::chrono::duration<double>(referenceTime).count() /
                               std::chrono::duration<double>(projectTime).count();
 }

@@ -19,10 +19,19 @@ std::size_t SerialKeyHash::operator()(const qarserial& s) const {
     return static_cast<std::size_t>(h);
 }
 
+namespace {
+
+bool sameWords(const qarserial& a, const qarserial& b) {
+    return a.index() == b.index() && a.seconds() == b.seconds() && a.userId() == b.userId() &&
+           a.machineId() == b.machineId();
+}
+
+}  // namespace
+
 std::size_t ObjectIndex::probe(const qarserial& serial) const {
     const std::size_t mask = slots_.size() - 1;
     std::size_t i = SerialKeyHash()(serial) & mask;
-    while (slots_[i].entity && !(slots_[i].serial == serial)) i = (i + 1) & mask;
+    while (slots_[i].entity && !sameWords(slots_[i].serial, serial)) i = (i + 1) & mask;
     return i;
 }
 
