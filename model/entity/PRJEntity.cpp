@@ -1,6 +1,7 @@
 #include "model/entity/PRJEntity.h"
 
 #include <cstring>
+#include <functional>
 #include <ostream>
 
 #include "model/entity/PRJNotes.h"
@@ -64,6 +65,10 @@ void PRJEntity::noteNameChange(const char* previous) {
 void PRJEntity::setNameBounded(const char* name, std::size_t limit) {
     char previous[sizeof name_];
     std::memcpy(previous, name_, sizeof name_);
+    // The entity's own name given back (or a part of it) is read from the
+    // copy: the field is cleared first.
+    const std::less<const char*> before;
+    if (name && !before(name, name_) && before(name, name_ + sizeof name_)) name = previous + (name - name_);
     std::memset(name_, 0, sizeof name_);
     if (name) {
         std::size_t length = 0;

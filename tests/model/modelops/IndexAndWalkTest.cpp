@@ -174,4 +174,13 @@ TEST(UniqueChildNames, ARenamedChildFreesItsOldNumberAndTakesItsNewOne) {
     PRJComposite::disableUniqueChildNames();
 }
 
+TEST(EntityNames, AnEntityGivenItsOwnNameKeepsIt) {
+    PRJCutOut block;
+    block.setName("Block:12");
+    block.setName(block.getName());
+    EXPECT_STREQ(block.getName(), "Block:12");
+    block.setName(block.getName() + 6);  // a tail of its own name
+    EXPECT_STREQ(block.getName(), "12");
+}
+
 }  // namespace
