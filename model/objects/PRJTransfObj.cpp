@@ -231,6 +231,12 @@ void PRJTransfObj::accept(QARVisitor& visitor)
         visitor.visit(this);
 }
 
+void PRJTransfObj::onNameChanged(const char* previous)
+{
+    if (parent)
+        parent->childRenamed(*this, previous);
+}
+
 int PRJTransfObj::getObjectCategory() const
 {
     struct Range {
