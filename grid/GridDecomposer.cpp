@@ -107,6 +107,9 @@ void GridDecomposer::decompose() {
     SpaceList nonDecomposables;
     try {
         collectNonDecomposables(nonDecomposables);
+        listed.insert(working.begin(), working.end());
+        listed.insert(nonDecomposables.begin(), nonDecomposables.end());
+        listedComplete = true;
         // The list grows while the pairs are worked: an appended or moved
         // entry keeps its node, and the end is read again at every step.
         for (auto a = working.begin(); a != working.end(); ++a)
@@ -114,7 +117,9 @@ void GridDecomposer::decompose() {
 
         debugger().addGroup("NON_DECOMPOSE_REPROCESS", overlapGroup, 1);
         reprocessNonDecomposables(working, nonDecomposables);
+        listedComplete = false;
     } catch (...) {
+        listedComplete = false;
         // The tree keeps the collected grid spaces, but their objects must
         // not point at them: the grid is given up, and the tree may be
         // destroyed without the objects being told.
@@ -137,6 +142,7 @@ void GridDecomposer::collectNonDecomposables(SpaceList& out) {
     for (auto it = out.begin(); it != out.end();) {
         GridSpaceOverlappable* g = *it;
         g->setCutAllowed(true);
+        flatValid = false;
         if (gridSpace->insertOverlappable(g, false)) {
             ++it;
             continue;
@@ -163,10 +169,18 @@ void GridDecomposer::processPair(GridSpaceOverlappable* a, GridSpaceOverlappable
     GridSpaceOverlappable* first = aKeeps ? a : b;
     GridSpaceOverlappable* second = aKeeps ? b : a;
     if (!calculateOverlap(first, second, working, false)) return;
-    propagateSlicing(second, gridSpace, working);
-    std::uint32_t count = static_cast<std::uint32_t>(gridSpace->pieces().size());
-    for (GridSpaceOverlappable* s : overlappableSubspaces(gridSpace)) count += countPieces(s);
-    if (count > limit()) reject(count);
+    // The slicing changes pieces, not the tree, and each space's pieces
+    // only while it is visited: the walk counts the pieces as it leaves
+    // each subtree, which is what a count after it would find, and the
+    // first subtree above the limit is the one such a count rejects.
+    float cutBox[6];
+    std::copy_n(second->globalBoundsFor(run), 6, cutBox);
+    SlicingWalk walk;
+    walk.cutBox = cutBox;
+    walk.wantSliced = false;
+    walk.limit = limit();
+    propagateSlicingOverTree(second, working, walk);
+    if (walk.above) reject(walk.firstAbove);
 }
 
 bool GridDecomposer::calculateOverlap(GridSpaceOverlappable* first, GridSpaceOverlappable* second,
@@ -217,6 +231,7 @@ bool GridDecomposer::calculateOverlap(GridSpaceOverlappable* first, GridSpaceOve
         inter->setName(name.c_str());
         ++intersectionCounter;
         made.reserve(made.size() + 1);
+        flatValid = false;
         if (first->insertOverlappable(inter.get(), false)) made.push_back(inter.release());
     }
 
@@ -233,6 +248,7 @@ bool GridDecomposer::calculateOverlap(GridSpaceOverlappable* first, GridSpaceOve
             inter->addSource(second);
             second->addIntersection(inter);
             working.push_back(inter);
+            listed.insert(inter);
         }
         PRJComposite* interGroup = dbg.addGroup("intersect_grids", groupPath.c_str(), 1);
         for (GridSpaceIntersection* inter : made) dbg.addCuboid(ownBox(inter), interGroup, inter->getName(), 1);
@@ -244,37 +260,127 @@ bool GridDecomposer::propagateSlicing(GridSpaceOverlappable* cut, GridSpaceOverl
     if (!cut || !x) return false;
     float cutBox[6];
     std::copy_n(cut->globalBoundsFor(run), 6, cutBox);
-    return propagateSlicing(cut, cutBox, x, working);
+    SlicingWalk walk;
+    walk.cutBox = cutBox;
+    walk.limit = limit();
+    propagateSlicing(cut, x, working, walk);
+    return walk.sliced;
 }
 
-bool GridDecomposer::propagateSlicing(GridSpaceOverlappable* cut, const float cutBox[6], GridSpaceOverlappable* x,
-                                      SpaceList& working) {
-    bool sliced = false;
+int GridDecomposer::slicingRelation(GridSpaceOverlappable* cut, const float cutBox[6], GridSpaceOverlappable* x) {
     // A space that shares no volume with the cut one takes no cut and is
     // not moved, whatever the relation of their boxes: the relation is
     // sought only for the others.
-    const int r = CutBox::mayShareVolume(ownBox(cut), ownBox(x))
-                      ? classifyBoundsOverlap(cutBox, x->globalBoundsFor(run), nullptr, true)
-                      : gridoverlap::boxContains;
+    return CutBox::mayShareVolume(ownBox(cut), ownBox(x))
+               ? classifyBoundsOverlap(cutBox, x->globalBoundsFor(run), nullptr, true)
+               : gridoverlap::boxContains;
+}
+
+namespace {
+// Beyond this many spaces the relations are worked out at each visit
+// rather than kept for every pair.
+constexpr std::uint32_t rememberedRelationsUpTo = 4096;
+constexpr signed char unknownRelation = -1;
+}  // namespace
+
+std::vector<signed char>* GridDecomposer::relationsOf(GridSpaceOverlappable* cut) {
+    const std::uint32_t cutId = idOf(cut);
+    if (cutId >= rememberedRelationsUpTo || ids.size() > rememberedRelationsUpTo) return nullptr;
+    if (relations.size() <= cutId) relations.resize(cutId + 1);
+    std::vector<signed char>& row = relations[cutId];
+    if (row.size() < ids.size()) row.resize(ids.size(), unknownRelation);
+    return &row;
+}
+
+std::uint32_t GridDecomposer::idOf(const GridSpaceOverlappable* g) {
+    return ids.emplace(g, static_cast<std::uint32_t>(ids.size())).first->second;
+}
+
+void GridDecomposer::sliceOne(GridSpaceOverlappable* cut, GridSpaceOverlappable* x, int r, SpaceList& working,
+                              SlicingWalk& walk) {
     // x inside the cut space, or overlapping it partly, is left alone.
-    if (r != gridoverlap::boxContains && r != gridoverlap::partial) {
-        if (x->mayBeCut()) {
-            sliced = calculateOverlap(cut, x, working, true);
-        } else {
-            // Only a space of the working list can be moved; the common
-            // parts are sought for those alone.
-            auto it = std::find(working.begin(), working.end(), x);
-            std::vector<GridSpaceOverlappable::IntersectionBox> boxes;
-            if (it != working.end() && cut->intersectionBoxes(x, boxes) > 2)
-                working.splice(working.end(), working, it);
+    if (r == gridoverlap::boxContains || r == gridoverlap::partial) return;
+    if (x->mayBeCut()) {
+        // Nothing cuts itself; slicing that cannot cut x changes nothing,
+        // and whether the two overlap is then sought only when the caller
+        // asks.
+        if (x == cut) return;
+        if (walk.wantSliced || ProjectDebugger::isActive(0) || ProjectDebugger::isActive(1) ||
+            x->slicingMayCut(*cut)) {
+            if (calculateOverlap(cut, x, working, true)) walk.sliced = true;
         }
+        return;
     }
+    // Only a space of the working list can be moved; the common parts are
+    // sought for those alone.
+    if (listedComplete && listed.count(x) == 0) return;
+    auto it = std::find(working.begin(), working.end(), x);
+    std::vector<GridSpaceOverlappable::IntersectionBox> boxes;
+    if (it != working.end() && cut->intersectionBoxes(x, boxes) > 2) working.splice(working.end(), working, it);
+}
+
+std::uint32_t GridDecomposer::propagateSlicing(GridSpaceOverlappable* cut, GridSpaceOverlappable* x,
+                                               SpaceList& working, SlicingWalk& walk) {
+    sliceOne(cut, x, slicingRelation(cut, walk.cutBox, x), working, walk);
+    std::uint32_t n = static_cast<std::uint32_t>(x->pieces().size());
     // Slicing changes pieces, not the tree: the subspaces are walked as
     // they stand.
     for (GridSpace* entry : x->subspaceEntries())
-        if (GridSpaceOverlappable* s = overlappableOf(entry))
-            if (propagateSlicing(cut, cutBox, s, working)) sliced = true;
-    return sliced;
+        if (GridSpaceOverlappable* s = overlappableOf(entry)) n += propagateSlicing(cut, s, working, walk);
+    if (n > walk.limit && !walk.above) {
+        walk.above = true;
+        walk.firstAbove = n;
+    }
+    return n;
+}
+
+void GridDecomposer::flattenFrom(GridSpaceOverlappable* g, std::int32_t parent) {
+    const auto at = static_cast<std::int32_t>(flat.size());
+    flat.push_back({g, idOf(g), parent});
+    for (GridSpace* entry : g->subspaceEntries())
+        if (GridSpaceOverlappable* s = overlappableOf(entry)) flattenFrom(s, at);
+    postOrder.push_back(static_cast<std::uint32_t>(at));
+}
+
+void GridDecomposer::flattenTree() {
+    flat.clear();
+    postOrder.clear();
+    flattenFrom(gridSpace, -1);
+    flatValid = true;
+}
+
+void GridDecomposer::propagateSlicingOverTree(GridSpaceOverlappable* cut, SpaceList& working, SlicingWalk& walk) {
+    // The slicing changes pieces, not the tree, so the walk in pre-order
+    // over the flat form visits what the walk over the subspaces visits.
+    if (!flatValid) flattenTree();
+    std::vector<signed char>* known = relationsOf(cut);
+    for (const FlatSpace& f : flat) {
+        int r;
+        if (known) {
+            signed char& k = (*known)[f.id];
+            if (k == unknownRelation) k = static_cast<signed char>(slicingRelation(cut, walk.cutBox, f.space));
+            r = k;
+        } else {
+            r = slicingRelation(cut, walk.cutBox, f.space);
+        }
+        sliceOne(cut, f.space, r, working, walk);
+    }
+    // Each space's pieces change only while it is visited, so they are
+    // counted once the walk is done; no subtree holds more than the whole
+    // tree, and only when that is above the limit is the first subtree
+    // above it, in post-order, sought.
+    std::vector<std::uint32_t> counts(flat.size());
+    for (std::size_t i = flat.size(); i-- > 0;) {
+        counts[i] += static_cast<std::uint32_t>(flat[i].space->pieces().size());
+        if (flat[i].parent >= 0) counts[static_cast<std::size_t>(flat[i].parent)] += counts[i];
+    }
+    if (counts.empty() || counts[0] <= walk.limit) return;
+    for (std::uint32_t i : postOrder)
+        if (counts[i] > walk.limit) {
+            walk.above = true;
+            walk.firstAbove = counts[i];
+            return;
+        }
 }
 
 std::uint32_t GridDecomposer::countPieces(GridSpaceOverlappable* g) {
@@ -286,6 +392,8 @@ std::uint32_t GridDecomposer::countPieces(GridSpaceOverlappable* g) {
 }
 
 void GridDecomposer::reprocessNonDecomposables(SpaceList& working, SpaceList& nonDecomposables) {
+    // Releasing spaces changes the tree the walks see.
+    flatValid = false;
     for (GridSpaceOverlappable*& g : nonDecomposables) {
         if (g->hasSeveralPieces()) {
             // Decomposed again from a fresh box, now as a space that keeps it.
