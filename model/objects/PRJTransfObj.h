@@ -433,6 +433,19 @@ protected:
     QARDoubleBox cachedGlobalBox;
     GeomGridInterface* gridLink = nullptr;
     PRJTransfObj* owningSmartPart = nullptr;
+
+    // Every write of `relativeTransform` or `parentTransform` calls this, so
+    // that the composed transforms below are made again on their next use.
+    void placementChanged() { hasCumulative_ = hasInverse_ = false; }
+
+private:
+    // The cumulative transform and its inverse, composed on first use: the
+    // grid calculation asks for them several times per object and face.
+    // A copy starts without them and composes its own.
+    mutable CGTransform cumulative_;
+    mutable CGTransform inverseCumulative_;
+    mutable bool hasCumulative_ = false;
+    mutable bool hasInverse_ = false;
 };
 
 #endif
