@@ -5,9 +5,16 @@
 // sought over the whole tree), the snapping and nesting pass, the
 // conversion into child grids; and, on their own, constraints
 // applied object by object to a space of many lines, the face lines of
-// many objects, and the removal of many child objects.
+// many objects, and the removal of many child objects. Under version-11
+// gridding: the placement of the objects into overlappable spaces, and the
+// decomposition of 16, 32 and 64 spaces overlapping along x and of 8 along
+// the diagonal (32 and 64 reach the overlap limit, counted as "rejected").
+#include "bench/overlapping_decomposition.h"
+#include "grid/GridDecomposer.h"
 #include "grid/GridEnvironment.h"
 #include "grid/GridSpace.h"
+#include "grid/GridSpaceOverlappable.h"
+#include "grid/GriddingVersion.h"
 #include "grid/PRJBasePoint.h"
 #include "grid/PRJGrid.h"
 #include "grid/PRJKeyPointList.h"
@@ -18,6 +25,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <deque>
 #include <exception>
 #include <memory>
@@ -33,6 +41,8 @@ struct Tree {
     std::unique_ptr<GridSpace> base;
     std::unique_ptr<GridSpace> root;
     std::vector<GridSpace*> leaves;
+    // Whether the spaces are the overlappable ones of version 11.
+    bool overlappable = false;
 
     void lines(GridSpace& s, float step) {
         for (int axis = 1; axis <= 3; ++axis)
@@ -42,20 +52,25 @@ struct Tree {
             }
     }
 
+    GridSpace* make(const QARDoubleBox& b) const {
+        if (overlappable) return new GridSpaceOverlappable(b, nullptr, 0);
+        return new GridSpace(b, nullptr, 0);
+    }
+
     GridSpace* add(GridSpace& parent, const QARDoubleBox& b, float step) {
-        auto* s = new GridSpace(b, nullptr, 0);
+        GridSpace* s = make(b);
         s->initLineSetRanges();
         parent.appendSubspace(s);
         lines(*s, step);
         return s;
     }
 
-    Tree(int clusters, int objectCount) {
+    Tree(int clusters, int objectCount, bool v11 = false) : overlappable(v11) {
         const QARDoubleBox domain(0, 1000, 0, 10, 0, 10);
         base = std::make_unique<GridSpace>(domain, nullptr, 0);
         base->initLineSetRanges();
         lines(*base, 0.125f);
-        root = std::make_unique<GridSpace>(domain, nullptr, 0);
+        root.reset(make(domain));
         root->initLineSetRanges();
         lines(*root, 1.0f);
         // Clusters of five: an outer space holding a nested one, then three
@@ -79,11 +94,15 @@ struct Tree {
     }
 };
 
-void placeObjects(benchmark::State& state) {
+// With v11 the spaces are the overlappable ones of version 11, which hand
+// each object on to the atomic and intersection spaces made from them.
+void place(benchmark::State& state, bool v11) {
     const int clusters = static_cast<int>(state.range(0)) / 5;
+    const bool wasV11 = isV11Gridding();
+    if (v11) setGriddingVersion(true);
     for (auto _ : state) {
         state.PauseTiming();
-        Tree tree(clusters, static_cast<int>(state.range(1)));
+        Tree tree(clusters, static_cast<int>(state.range(1)), v11);
         state.ResumeTiming();
         for (auto& o : tree.objects) tree.root->addChildObject(o.get(), 3);
         tree.root->redistributeChildren(tree.root->box());
@@ -91,9 +110,18 @@ void placeObjects(benchmark::State& state) {
         tree.root.reset();
         state.ResumeTiming();
     }
+    setGriddingVersion(wasV11);
     state.SetComplexityN(state.range(1));
 }
+void placeObjects(benchmark::State& state) { place(state, false); }
 BENCHMARK(placeObjects)->Args({100, 10000})->Args({1000, 100000})->Unit(benchmark::kMillisecond);
+void placeObjectsOverlappable(benchmark::State& state) { place(state, true); }
+BENCHMARK(placeObjectsOverlappable)->Args({100, 10000})->Args({1000, 100000})->Unit(benchmark::kMillisecond);
+
+void overlappingAlongX(benchmark::State& state) { decomposeOverlapping(state, false); }
+void overlappingAlongTheDiagonal(benchmark::State& state) { decomposeOverlapping(state, true); }
+BENCHMARK(overlappingAlongX)->Arg(16)->Arg(32)->Arg(64)->Unit(benchmark::kMillisecond);
+BENCHMARK(overlappingAlongTheDiagonal)->Arg(8)->Unit(benchmark::kMillisecond);
 
 void generateAndFill(benchmark::State& state) {
     const int clusters = static_cast<int>(state.range(0)) / 5;

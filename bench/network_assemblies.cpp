@@ -1,8 +1,9 @@
 // Costs of the compact networks and assemblies at their sizes of concern: a
 // network of 64 nodes joined in a full mesh (2016 links) as its nodes are
-// put in, copied and taken out (each step walks the links and the other
-// nodes' pending links, so the whole is about cubic in the node count), and
-// the power of an assembly tree of 100,000 children through the memo.
+// put in, copied and taken out (each insertion walks the other nodes'
+// pending links, so filling the mesh is about cubic in the node count; 16,
+// 32, 64 and 160 nodes show the growth, the fitted power printed beside),
+// and the power of an assembly tree of 100,000 children through the memo.
 #include "model/assemblies/PRJAssembly.h"
 #include "model/assemblies/PRJNetworkAssembly.h"
 #include "model/assemblies/PRJNetworkNode.h"
@@ -47,8 +48,9 @@ void BM_MeshInsert(benchmark::State& state)
             network.addChild(node.release());
         benchmark::DoNotOptimize(network.getLinkCount());
     }
+    state.SetComplexityN(n);
 }
-BENCHMARK(BM_MeshInsert)->Arg(16)->Arg(32)->Arg(meshNodes);
+BENCHMARK(BM_MeshInsert)->Arg(16)->Arg(32)->Arg(meshNodes)->Arg(160)->Unit(benchmark::kMillisecond)->Complexity();
 
 std::unique_ptr<PRJNetworkAssembly> fullMesh(int n)
 {

@@ -1,5 +1,7 @@
 #include "core/CGPlane.h"
 
+#include <cmath>
+
 #include "core/NearlyEqual.h"
 
 namespace {
@@ -48,6 +50,27 @@ void CGPlane::set(const CGVector& p0, const CGVector& p1, const CGVector& p2)
         (p1.x - p2.x) * p0.z + (p2.x - p0.x) * p1.z + (p0.x - p1.x) * p2.z,
         (p1.y - p2.y) * p0.x + (p2.y - p0.y) * p1.x + (p0.y - p1.y) * p2.x);
     area = 0.5 * CGVector::dot(normal, twice);
+}
+
+void CGPlane::setQuad(const CGVector& c0, const CGVector& c1, const CGVector& c2, const CGVector& c3)
+{
+    points.assign({c0, c1, c2, c3});
+    polygonNormal(normal, points.data(), 4);
+    area = planarPolygonArea(normal, points.data(), 4);
+}
+
+bool CGPlane::acrossAxisAt(int axisIndex, double& coordinate) const
+{
+    if (points.size() < 3 || axisIndex < 0 || axisIndex > 2)
+        return false;
+    for (int k = 0; k < 3; ++k)
+        if (!std::isfinite(points[k].x) || !std::isfinite(points[k].y) || !std::isfinite(points[k].z))
+            return false;
+    const double v = component(points[0], axisIndex);
+    if (component(points[1], axisIndex) != v || component(points[2], axisIndex) != v)
+        return false;
+    coordinate = v;
+    return true;
 }
 
 CGVector CGPlane::getNormal()

@@ -24,6 +24,13 @@ public:
     virtual ~CGPlane();
 
     void set(const CGVector& p0, const CGVector& p1, const CGVector& p2);
+    // The plane of a quadrilateral: its four corners as the points, the
+    // normal of the first three and the polygon's area.
+    void setQuad(const CGVector& c0, const CGVector& c1, const CGVector& c2, const CGVector& c3);
+    // True with the coordinate when the first three points are finite and
+    // share their coordinate along axis index 0, 1 or 2: the plane then
+    // stands across that axis, and its normal has no other component.
+    bool acrossAxisAt(int axisIndex, double& coordinate) const;
     CGVector getNormal();
     double getArea() const { return area; }
     const std::vector<CGVector>& getPoints() const { return points; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <deque>
 
 #include "core/NearlyEqual.h"
@@ -23,6 +24,19 @@ bool overlapInVolume(const QARBox<double>& a, const QARBox<double>& b) {
     QARDoubleBox common;
     a.overlapsPartially(common, b);
     return common.valid != 0;
+}
+
+// Whether a plane across axis index i at v can be seen at once to miss the
+// open interval of the box along that axis. The crossing of a segment
+// along the axis with such a plane is then exact enough that a plane at or
+// beyond either end never crosses inside: so only planes strictly inside
+// are left to the crossing test, which decides them as before. Boxes with a
+// bound that is no finite number always go to the test.
+bool missesAlong(const QARBox<double>& b, int i, double v) {
+    const double lo = i == 0 ? b.xmin : i == 1 ? b.ymin : b.zmin;
+    const double hi = i == 0 ? b.xmax : i == 1 ? b.ymax : b.zmax;
+    if (!std::isfinite(b.xmin) || !std::isfinite(b.ymin) || !std::isfinite(b.zmin) || !std::isfinite(hi)) return false;
+    return v <= lo || v >= hi;
 }
 
 // The corners of face i of the box, ordered so that the normal points out.
@@ -76,9 +90,7 @@ CutBox::Face& CutBox::Face::operator=(const Face& other) {
 CutBox::Face::~Face() = default;
 
 void CutBox::Face::setCorners(const CGVector& c0, const CGVector& c1, const CGVector& c2, const CGVector& c3) {
-    points.assign({c0, c1, c2, c3});
-    polygonNormal(normal, points.data(), 4);
-    area = planarPolygonArea(normal, points.data(), 4);
+    setQuad(c0, c1, c2, c3);
 }
 
 void CutBox::Face::getCorners(CGVector& c0, CGVector& c1, CGVector& c2, CGVector& c3) const {
@@ -120,8 +132,9 @@ CutBox::CutBox(const QARBox<double>& box) : QARDoubleBox(box) { buildFaces(); }
 
 CutBox::CutBox() = default;
 
+// The faces' corners follow the bounds when they are first read (every
+// reader builds them first); only their states are taken here.
 CutBox::CutBox(const CutBox& other) : QARDoubleBox(other), flags_(other.flags_), kind_(other.kind_) {
-    buildFaces();
     for (int i = 0; i < 6; ++i) faces_[static_cast<std::size_t>(i)].setState(other.faceState(i));
 }
 
@@ -132,7 +145,6 @@ CutBox::CutBox(const CutBox& source, double x0, double x1, double y0, double y1,
       flags_(source.flags_),
       kind_(kind),
       id_(source.id_) {
-    buildFaces();
     for (int i = 0; i < 6; ++i) faces_[static_cast<std::size_t>(i)].setState(source.faceState(i));
 }
 
@@ -141,6 +153,10 @@ CutBox::~CutBox() = default;
 // ---- faces of the box ----
 
 void CutBox::buildFaces() {
+    const double bounds[6] = {xmin, xmax, ymin, ymax, zmin, zmax};
+    // Compared bit for bit, so that a NaN bound or a changed sign of zero
+    // builds them again.
+    if (facesBuilt_ && std::memcmp(bounds, builtBounds_, sizeof bounds) == 0) return;
     for (int i = 0; i < 6; ++i) {
         Face& f = faces_[static_cast<std::size_t>(i)];
         CGVector c[4];
@@ -148,12 +164,16 @@ void CutBox::buildFaces() {
         f.setCorners(c[0], c[1], c[2], c[3]);
         f.setAxisCode(axisOfFace(i));
     }
+    std::memcpy(builtBounds_, bounds, sizeof bounds);
+    facesBuilt_ = true;
 }
 
 CutBox::Face& CutBox::face(int index) {
     buildFaces();
     Face& f = faces_[static_cast<std::size_t>(std::clamp(index, 0, 5))];
     f.refreshNormal();
+    // The caller may change the face: the next request builds them again.
+    facesBuilt_ = false;
     return f;
 }
 
@@ -172,13 +192,19 @@ void CutBox::closeAllFaces() {
 }
 
 void CutBox::facePlanes(const QARBox<double>& box, std::vector<CGPlane>& out) {
-    CutBox cut(box);
-    out.clear();
-    out.reserve(6);
+    // The planes of a list already six long are set in place: the
+    // decomposition asks for them box after box into the same list.
+    if (out.size() != 6) {
+        out.clear();
+        out.resize(6);
+    }
+    const QARDoubleBox bounds(box);
     for (int i = 0; i < 6; ++i) {
-        Face& f = cut.face(i);
-        out.push_back(f);
-        out.back().setAxisCode(f.getAxisCode());
+        CGVector c[4];
+        faceCorners(bounds, i, c);
+        CGPlane& plane = out[static_cast<std::size_t>(i)];
+        plane.setQuad(c[0], c[1], c[2], c[3]);
+        plane.setAxisCode(axisOfFace(i));
     }
 }
 
@@ -192,7 +218,6 @@ bool CutBox::moveFace(int index, double coordinate) {
     if (nearlyEqual(coordinate, b[index])) return false;
     b[index] = coordinate;
     setBoundsFrom(b[0], b[3], b[1], b[4], b[2], b[5]);
-    buildFaces();
     return true;
 }
 
@@ -216,6 +241,8 @@ CutBox* CutBox::cutByPlane(const CGPlane& plane, std::uint32_t state) {
     const std::uint32_t axis = plane.getAxisCode();
     if (axis < 1 || axis > 3) return nullptr;
     const int i = static_cast<int>(axis) - 1;
+    double across = 0.0;
+    if (plane.acrossAxisAt(i, across) && missesAlong(*this, i, across)) return nullptr;
     const CGVector o(xmin, ymin, zmin);
     const CGVector ends[3] = {{xmax, ymin, zmin}, {xmin, ymax, zmin}, {xmin, ymin, zmax}};
     CGVector at;
@@ -255,8 +282,6 @@ CutBox* CutBox::cutByPlane(const CGPlane& plane, std::uint32_t state) {
     piece->ymax = phi[1];
     piece->zmin = plo[2];
     piece->zmax = phi[2];
-    buildFaces();
-    piece->buildFaces();
     ensureId();
     piece->ensureId();
     relinkAfterCut(this, piece);
@@ -447,8 +472,136 @@ CompositeCutBox::CompositeCutBox() = default;
 CompositeCutBox::~CompositeCutBox() { pieces_.clear(); }
 
 CutBox* CompositeCutBox::cutByPlane(const CGPlane& plane, std::uint32_t state) {
+    // A plane across an axis that misses the box, or every piece, cuts
+    // nothing: most planes that the decomposition carries through a tree
+    // are of that kind.
+    const std::uint32_t axis = plane.getAxisCode();
+    double across = 0.0;
+    if (axis >= 1 && axis <= 3 && plane.acrossAxisAt(static_cast<int>(axis) - 1, across)) {
+        const int i = static_cast<int>(axis) - 1;
+        if (missesAlong(*this, i, across)) return nullptr;
+        if (!pieces_.empty() && !somePieceSpans(i, across)) return nullptr;
+    }
     if (!isCutBy(plane)) return nullptr;
     return cutPieces(plane, state) ? this : nullptr;
+}
+
+bool CompositeCutBox::mayBeCutByFacesOf(const QARBox<double>& box) const {
+    const double bounds[6] = {box.xmin, box.ymin, box.zmin, box.xmax, box.ymax, box.zmax};
+    for (double v : bounds)
+        if (!std::isfinite(v)) return true;
+    for (int face = 0; face < 6; ++face) {
+        const int i = face % 3;
+        const double v = bounds[face];
+        if (missesAlong(*this, i, v)) continue;
+        if (pieces_.empty() || somePieceSpans(i, v)) return true;
+    }
+    return false;
+}
+
+const CompositeCutBox::Spans* CompositeCutBox::spans() const {
+    if (!spans_ && !spansUnusable_) {
+        auto spans = std::make_unique<Spans>();
+        for (const auto& p : pieces_) {
+            const double b[6] = {p->xmin, p->ymin, p->zmin, p->xmax, p->ymax, p->zmax};
+            if (!std::all_of(b, b + 6, [](double x) { return std::isfinite(x); })) {
+                spansUnusable_ = true;
+                return nullptr;
+            }
+            for (int k = 0; k < 3; ++k)
+                if (b[k] < b[k + 3]) spans->open[k].emplace_back(b[k], b[k + 3]);
+        }
+        for (auto& list : spans->open) {
+            std::sort(list.begin(), list.end());
+            // Open intervals that only meet at an end leave that end
+            // outside both: they stay apart.
+            std::size_t n = 0;
+            for (const auto& span : list) {
+                if (n > 0 && span.first < list[n - 1].second)
+                    list[n - 1].second = std::max(list[n - 1].second, span.second);
+                else
+                    list[n++] = span;
+            }
+            list.resize(n);
+        }
+        spans_ = std::move(spans);
+    }
+    return spans_.get();
+}
+
+const CompositeCutBox::Spans* CompositeCutBox::spansWithBounds() const {
+    const Spans* s = spans();
+    if (!s || spans_->boundsMade) return s;
+    for (int k = 0; k < 3; ++k) {
+        auto& bounds = spans_->bounds[k];
+        for (const auto& p : pieces_) {
+            bounds.push_back(k == 0 ? p->xmin : k == 1 ? p->ymin : p->zmin);
+            bounds.push_back(k == 0 ? p->xmax : k == 1 ? p->ymax : p->zmax);
+        }
+        std::sort(bounds.begin(), bounds.end());
+        bounds.erase(std::unique(bounds.begin(), bounds.end()), bounds.end());
+    }
+    spans_->boundsMade = true;
+    for (int k = 0; k < 3 && !spans_->selfCrossing; ++k)
+        for (double v : spans_->bounds[k])
+            if (somePieceSpans(k, v)) {
+                spans_->selfCrossing = true;
+                break;
+            }
+    return s;
+}
+
+bool CompositeCutBox::somePieceSpans(int i, double v) const {
+    const Spans* s = spans_ || ++queriesSinceChange_ > 2 ? spans() : nullptr;
+    if (!s) {
+        for (const auto& p : pieces_)
+            if (!missesAlong(*p, i, v)) return true;
+        return false;
+    }
+    // The last interval starting below v holds v when it ends above it.
+    const auto& list = s->open[i];
+    auto it = std::lower_bound(list.begin(), list.end(), v,
+                               [](const std::pair<double, double>& span, double x) { return span.first < x; });
+    return it != list.begin() && v < std::prev(it)->second;
+}
+
+bool CompositeCutBox::slicingMayCut(const CompositeCutBox& cutter) const {
+    const double own[6] = {xmin, ymin, zmin, xmax, ymax, zmax};
+    if (!std::all_of(own, own + 6, [](double x) { return std::isfinite(x); })) return true;
+    const Spans* mine = nullptr;
+    if (!pieces_.empty()) {
+        mine = spansWithBounds();
+        // A plane at a bound of one piece may cut another.
+        if (!mine || mine->selfCrossing) return true;
+    }
+    const Spans* theirs = nullptr;
+    if (cutter.hasSeveralPieces()) {
+        theirs = cutter.spansWithBounds();
+        if (!theirs) return true;
+    }
+    for (int i = 0; i < 3; ++i) {
+        const double lo = own[i], hi = own[i + 3];
+        const double cutterBox[2] = {i == 0 ? cutter.xmin : i == 1 ? cutter.ymin : cutter.zmin,
+                                     i == 0 ? cutter.xmax : i == 1 ? cutter.ymax : cutter.zmax};
+        const double* first = theirs ? theirs->bounds[i].data() : cutterBox;
+        const double* last = theirs ? first + theirs->bounds[i].size() : cutterBox + 2;
+        if (!theirs && (!std::isfinite(cutterBox[0]) || !std::isfinite(cutterBox[1]))) return true;
+        // Only bounds strictly inside this box may cut it; the pieces'
+        // open spans are walked along with them, both in order.
+        const double* c = std::upper_bound(first, last, lo);
+        if (!mine) {
+            if (c != last && *c < hi) return true;
+            continue;
+        }
+        const auto& list = mine->open[i];
+        std::size_t k = 0;
+        for (; c != last && *c < hi; ++c) {
+            while (k < list.size() && list[k].second <= *c) ++k;
+            if (k == list.size()) break;
+            if (list[k].first < *c) return true;
+        }
+    }
+    return false;
 }
 
 bool CompositeCutBox::cutPieces(const CGPlane& plane, std::uint32_t state) {
@@ -461,6 +614,7 @@ bool CompositeCutBox::cutPieces(const CGPlane& plane, std::uint32_t state) {
         copy->setFlags(idle);
         pieces_.push_back(std::move(piece));
         pieces_.push_back(std::move(copy));
+        piecesChanged();
         return true;
     }
     bool any = false;
@@ -475,6 +629,7 @@ bool CompositeCutBox::cutPieces(const CGPlane& plane, std::uint32_t state) {
         result.push_back(std::move(p));
     }
     pieces_.swap(result);
+    if (any) piecesChanged();
     return any;
 }
 
@@ -515,6 +670,7 @@ void CompositeCutBox::updateState() {
 
 void CompositeCutBox::clearPieces() {
     pieces_.clear();
+    piecesChanged();
     state_ = uncut;
 }
 
@@ -544,6 +700,7 @@ bool CompositeCutBox::mergePieces() {
                 queue.push_back(n);
             }
     }
+    piecesChanged();
     pieces_.erase(std::remove_if(pieces_.begin(), pieces_.end(),
                                  [](const std::unique_ptr<CutBox>& p) { return p->hasFlags(absorbed); }),
                   pieces_.end());

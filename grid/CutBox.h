@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/CGPlane.h"
@@ -96,6 +97,7 @@ public:
     // Exactly six planes, copies of the faces of the box in face order,
     // with their axis codes.
     static void facePlanes(const QARBox<double>& box, std::vector<CGPlane>& out);
+    // The faces made to follow the bounds.
     void buildFaces();
     // The faces rebuilt from the bounds, that face's normal made current.
     Face& face(int index);
@@ -143,6 +145,15 @@ public:
     void ensureId();
     static std::uint32_t nextId();
     static void resetIds();
+    // False only when the boxes plainly share no volume: along some axis
+    // both intervals are finite and in order, and one ends where the other
+    // starts or before. The common part of such boxes is missing or flat.
+    // Inline: the decomposition asks it for every pair of pieces.
+    static bool mayShareVolume(const QARBox<double>& a, const QARBox<double>& b) {
+        return mayShareAlong(a.xmin, a.xmax, b.xmin, b.xmax) && mayShareAlong(a.ymin, a.ymax, b.ymin, b.ymax) &&
+               mayShareAlong(a.zmin, a.zmax, b.zmin, b.zmax);
+    }
+
     // Equal to the other box or containing it within tolerance.
     bool containsOrEquals(const QARBox<double>& other) const;
 
@@ -154,6 +165,18 @@ private:
     std::uint32_t flags_ = idle;
     std::uint32_t kind_ = freeKind;
     std::uint32_t id_ = noId;
+    // The bounds the faces were last built from: the faces follow the
+    // bounds alone, and most requests to build them find the bounds as they
+    // were. Cleared when a face is handed out for change.
+    double builtBounds_[6] = {0, 0, 0, 0, 0, 0};
+    bool facesBuilt_ = false;
+
+    static bool mayShareAlong(double al, double ah, double bl, double bh) {
+        // x - x is 0 only for a finite x.
+        if (al - al != 0 || ah - ah != 0 || bl - bl != 0 || bh - bh != 0) return true;
+        if (!(al <= ah) || !(bl <= bh)) return true;
+        return !(ah <= bl || bh <= al);
+    }
 
     void setBoundsFrom(double x0, double x1, double y0, double y1, double z0, double z1);
     int pairCoincidentFaces(const CutBox& other, int axis, int& ownFace, int& otherFace);
@@ -187,6 +210,15 @@ public:
     bool hasSeveralPieces() const { return pieces_.size() > 1; }
     std::uint32_t state() const { return state_; }
     bool isState(std::uint32_t state) const { return state_ == state; }
+    // False when none of the six face planes of the box can cut this box
+    // or a piece (cutAll with them would then change nothing); true when
+    // some may.
+    bool mayBeCutByFacesOf(const QARBox<double>& box) const;
+    // False when no plane across an axis at a bound of the cutter's pieces
+    // (of its box when it has fewer than two) or of this box's pieces can
+    // cut this box or a piece: slicing this box along the common parts of
+    // the two, whose faces lie on such bounds, would then change nothing.
+    bool slicingMayCut(const CompositeCutBox& cutter) const;
     // Gives the kind to every piece that equals the box or lies in it.
     bool markPiecesInside(const QARBox<double>& box, std::uint32_t kind);
     bool allPiecesInsideHaveKind(const QARBox<double>& box, std::uint32_t kind) const;
@@ -202,6 +234,34 @@ public:
 private:
     std::vector<std::unique_ptr<CutBox>> pieces_;
     std::uint32_t state_ = uncut;
+
+    // Along each axis, the open intervals that the pieces span, merged and
+    // in order, so that whether a plane across the axis passes through the
+    // inside of some piece is found without a walk over all of them. Made
+    // when first asked for after the pieces changed; pieces with a bound
+    // that is no finite number leave it unmade and are walked.
+    struct Spans {
+        std::vector<std::pair<double, double>> open[3];
+        // Made on first need: the pieces' bounds along each axis, sorted,
+        // each once, and whether a bound of some piece lies inside another.
+        bool boundsMade = false;
+        std::vector<double> bounds[3];
+        bool selfCrossing = false;
+    };
+    const Spans* spans() const;
+    const Spans* spansWithBounds() const;
+    mutable std::unique_ptr<Spans> spans_;
+    mutable bool spansUnusable_ = false;
+    // Queries since the pieces changed: a cut that follows a cut finds the
+    // pieces walked faster than sorted.
+    mutable int queriesSinceChange_ = 0;
+    void piecesChanged() {
+        spans_.reset();
+        spansUnusable_ = false;
+        queriesSinceChange_ = 0;
+    }
+    // Whether the plane across axis index i at v may cut some piece.
+    bool somePieceSpans(int i, double v) const;
 };
 
 namespace qarcore {

@@ -22,6 +22,10 @@ namespace {
 // next.
 std::uint32_t intersectionCounter = 0;
 
+// Numbers the decomposers, so that a box a space worked out for one is not
+// taken for another's.
+std::uint64_t decomposerRuns = 0;
+
 constexpr const char* overlapGroup = "overlap_calc";
 
 ProjectDebugger& debugger() { return ProjectDebugger::instance(); }
@@ -31,7 +35,7 @@ ProjectDebugger& debugger() { return ProjectDebugger::instance(); }
 std::vector<GridSpaceOverlappable*> overlappableSubspaces(const GridSpace* g) {
     std::vector<GridSpaceOverlappable*> out;
     for (std::size_t i = 0; i < g->subspaceCount(); ++i)
-        if (auto* s = dynamic_cast<GridSpaceOverlappable*>(g->subspaceAt(static_cast<int>(i)))) out.push_back(s);
+        if (auto* s = overlappableOf(g->subspaceAt(static_cast<int>(i)))) out.push_back(s);
     return out;
 }
 
@@ -59,8 +63,14 @@ void clearObjectLinks(GridSpaceOverlappable* g) {
 
 }  // namespace
 
+namespace qarcore {
+namespace testing {
+void setIntersectionCount(std::uint32_t value) { intersectionCounter = value; }
+}  // namespace testing
+}  // namespace qarcore
+
 GridDecomposer::GridDecomposer(GridSpaceOverlappable* gridSpace, Project* project)
-    : gridSpace(gridSpace), project(project) {}
+    : gridSpace(gridSpace), project(project), run(++decomposerRuns) {}
 
 GridDecomposer::~GridDecomposer() = default;
 
@@ -97,6 +107,9 @@ void GridDecomposer::decompose() {
     SpaceList nonDecomposables;
     try {
         collectNonDecomposables(nonDecomposables);
+        listed.insert(working.begin(), working.end());
+        listed.insert(nonDecomposables.begin(), nonDecomposables.end());
+        listedComplete = true;
         // The list grows while the pairs are worked: an appended or moved
         // entry keeps its node, and the end is read again at every step.
         for (auto a = working.begin(); a != working.end(); ++a)
@@ -104,7 +117,9 @@ void GridDecomposer::decompose() {
 
         debugger().addGroup("NON_DECOMPOSE_REPROCESS", overlapGroup, 1);
         reprocessNonDecomposables(working, nonDecomposables);
+        listedComplete = false;
     } catch (...) {
+        listedComplete = false;
         // The tree keeps the collected grid spaces, but their objects must
         // not point at them: the grid is given up, and the tree may be
         // destroyed without the objects being told.
@@ -127,6 +142,7 @@ void GridDecomposer::collectNonDecomposables(SpaceList& out) {
     for (auto it = out.begin(); it != out.end();) {
         GridSpaceOverlappable* g = *it;
         g->setCutAllowed(true);
+        flatValid = false;
         if (gridSpace->insertOverlappable(g, false)) {
             ++it;
             continue;
@@ -142,24 +158,40 @@ void GridDecomposer::collectNonDecomposables(SpaceList& out) {
 
 void GridDecomposer::processPair(GridSpaceOverlappable* a, GridSpaceOverlappable* b, SpaceList& working) {
     if (!a || !b || a == b || a->isDissolved() || b->isDissolved()) return;
-    const int r = GridSpace::classifyOverlap(a, b);
     // Spaces that may nest are decomposed only where they overlap partly;
-    // nested, apart and touching ones are left to the nesting.
-    if (a->mayBeCutByCreator() && b->mayBeCutByCreator() && r != gridoverlap::partial) return;
+    // nested, apart and touching ones are left to the nesting. Most pairs
+    // of a large model lie far apart along x.
+    const bool bothNest = a->mayBeCutByCreator() && b->mayBeCutByCreator();
+    if (bothNest && clearlyApartAlongX(a->getSingleBox(), b->getSingleBox())) return;
+    const int r = GridSpace::classifyOverlap(a, b);
+    if (bothNest && r != gridoverlap::partial) return;
     const bool aKeeps = CutOrder()(a, b);
     GridSpaceOverlappable* first = aKeeps ? a : b;
     GridSpaceOverlappable* second = aKeeps ? b : a;
     if (!calculateOverlap(first, second, working, false)) return;
-    propagateSlicing(second, gridSpace, working);
-    std::uint32_t count = static_cast<std::uint32_t>(gridSpace->pieces().size());
-    for (GridSpaceOverlappable* s : overlappableSubspaces(gridSpace)) count += countPieces(s);
-    if (count > limit()) reject(count);
+    // The slicing changes pieces, not the tree, and each space's pieces
+    // only while it is visited: the walk counts the pieces as it leaves
+    // each subtree, which is what a count after it would find, and the
+    // first subtree above the limit is the one such a count rejects.
+    float cutBox[6];
+    std::copy_n(second->globalBoundsFor(run), 6, cutBox);
+    SlicingWalk walk;
+    walk.cutBox = cutBox;
+    walk.wantSliced = false;
+    walk.limit = limit();
+    propagateSlicingOverTree(second, working, walk);
+    if (walk.above) reject(walk.firstAbove);
 }
 
 bool GridDecomposer::calculateOverlap(GridSpaceOverlappable* first, GridSpaceOverlappable* second,
                                       SpaceList& working, bool slicing) {
     if (!first || !second || first == second) return false;
     std::vector<GridSpaceOverlappable::IntersectionBox> boxes;
+    // Slicing that can cut nothing leaves everything as it is: only
+    // whether the two overlap is told. The planes of the common parts lie
+    // on bounds of the pieces of the two, so that is seen from those.
+    if (slicing && !ProjectDebugger::isActive(0) && !ProjectDebugger::isActive(1) && !second->slicingMayCut(*first))
+        return first->hasIntersectionBox(second);
     const int flags = first->intersectionBoxes(second, boxes);
     if (flags <= 2) return false;
     // Sliced faces are fixed: the pieces they part never grow back together.
@@ -178,8 +210,13 @@ bool GridDecomposer::calculateOverlap(GridSpaceOverlappable* first, GridSpaceOve
     for (const GridSpaceOverlappable::IntersectionBox& ib : boxes) {
         const QARDoubleBox& box = ib.box;
         dbg.addCuboidUnder(box, groupPath.c_str(), boxName.c_str(), 1);
-        CutBox::facePlanes(box, planes);
-        const bool cut = second->cutAll(planes, faceState);
+        // Most boxes that slicing carries through a tree cut nothing; their
+        // planes are not made.
+        bool cut = false;
+        if (second->mayBeCutByFacesOf(box)) {
+            CutBox::facePlanes(box, planes);
+            cut = second->cutAll(planes, faceState);
+        }
         anyCut = anyCut || cut;
         if (slicing) continue;
         if (!second->markPiecesInside(box, CutBox::insideKind)) {
@@ -194,6 +231,7 @@ bool GridDecomposer::calculateOverlap(GridSpaceOverlappable* first, GridSpaceOve
         inter->setName(name.c_str());
         ++intersectionCounter;
         made.reserve(made.size() + 1);
+        flatValid = false;
         if (first->insertOverlappable(inter.get(), false)) made.push_back(inter.release());
     }
 
@@ -210,6 +248,7 @@ bool GridDecomposer::calculateOverlap(GridSpaceOverlappable* first, GridSpaceOve
             inter->addSource(second);
             second->addIntersection(inter);
             working.push_back(inter);
+            listed.insert(inter);
         }
         PRJComposite* interGroup = dbg.addGroup("intersect_grids", groupPath.c_str(), 1);
         for (GridSpaceIntersection* inter : made) dbg.addCuboid(ownBox(inter), interGroup, inter->getName(), 1);
@@ -219,33 +258,142 @@ bool GridDecomposer::calculateOverlap(GridSpaceOverlappable* first, GridSpaceOve
 
 bool GridDecomposer::propagateSlicing(GridSpaceOverlappable* cut, GridSpaceOverlappable* x, SpaceList& working) {
     if (!cut || !x) return false;
-    bool sliced = false;
-    const int r = classifyBoxOverlap(cut->getGlobalBox(), x->getGlobalBox(), nullptr, true);
+    float cutBox[6];
+    std::copy_n(cut->globalBoundsFor(run), 6, cutBox);
+    SlicingWalk walk;
+    walk.cutBox = cutBox;
+    walk.limit = limit();
+    propagateSlicing(cut, x, working, walk);
+    return walk.sliced;
+}
+
+int GridDecomposer::slicingRelation(GridSpaceOverlappable* cut, const float cutBox[6], GridSpaceOverlappable* x) {
+    // A space that shares no volume with the cut one takes no cut and is
+    // not moved, whatever the relation of their boxes: the relation is
+    // sought only for the others.
+    return CutBox::mayShareVolume(ownBox(cut), ownBox(x))
+               ? classifyBoundsOverlap(cutBox, x->globalBoundsFor(run), nullptr, true)
+               : gridoverlap::boxContains;
+}
+
+namespace {
+// Beyond this many spaces the relations are worked out at each visit
+// rather than kept for every pair.
+constexpr std::uint32_t rememberedRelationsUpTo = 4096;
+constexpr signed char unknownRelation = -1;
+}  // namespace
+
+std::vector<signed char>* GridDecomposer::relationsOf(GridSpaceOverlappable* cut) {
+    const std::uint32_t cutId = idOf(cut);
+    if (cutId >= rememberedRelationsUpTo || ids.size() > rememberedRelationsUpTo) return nullptr;
+    if (relations.size() <= cutId) relations.resize(cutId + 1);
+    std::vector<signed char>& row = relations[cutId];
+    if (row.size() < ids.size()) row.resize(ids.size(), unknownRelation);
+    return &row;
+}
+
+std::uint32_t GridDecomposer::idOf(const GridSpaceOverlappable* g) {
+    return ids.emplace(g, static_cast<std::uint32_t>(ids.size())).first->second;
+}
+
+void GridDecomposer::sliceOne(GridSpaceOverlappable* cut, GridSpaceOverlappable* x, int r, SpaceList& working,
+                              SlicingWalk& walk) {
     // x inside the cut space, or overlapping it partly, is left alone.
-    if (r != gridoverlap::boxContains && r != gridoverlap::partial) {
-        if (x->mayBeCut()) {
-            sliced = calculateOverlap(cut, x, working, true);
-        } else {
-            std::vector<GridSpaceOverlappable::IntersectionBox> boxes;
-            if (cut->intersectionBoxes(x, boxes) > 2) {
-                auto it = std::find(working.begin(), working.end(), x);
-                if (it != working.end()) working.splice(working.end(), working, it);
-            }
+    if (r == gridoverlap::boxContains || r == gridoverlap::partial) return;
+    if (x->mayBeCut()) {
+        // Nothing cuts itself; slicing that cannot cut x changes nothing,
+        // and whether the two overlap is then sought only when the caller
+        // asks.
+        if (x == cut) return;
+        if (walk.wantSliced || ProjectDebugger::isActive(0) || ProjectDebugger::isActive(1) ||
+            x->slicingMayCut(*cut)) {
+            if (calculateOverlap(cut, x, working, true)) walk.sliced = true;
         }
+        return;
     }
-    for (GridSpaceOverlappable* s : overlappableSubspaces(x))
-        if (propagateSlicing(cut, s, working)) sliced = true;
-    return sliced;
+    // Only a space of the working list can be moved; the common parts are
+    // sought for those alone.
+    if (listedComplete && listed.count(x) == 0) return;
+    auto it = std::find(working.begin(), working.end(), x);
+    std::vector<GridSpaceOverlappable::IntersectionBox> boxes;
+    if (it != working.end() && cut->intersectionBoxes(x, boxes) > 2) working.splice(working.end(), working, it);
+}
+
+std::uint32_t GridDecomposer::propagateSlicing(GridSpaceOverlappable* cut, GridSpaceOverlappable* x,
+                                               SpaceList& working, SlicingWalk& walk) {
+    sliceOne(cut, x, slicingRelation(cut, walk.cutBox, x), working, walk);
+    std::uint32_t n = static_cast<std::uint32_t>(x->pieces().size());
+    // Slicing changes pieces, not the tree: the subspaces are walked as
+    // they stand.
+    for (GridSpace* entry : x->subspaceEntries())
+        if (GridSpaceOverlappable* s = overlappableOf(entry)) n += propagateSlicing(cut, s, working, walk);
+    if (n > walk.limit && !walk.above) {
+        walk.above = true;
+        walk.firstAbove = n;
+    }
+    return n;
+}
+
+void GridDecomposer::flattenFrom(GridSpaceOverlappable* g, std::int32_t parent) {
+    const auto at = static_cast<std::int32_t>(flat.size());
+    flat.push_back({g, idOf(g), parent});
+    for (GridSpace* entry : g->subspaceEntries())
+        if (GridSpaceOverlappable* s = overlappableOf(entry)) flattenFrom(s, at);
+    postOrder.push_back(static_cast<std::uint32_t>(at));
+}
+
+void GridDecomposer::flattenTree() {
+    flat.clear();
+    postOrder.clear();
+    flattenFrom(gridSpace, -1);
+    flatValid = true;
+}
+
+void GridDecomposer::propagateSlicingOverTree(GridSpaceOverlappable* cut, SpaceList& working, SlicingWalk& walk) {
+    // The slicing changes pieces, not the tree, so the walk in pre-order
+    // over the flat form visits what the walk over the subspaces visits.
+    if (!flatValid) flattenTree();
+    std::vector<signed char>* known = relationsOf(cut);
+    for (const FlatSpace& f : flat) {
+        int r;
+        if (known) {
+            signed char& k = (*known)[f.id];
+            if (k == unknownRelation) k = static_cast<signed char>(slicingRelation(cut, walk.cutBox, f.space));
+            r = k;
+        } else {
+            r = slicingRelation(cut, walk.cutBox, f.space);
+        }
+        sliceOne(cut, f.space, r, working, walk);
+    }
+    // Each space's pieces change only while it is visited, so they are
+    // counted once the walk is done; no subtree holds more than the whole
+    // tree, and only when that is above the limit is the first subtree
+    // above it, in post-order, sought.
+    std::vector<std::uint32_t> counts(flat.size());
+    for (std::size_t i = flat.size(); i-- > 0;) {
+        counts[i] += static_cast<std::uint32_t>(flat[i].space->pieces().size());
+        if (flat[i].parent >= 0) counts[static_cast<std::size_t>(flat[i].parent)] += counts[i];
+    }
+    if (counts.empty() || counts[0] <= walk.limit) return;
+    for (std::uint32_t i : postOrder)
+        if (counts[i] > walk.limit) {
+            walk.above = true;
+            walk.firstAbove = counts[i];
+            return;
+        }
 }
 
 std::uint32_t GridDecomposer::countPieces(GridSpaceOverlappable* g) {
     std::uint32_t n = static_cast<std::uint32_t>(g->pieces().size());
-    for (GridSpaceOverlappable* s : overlappableSubspaces(g)) n += countPieces(s);
+    for (GridSpace* entry : g->subspaceEntries())
+        if (GridSpaceOverlappable* s = overlappableOf(entry)) n += countPieces(s);
     if (n > limit()) reject(n);
     return n;
 }
 
 void GridDecomposer::reprocessNonDecomposables(SpaceList& working, SpaceList& nonDecomposables) {
+    // Releasing spaces changes the tree the walks see.
+    flatValid = false;
     for (GridSpaceOverlappable*& g : nonDecomposables) {
         if (g->hasSeveralPieces()) {
             // Decomposed again from a fresh box, now as a space that keeps it.
@@ -302,6 +450,7 @@ void GridDecomposer::lastResort(GridSpaceOverlappable* g, bool mark) {
     for (GridSpaceOverlappable* s : overlappableSubspaces(g)) collectLocalizedSpaces(s, spaces);
     for (auto x = spaces.begin(); x != spaces.end(); ++x)
         for (auto y = std::next(x); y != spaces.end(); ++y) {
+            if (clearlyApartAlongX((*x)->getSingleBox(), (*y)->getSingleBox())) continue;
             if (GridSpace::classifyOverlap(*x, *y) != gridoverlap::partial) continue;
             const bool xKeeps = CutOrder()(*x, *y);
             GridSpaceOverlappable* first = xKeeps ? *x : *y;

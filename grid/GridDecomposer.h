@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <exception>
 #include <list>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 class GridSpaceOverlappable;
 class Project;
@@ -103,11 +106,78 @@ public:
 
 private:
     std::uint32_t limit() const;
+    // What one walk of the slicing learns on the way: whether anything was
+    // sliced (sought only when asked for), and the pieces of the subtrees,
+    // counted in post-order as countPieces counts them, with the first
+    // count above the limit.
+    struct SlicingWalk {
+        const float* cutBox = nullptr;
+        bool wantSliced = true;
+        bool sliced = false;
+        std::uint32_t limit = 0;
+        std::uint32_t firstAbove = 0;
+        bool above = false;
+    };
+    // The walk of propagateSlicing over x's subtree; returns the pieces of
+    // the subtree once its cuts are made.
+    std::uint32_t propagateSlicing(GridSpaceOverlappable* cut, GridSpaceOverlappable* x, SpaceList& working,
+                                   SlicingWalk& walk);
+    // The same walk over the whole tree, from its flat form.
+    void propagateSlicingOverTree(GridSpaceOverlappable* cut, SpaceList& working, SlicingWalk& walk);
+    // What the slicing does to x, given the relation of the cut space to it.
+    void sliceOne(GridSpaceOverlappable* cut, GridSpaceOverlappable* x, int relation, SpaceList& working,
+                  SlicingWalk& walk);
+    // The relation by which the slicing treats x: that of the global boxes
+    // where the own boxes may share volume, else "contains".
+    int slicingRelation(GridSpaceOverlappable* cut, const float cutBox[6], GridSpaceOverlappable* x);
+    // The relations of the cut space to the others, by their numbers,
+    // remembered because the boxes do not change while the decomposition
+    // runs; null when the spaces are too many to keep every pair.
+    std::vector<signed char>* relationsOf(GridSpaceOverlappable* cut);
+    std::uint32_t idOf(const GridSpaceOverlappable* g);
+    // The tree in pre-order, made again after the decomposition changed it.
+    void flattenTree();
+    void flattenFrom(GridSpaceOverlappable* g, std::int32_t parent);
     [[noreturn]] void reject(std::uint32_t count);
 
     GridSpaceOverlappable* gridSpace;
     Project* project;
     V11GridRejected rejection;
+    // Every cut walks the tree and relates the cut space to each space in
+    // it by their global boxes; the boxes do not change while the
+    // decomposition runs, so each space works its box out once for this
+    // decomposer's number.
+    std::uint64_t run;
+
+    // The tree as the walks of the slicing see it: every overlappable space
+    // in pre-order with its parent's place, valid until the decomposition
+    // inserts or releases a space.
+    struct FlatSpace {
+        GridSpaceOverlappable* space;
+        std::uint32_t id;
+        std::int32_t parent;
+    };
+    std::vector<FlatSpace> flat;
+    std::vector<std::uint32_t> postOrder;
+    bool flatValid = false;
+    // Dense numbers of the spaces for this decomposition, and the relations
+    // by cut space and space; remembered only while the square of the count
+    // stays small.
+    std::unordered_map<const GridSpaceOverlappable*, std::uint32_t> ids;
+    std::vector<std::vector<signed char>> relations;
+    // While decompose runs, every space that any of its lists ever held:
+    // a space outside it is in none of them, and the slicing need not
+    // search a list for it.
+    std::unordered_set<const GridSpaceOverlappable*> listed;
+    bool listedComplete = false;
 };
+
+namespace qarcore {
+namespace testing {
+// Sets the count that names the next intersection grid space, so that a
+// test sees the same names whatever ran before it in the process.
+void setIntersectionCount(std::uint32_t value);
+}  // namespace testing
+}  // namespace qarcore
 
 #endif

@@ -1,5 +1,7 @@
 #include "grid/GridOverlap.h"
 
+#include <cmath>
+
 #include "core/NearlyEqual.h"
 #include "core/QARBox.h"
 
@@ -20,9 +22,43 @@ void singleBounds(const QARBox<double>& box, float out[6]) {
     out[5] = static_cast<float>(min.z + size.z);
 }
 
+bool clearlyApartAlongX(const float a[6], const float b[6]) {
+    const double a0 = a[0], a1 = a[1], b0 = b[0], b1 = b[1];
+    if (!std::isfinite(a0) || !std::isfinite(a1) || !std::isfinite(b0) || !std::isfinite(b1)) return false;
+    if (!(a0 <= a1) || !(b0 <= b1)) return false;
+    // The closest ends decide: no other pair of ends is nearer in relative
+    // terms. Eight times the tolerance of nearlyEqual leaves rounding no say.
+    const auto apartBy = [](double low, double high) {
+        return high - low > 0x1p-20 * (std::fabs(low) + std::fabs(high)) + 0x1p-40;
+    };
+    return apartBy(a1, b0) || apartBy(b1, a0);
+}
+
+namespace {
+
+// Clearly more than the tolerance apart (eight times it, so that rounding
+// has no say): nearlyEqual is then false. False for bounds that are no
+// finite numbers.
+bool clearlyApart(double x, double y) { return std::fabs(x - y) > 0x1p-20 * (std::fabs(x) + std::fabs(y)) + 0x1p-40; }
+
+}  // namespace
+
 int classifyIntervalOverlap(float a0, float a1, float b0, float b1) {
     using namespace gridoverlap;
     const double A0 = a0, A1 = a1, B0 = b0, B1 = b1;
+    // When no two ends that the tolerant tests compare are near each other,
+    // those tests are all false and the plain comparisons decide, in the
+    // same order as below; this spares the divisions of nearlyEqual for
+    // most pairs of boxes.
+    if (clearlyApart(B0, A0) && clearlyApart(B1, A1) && clearlyApart(A1, B0) && clearlyApart(A0, B1)) {
+        if (B0 >= A0 && A1 >= B1) return contains;
+        if (A0 >= B0 && B1 >= A1) return inside;
+        if (B0 > A1) return below;
+        if (A0 > B1) return above;
+        if (A1 > B0 && B1 > A1) return reachesBelow;
+        if (B1 > A0 && B0 < A0) return reachesAbove;
+        return none;
+    }
     if (same(b0, a0) && same(b1, a1)) return equal;
     if ((B0 >= A0 || same(b0, a0)) && (A1 >= B1 || same(b1, a1))) return contains;
     if ((A0 >= B0 || same(a0, b0)) && (B1 >= A1 || same(b1, a1))) return inside;

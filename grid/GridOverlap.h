@@ -32,6 +32,11 @@ int mapIntervalRelation(int relation);
 int classifyBoxOverlap(const QARBox<double>& a, const QARBox<double>& b, int relations[3], bool distinguishEqual);
 // The same from single-precision bounds (xmin, xmax, ymin, ymax, zmin, zmax).
 int classifyBoundsOverlap(const float a[6], const float b[6], int relations[3], bool distinguishEqual);
+// True only when along x both intervals are finite and in order and one
+// ends below the other's start by clearly more than the tolerance: the box
+// relation of the bounds is then 1 (apart). A quick test for the many
+// pairs of a large set of boxes that lie far apart.
+bool clearlyApartAlongX(const float a[6], const float b[6]);
 // The box's bounds in single precision: minimum and minimum + size.
 void singleBounds(const QARBox<double>& box, float out[6]);
 // 1 when the boxes are in face contact across the axis index (0 x, 1 y,

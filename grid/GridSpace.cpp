@@ -86,8 +86,10 @@ void GridSpace::getGeometryRecord(PRJTransfObjRecord& record, bool inGlobal) con
     const CGTransform own = parentTransform;
     self->parentTransform =
         CGTransform::compose(CGTransform::makeAxisScaling(size), CGTransform::makeTranslation(min));
+    self->placementChanged();
     PRJTransfObj::getGeometryRecord(record, inGlobal);
     self->parentTransform = own;
+    self->placementChanged();
     // Through that frame the box itself would be scaled once more: the
     // sizes are the box's extents.
     const double extents[3] = {size.x, size.y, size.z};

@@ -34,6 +34,8 @@ class Project;
 //
 // Subspace entries may be null while a pass runs: an entry that moves out
 // is set to null rather than erased, so indices stay stable.
+class GridSpaceOverlappable;
+
 class GridSpace : public PRJTransfObj {
 public:
     // An empty grid space, not live: default box, no creating object.
@@ -198,6 +200,13 @@ public:
     // The hierarchical name of the creating object, a blank and its serial
     // (32 hexadecimal digits); empty without creating object.
     std::string creatorLabel() const;
+
+    // ---- kind of space ----
+    // The space as an overlappable space of version-11 gridding, or null:
+    // the decomposition and the placement of objects ask it of every
+    // space they pass, where a dynamic_cast would cost more than the work.
+    virtual GridSpaceOverlappable* asOverlappable() { return nullptr; }
+    virtual const GridSpaceOverlappable* asOverlappable() const { return nullptr; }
 
 protected:
     std::vector<GridSpace*> subspaces_;

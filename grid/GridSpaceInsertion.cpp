@@ -153,6 +153,9 @@ int GridSpace::insertGridSpace(GridSpace* space, bool quiet) {
             for (std::size_t j = 0; j < count; ++j) {
                 GridSpace* s = subspaces_[j];
                 if (!s || s == x || s->isDissolved()) continue;
+                // Spaces clearly apart along x are apart as boxes: nothing
+                // to pull back, and the face flags stay as they are.
+                if (clearlyApartAlongX(x->getSingleBox(), s->getSingleBox())) continue;
                 if (!counts(gridinsertion::overlapFaces(x, s, faces))) continue;
                 gridinsertion::deflate(x, s, faces);
                 if (!counts(gridinsertion::overlapFaces(s, x, faces))) {
@@ -193,6 +196,9 @@ int GridSpace::insertGridSpace(GridSpace* space, bool quiet) {
     for (std::size_t i = 0; i < subspaces_.size(); ++i) {
         GridSpace* s = subspaces_[i];
         if (!s || s == n) continue;
+        // A sibling clearly apart along x neither holds, nor lies in, nor
+        // overlaps the new space.
+        if (clearlyApartAlongX(s->getSingleBox(), n->getSingleBox())) continue;
         const int relation = classifyOverlap(s, n);
         if (relation == gridoverlap::boxContains) {
             // Once the new space holds a place here it cannot also go below

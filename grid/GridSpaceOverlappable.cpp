@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "grid/GridDecomposer.h"
@@ -29,6 +30,7 @@ const QARBox<double>& cutBoxOf(const GridSpaceOverlappable* space) {
 
 // The common part of two boxes when it holds a volume.
 bool volumeIntersection(const QARBox<double>& a, const QARBox<double>& b, QARDoubleBox& out) {
+    if (!CutBox::mayShareVolume(a, b)) return false;
     QARDoubleBox common;
     if (!a.intersection(common, b) || common.isFlat()) return false;
     out = QARDoubleBox(common.xmin, common.xmax, common.ymin, common.ymax, common.zmin, common.zmax);
@@ -40,9 +42,9 @@ bool volumeIntersection(const QARBox<double>& a, const QARBox<double>& b, QARDou
 // those below it.
 void collectAtomics(GridSpace* space, std::vector<GridSpaceAtomic*>& out) {
     for (std::size_t i = 0; i < space->subspaceCount(); ++i) {
-        auto* s = dynamic_cast<GridSpaceOverlappable*>(space->subspaceAt(static_cast<int>(i)));
+        auto* s = overlappableOf(space->subspaceAt(static_cast<int>(i)));
         if (!s || !s->isLive()) continue;
-        if (auto* a = dynamic_cast<GridSpaceAtomic*>(s)) out.push_back(a);
+        if (auto* a = atomicOf(s)) out.push_back(a);
         collectAtomics(s, out);
     }
 }
@@ -124,7 +126,7 @@ void GridSpaceOverlappable::resetCut() {
 
 bool GridSpaceOverlappable::hasNoRemovable() const {
     for (std::size_t i = 0; i < subspaceCount(); ++i) {
-        auto* s = dynamic_cast<GridSpaceOverlappable*>(subspaceAt(static_cast<int>(i)));
+        auto* s = overlappableOf(subspaceAt(static_cast<int>(i)));
         if (s && (s->isRemovable() || !s->hasNoRemovable())) return false;
     }
     return true;
@@ -141,7 +143,7 @@ bool GridSpaceOverlappable::properIntersection(const QARBox<double>& a, const QA
 
 bool GridSpaceOverlappable::adoptChildInIntersections(PRJTransfObj* object, GridSpace* owner) {
     for (GridSpace* g : intersections_)
-        if (auto* i = dynamic_cast<GridSpaceIntersection*>(g)) i->adoptChild(object, owner);
+        if (auto* i = intersectionOf(g)) i->adoptChild(object, owner);
     return true;
 }
 
@@ -174,6 +176,9 @@ int GridSpaceOverlappable::intersectionBoxes(GridSpaceOverlappable* other, std::
     const QARBox<double>& otherBox = cutBoxOf(other);
     const int relation = classifyAgainstBox(this, otherBox);
     int mask = relation == gridoverlap::boxContains ? 2 : relation == gridoverlap::boxInside ? 1 : 0;
+    // Pieces lie within their space's box: boxes that share no volume
+    // have no common parts.
+    if (!CutBox::mayShareVolume(cutBoxOf(this), otherBox)) return mask;
     const bool thisCut = hasSeveralPieces(), otherCut = other->hasSeveralPieces();
     QARDoubleBox common;
     auto add = [&](const QARBox<double>& a, const QARBox<double>& b, bool freePiece, int bit) {
@@ -182,8 +187,53 @@ int GridSpaceOverlappable::intersectionBoxes(GridSpaceOverlappable* other, std::
         mask |= bit;
     };
     if (thisCut && otherCut) {
-        for (const auto& p : pieces())
-            for (const auto& q : other->pieces()) add(*p, *q, !p->isKind(insideKind), 0x20);
+        const auto& mine = pieces();
+        const auto& theirs = other->pieces();
+        if (theirs.size() < 16) {
+            for (const auto& p : mine)
+                for (const auto& q : theirs) add(*p, *q, !p->isKind(insideKind), 0x20);
+        } else {
+            // The other's pieces ordered by their low x bound, with the
+            // highest high x bound up to each place: for each of these
+            // pieces only those that may reach into it along x are tried,
+            // in the order of the other's pieces. Pieces with x bounds
+            // that are no finite numbers, or out of order, are always
+            // tried.
+            std::vector<std::size_t> order, always, candidates;
+            std::vector<double> low, reach;
+            for (std::size_t k = 0; k < theirs.size(); ++k) {
+                const CutBox& q = *theirs[k];
+                if (std::isfinite(q.xmin) && std::isfinite(q.xmax) && q.xmin <= q.xmax)
+                    order.push_back(k);
+                else
+                    always.push_back(k);
+            }
+            std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+                return theirs[a]->xmin < theirs[b]->xmin || (theirs[a]->xmin == theirs[b]->xmin && a < b);
+            });
+            double highest = -std::numeric_limits<double>::infinity();
+            for (std::size_t k : order) {
+                low.push_back(theirs[k]->xmin);
+                highest = std::max(highest, theirs[k]->xmax);
+                reach.push_back(highest);
+            }
+            for (const auto& p : mine) {
+                candidates = always;
+                if (std::isfinite(p->xmin) && std::isfinite(p->xmax) && p->xmin <= p->xmax) {
+                    // Pieces starting at or above p's high end, or ending at
+                    // or below its low end, share no volume with it.
+                    auto end = std::lower_bound(low.begin(), low.end(), p->xmax);
+                    for (auto k = static_cast<std::size_t>(end - low.begin()); k-- > 0;) {
+                        if (!(reach[k] > p->xmin)) break;
+                        if (theirs[order[k]]->xmax > p->xmin) candidates.push_back(order[k]);
+                    }
+                } else {
+                    candidates.insert(candidates.end(), order.begin(), order.end());
+                }
+                std::sort(candidates.begin(), candidates.end());
+                for (std::size_t k : candidates) add(*p, *theirs[k], !p->isKind(insideKind), 0x20);
+            }
+        }
     } else if (thisCut) {
         for (const auto& p : pieces()) add(*p, otherBox, !p->isKind(insideKind), 0x10);
     } else if (otherCut) {
@@ -194,6 +244,32 @@ int GridSpaceOverlappable::intersectionBoxes(GridSpaceOverlappable* other, std::
         mask |= 0x4;
     }
     return mask;
+}
+
+bool GridSpaceOverlappable::hasIntersectionBox(GridSpaceOverlappable* other) const {
+    if (!other) return false;
+    const QARBox<double>& own = cutBoxOf(this);
+    const QARBox<double>& otherBox = cutBoxOf(other);
+    if (!CutBox::mayShareVolume(own, otherBox)) return false;
+    QARDoubleBox common;
+    const bool thisCut = hasSeveralPieces(), otherCut = other->hasSeveralPieces();
+    if (thisCut && otherCut) {
+        for (const auto& p : pieces())
+            for (const auto& q : other->pieces())
+                if (volumeIntersection(*p, *q, common)) return true;
+        return false;
+    }
+    if (thisCut) {
+        for (const auto& p : pieces())
+            if (volumeIntersection(*p, otherBox, common)) return true;
+        return false;
+    }
+    if (otherCut) {
+        for (const auto& q : other->pieces())
+            if (volumeIntersection(own, *q, common)) return true;
+        return false;
+    }
+    return properIntersection(own, otherBox, common) && !common.isFlat();
 }
 
 // ---- placement of child objects ----
@@ -218,19 +294,68 @@ void GridSpaceOverlappable::registerChild(PRJTransfObj* object, GridSpace* paren
     if (GridSpace* old = object->getParentGridSpace()) old->removeChild(object);
     object->setParentGridSpace(parent);
     parent->addChildObject(object, 3);
-    if (auto* p = dynamic_cast<GridSpaceOverlappable*>(parent)) p->adoptChild(object, parent);
+    if (auto* p = overlappableOf(parent)) p->adoptChild(object, parent);
+}
+
+namespace {
+
+// The placement pass that runs, 0 when none; passes are numbered so that
+// lists made in an earlier one are not taken for current.
+std::uint64_t runningPass = 0;
+std::uint64_t passCounter = 0;
+int passDepth = 0;
+
+}  // namespace
+
+const GridSpaceOverlappable::SubspaceKinds* GridSpaceOverlappable::subspaceKinds() {
+    if (runningPass == 0) return nullptr;
+    if (kinds_.pass != runningPass || kinds_.count != subspaceCount()) {
+        kinds_.pass = runningPass;
+        kinds_.count = subspaceCount();
+        kinds_.overlappable.clear();
+        kinds_.atomic.clear();
+        for (std::size_t i = 0; i < subspaceCount(); ++i)
+            if (GridSpaceOverlappable* o = overlappableOf(subspaceAt(static_cast<int>(i)))) {
+                kinds_.overlappable.push_back(o);
+                if (GridSpaceAtomic* a = o->asAtomic()) kinds_.atomic.push_back(a);
+            }
+    }
+    return &kinds_;
+}
+
+int GridSpaceOverlappable::redistributeChildren(const QARBox<double>& region) {
+    // Passes may nest; the outermost one numbers them.
+    struct Pass {
+        Pass() {
+            if (passDepth++ == 0) runningPass = ++passCounter;
+        }
+        ~Pass() {
+            if (--passDepth == 0) runningPass = 0;
+        }
+        Pass(const Pass&) = delete;
+        Pass& operator=(const Pass&) = delete;
+    } pass;
+    return GridSpace::redistributeChildren(region);
 }
 
 void GridSpaceOverlappable::adoptChild(PRJTransfObj* object, GridSpace* owner) {
     adoptChildInIntersections(object, owner);
+    if (const SubspaceKinds* kinds = subspaceKinds()) {
+        for (GridSpaceAtomic* a : kinds->atomic) a->adoptChild(object, owner);
+        return;
+    }
     for (std::size_t i = 0; i < subspaceCount(); ++i)
-        if (auto* a = dynamic_cast<GridSpaceAtomic*>(subspaceAt(static_cast<int>(i)))) a->adoptChild(object, owner);
+        if (auto* a = atomicOf(subspaceAt(static_cast<int>(i)))) a->adoptChild(object, owner);
 }
 
 void GridSpaceOverlappable::removeChild(PRJTransfObj* object) {
     GridSpace::removeChild(object);
+    if (const SubspaceKinds* kinds = subspaceKinds()) {
+        for (GridSpaceAtomic* a : kinds->atomic) a->removeChild(object);
+        return;
+    }
     for (std::size_t i = 0; i < subspaceCount(); ++i)
-        if (auto* a = dynamic_cast<GridSpaceAtomic*>(subspaceAt(static_cast<int>(i)))) a->removeChild(object);
+        if (auto* a = atomicOf(subspaceAt(static_cast<int>(i)))) a->removeChild(object);
 }
 
 namespace {
@@ -257,7 +382,7 @@ bool descendIntoHeirs(GridSpaceOverlappable* d, PRJTransfObj* object, const QARB
 
 void GridSpaceOverlappable::refineChildPlacement(PRJTransfObj* object, const QARBox<double>& box) {
     if (!object) return;
-    auto* o = dynamic_cast<GridSpaceOverlappable*>(object->getOwningGridSpace());
+    auto* o = overlappableOf(object->getOwningGridSpace());
     if (!o) return;
     GridSpace* target = object->getParentGridSpace();
     if (classifyAgainstBox(o, box) != gridoverlap::boxContains) {
@@ -286,7 +411,7 @@ bool GridSpaceOverlappable::releaseSubspace(GridSpace* space) {
             addRemovableGrid(space);
             return true;
         }
-        if (auto* o = dynamic_cast<GridSpaceOverlappable*>(s))
+        if (auto* o = overlappableOf(s))
             if (o->releaseSubspace(space)) return true;
     }
     return false;
@@ -294,7 +419,7 @@ bool GridSpaceOverlappable::releaseSubspace(GridSpace* space) {
 
 void GridSpaceOverlappable::propagateFaceRegions(GridSpace* base, GridSpace* parent) {
     for (std::size_t i = 0; i < subspaceCount(); ++i) {
-        auto* s = dynamic_cast<GridSpaceOverlappable*>(subspaceAt(static_cast<int>(i)));
+        auto* s = overlappableOf(subspaceAt(static_cast<int>(i)));
         if (s && s->isLive()) s->propagateFaceRegions(base, this);
     }
     applyFaceRegions(base, parent);
@@ -304,7 +429,7 @@ void GridSpaceOverlappable::applyFaceRegions(GridSpace* base, GridSpace*) {
     for (GridSpaceOverlappable* d : donors_) {
         if (!d) continue;
         std::vector<GridSpaceAtomic*> atomics;
-        if (auto* a = dynamic_cast<GridSpaceAtomic*>(d)) atomics.push_back(a);
+        if (auto* a = atomicOf(d)) atomics.push_back(a);
         collectAtomics(d, atomics);
         for (GridSpaceAtomic* a : atomics) {
             if (classifyOverlap(this, a) != gridoverlap::faceContact) continue;
@@ -368,8 +493,12 @@ void GridSpaceAtomic::adoptChild(PRJTransfObj* object, GridSpace* owner) {
 
 void GridSpaceOverlappable::forwardAdoptedChild(PRJTransfObj* object, GridSpace* owner) {
     adoptChildInIntersections(object, owner);
+    if (const SubspaceKinds* kinds = subspaceKinds()) {
+        for (GridSpaceOverlappable* s : kinds->overlappable) s->adoptChild(object, owner);
+        return;
+    }
     for (std::size_t i = 0; i < subspaceCount(); ++i)
-        if (auto* s = dynamic_cast<GridSpaceOverlappable*>(subspaceAt(static_cast<int>(i))))
+        if (auto* s = overlappableOf(subspaceAt(static_cast<int>(i))))
             s->adoptChild(object, owner);
 }
 

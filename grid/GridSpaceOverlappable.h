@@ -7,7 +7,11 @@
 #include <vector>
 
 #include "grid/CutBox.h"
+#include "grid/GridOverlap.h"
 #include "grid/GridSpace.h"
+
+class GridSpaceAtomic;
+class GridSpaceIntersection;
 
 // The grid spaces of version-11 gridding, in which localized grids may
 // overlap. An overlappable grid space is at the same time a composite cut
@@ -62,6 +66,28 @@ public:
     virtual void finishIntersection(GridSpace* parent, Project* project, const QARBox<double>& referenceBox,
                                     GridSpace* base);
 
+    // ---- kind of space ----
+    GridSpaceOverlappable* asOverlappable() override { return this; }
+    const GridSpaceOverlappable* asOverlappable() const override { return this; }
+    // The space as an atomic space (intersection spaces are atomic too), or
+    // as an intersection space, or null.
+    virtual GridSpaceAtomic* asAtomic() { return nullptr; }
+    virtual GridSpaceIntersection* asIntersection() { return nullptr; }
+
+    // The subspace entries as they stand (null ones among them), for walks
+    // over large trees.
+    const std::vector<GridSpace*>& subspaceEntries() const { return subspaces_; }
+    // The global box in single precision, worked out once for each run
+    // that asks with its own number (a decomposition, during which the
+    // boxes do not change).
+    const float* globalBoundsFor(std::uint64_t run) {
+        if (boundsRun_ != run) {
+            singleBounds(getGlobalBox(), globalBounds_);
+            boundsRun_ = run;
+        }
+        return globalBounds_;
+    }
+
     // ---- replaced operations of a grid space ----
     int insertGridSpace(GridSpace* space, bool quiet) override;
     int appendSubspace(GridSpace* space) override;
@@ -70,11 +96,17 @@ public:
     void generateGrid(GridSpace* parent, Project* project, const QARBox<double>& referenceBox,
                       GridSpace* base) override;
     void removeChild(PRJTransfObj* object) override;
+    // The placement of the child objects, during which each space keeps
+    // its atomic and overlappable subspaces listed.
+    int redistributeChildren(const QARBox<double>& region) override;
     void decompose(Project* project) override;
 
     // ---- decomposition links and marks ----
     bool makeAtomicPieces(std::vector<GridSpace*>& out, int pieceKind);
     int intersectionBoxes(GridSpaceOverlappable* other, std::vector<IntersectionBox>& out);
+    // Whether intersectionBoxes would find any common part (a result above
+    // 2), without making them.
+    bool hasIntersectionBox(GridSpaceOverlappable* other) const;
     void linkHeir(GridSpaceOverlappable* space);
     void linkDonor(GridSpaceOverlappable* space);
     bool hasHeir(const GridSpaceOverlappable* space) const;
@@ -125,6 +157,23 @@ protected:
     void forwardAdoptedChild(PRJTransfObj* object, GridSpace* owner);
 
 private:
+    // While the child objects are placed, every object is handed to the
+    // atomic subspaces of the spaces it passes; the subspaces do not change
+    // then, so each space lists them, in subspace order, on first use in a
+    // placement pass instead of testing every subspace for every object.
+    // Outside a pass the subspaces are walked.
+    struct SubspaceKinds {
+        std::uint64_t pass = 0;
+        std::size_t count = 0;
+        std::vector<GridSpaceOverlappable*> overlappable;
+        std::vector<GridSpaceAtomic*> atomic;
+    };
+    SubspaceKinds kinds_;
+    // The lists for the running pass; null outside a pass.
+    const SubspaceKinds* subspaceKinds();
+
+    std::uint64_t boundsRun_ = 0;
+    float globalBounds_[6] = {0, 0, 0, 0, 0, 0};
     std::vector<GridSpaceOverlappable*> heirs_;
     std::vector<GridSpaceOverlappable*> donors_;
     std::vector<GridSpace*> intersections_;
@@ -145,6 +194,7 @@ public:
     GridSpaceAtomic(const QARBox<double>& box, PRJTransfObj* creatingObject, int state);
     ~GridSpaceAtomic() override;
 
+    GridSpaceAtomic* asAtomic() override { return this; }
     void snapToGridLine(const PRJBasePoint& point, int axis, bool useSide, int highSide, bool flag) override;
     // Texts about a localized grid lost to the minimum cell size go out as
     // one fixed text that tells they came from an atomic space.
@@ -166,6 +216,7 @@ public:
     GridSpaceIntersection(const QARBox<double>& box, PRJTransfObj* creatingObject, int state);
     ~GridSpaceIntersection() override;
 
+    GridSpaceIntersection* asIntersection() override { return this; }
     void adoptChild(PRJTransfObj* object, GridSpace* owner) override;
     void finishIntersection(GridSpace* parent, Project* project, const QARBox<double>& referenceBox,
                             GridSpace* base) override;
@@ -179,6 +230,21 @@ private:
     std::vector<GridSpace*> sourceSpaces_;
     std::vector<PRJTransfObj*> pendingChildren_;
 };
+
+// The space as an overlappable, atomic or intersection space; null for
+// null and for a space of another kind.
+inline GridSpaceOverlappable* overlappableOf(GridSpace* space) { return space ? space->asOverlappable() : nullptr; }
+inline const GridSpaceOverlappable* overlappableOf(const GridSpace* space) {
+    return space ? space->asOverlappable() : nullptr;
+}
+inline GridSpaceAtomic* atomicOf(GridSpace* space) {
+    GridSpaceOverlappable* o = overlappableOf(space);
+    return o ? o->asAtomic() : nullptr;
+}
+inline GridSpaceIntersection* intersectionOf(GridSpace* space) {
+    GridSpaceOverlappable* o = overlappableOf(space);
+    return o ? o->asIntersection() : nullptr;
+}
 
 // Deletes every space of the removable-grid registry and empties it; the
 // grid calculation calls it once at its end.

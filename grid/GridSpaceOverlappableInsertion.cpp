@@ -37,7 +37,7 @@ bool identicalBoxes(const GridSpace* a, const GridSpace* b) { return relation(a,
 // The insertion by box relations into a space of either version.
 bool insertInto(GridSpace* target, GridSpace* space, bool overlappableForm, bool refuseIdentical) {
     if (overlappableForm)
-        if (auto* o = dynamic_cast<GridSpaceOverlappable*>(target)) return o->insertOverlappable(space, refuseIdentical);
+        if (auto* o = overlappableOf(target)) return o->insertOverlappable(space, refuseIdentical);
     return target->insertGridSpace(space, true) != 0;
 }
 
@@ -123,7 +123,7 @@ void GridSpaceOverlappable::finishIntersections(GridSpaceOverlappable* space, Gr
     if (!space) return;
     space->finishIntersection(parent, project, referenceBox, base);
     for (std::size_t i = 0; i < space->subspaceCount(); ++i) {
-        auto* s = dynamic_cast<GridSpaceOverlappable*>(space->subspaceAt(static_cast<int>(i)));
+        auto* s = overlappableOf(space->subspaceAt(static_cast<int>(i)));
         if (s && s->isLive()) finishIntersections(s, space, project, referenceBox, base);
     }
 }
@@ -158,7 +158,7 @@ void GridSpaceIntersection::finishIntersection(GridSpace* parent, Project* proje
 void GridSpaceOverlappable::collectRemovable(GridSpaceOverlappable* space, std::list<GridSpace*>& out) {
     if (!space) return;
     for (std::size_t i = 0; i < space->subspaceCount(); ++i) {
-        auto* s = dynamic_cast<GridSpaceOverlappable*>(space->subspaceAt(static_cast<int>(i)));
+        auto* s = overlappableOf(space->subspaceAt(static_cast<int>(i)));
         if (!s) continue;
         collectRemovable(s, out);
         if (s->isRemovable()) {
@@ -174,7 +174,7 @@ void GridSpaceOverlappable::collectRemovable(GridSpaceOverlappable* space, std::
 void GridSpaceOverlappable::detachOverlappableSubspaces(GridSpaceOverlappable* space, std::list<GridSpace*>& out) {
     if (!space) return;
     for (std::size_t i = 0; i < space->subspaceCount(); ++i) {
-        auto* s = dynamic_cast<GridSpaceOverlappable*>(space->subspaceAt(static_cast<int>(i)));
+        auto* s = overlappableOf(space->subspaceAt(static_cast<int>(i)));
         if (!s) continue;
         detachOverlappableSubspaces(s, out);
         space->replaceSubspace(static_cast<int>(i), nullptr);
@@ -185,13 +185,13 @@ void GridSpaceOverlappable::detachOverlappableSubspaces(GridSpaceOverlappable* s
 bool GridSpaceOverlappable::removeRedundantAtomics(GridSpaceOverlappable* space, GridSpace* root, GridSpace* parent) {
     if (!space) return false;
     for (std::size_t i = 0; i < space->subspaceCount(); ++i) {
-        auto* s = dynamic_cast<GridSpaceOverlappable*>(space->subspaceAt(static_cast<int>(i)));
+        auto* s = overlappableOf(space->subspaceAt(static_cast<int>(i)));
         if (s && removeRedundantAtomics(s, root, space)) {
             space->releaseSubspace(s);
             recordRemovable(s);
         }
     }
-    if (!parent || !dynamic_cast<GridSpaceAtomic*>(space)) return false;
+    if (!parent || !atomicOf(space)) return false;
     const float* pb = parent->getSingleBox();
     GridSpaceOverlappable scratch(QARDoubleBox(pb[0], pb[1], pb[2], pb[3], pb[4], pb[5]), parent->creatingObject(), 0);
     scratch.syncBoxFromPlacement();
@@ -203,7 +203,7 @@ bool GridSpaceOverlappable::removeRedundantAtomics(GridSpaceOverlappable* space,
         lines.merge(space->lineSet(axis));
         if (lines.numLines() > before) addsLines = true;
     }
-    const auto* overlappableParent = dynamic_cast<GridSpaceOverlappable*>(parent);
+    const auto* overlappableParent = overlappableOf(parent);
     const QARBox<double>& parentBox =
         overlappableParent ? static_cast<const QARBox<double>&>(static_cast<const CutBox&>(*overlappableParent))
                            : static_cast<const QARBox<double>&>(scratch);
@@ -218,7 +218,7 @@ bool GridSpaceOverlappable::rebuildTree(GridSpace* parent, Project* project, con
     propagateFaceRegions(base, nullptr);
     finishIntersection(parent, project, referenceBox, base);
     for (std::size_t i = 0; i < subspaceCount(); ++i) {
-        auto* s = dynamic_cast<GridSpaceOverlappable*>(subspaceAt(static_cast<int>(i)));
+        auto* s = overlappableOf(subspaceAt(static_cast<int>(i)));
         if (s && s->isLive()) finishIntersections(s, this, project, referenceBox, base);
     }
     std::list<GridSpace*> spaces;

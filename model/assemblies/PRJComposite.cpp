@@ -1,5 +1,6 @@
 #include "model/assemblies/PRJComposite.h"
 
+#include "model/assemblies/ChildNames.h"
 #include "model/assemblies/ChildOrder.h"
 
 #include <algorithm>
@@ -24,25 +25,6 @@ constexpr int monitorPointType = 13;
 constexpr int regionCuboidType = 17;
 
 bool uniqueChildNames = false;
-
-// A name "base:digits" splits into its base and number; any other name is
-// all base with number -1.
-void splitName(const char* name, std::string& base, long& number) {
-    std::string copy(name ? name : "");
-    if (copy.size() > PRJEntity::maxNameLength) copy.resize(PRJEntity::maxNameLength);
-    const std::size_t colon = copy.rfind(':');
-    if (colon != std::string::npos &&
-        std::all_of(copy.begin() + static_cast<std::ptrdiff_t>(colon) + 1, copy.end(),
-                    [](char c) { return c >= '0' && c <= '9'; })) {
-        base = copy.substr(0, colon);
-        const std::string digits = copy.substr(colon + 1);
-        // At most 31 digits fit a name; keep the value in range.
-        number = digits.empty() ? 0 : static_cast<long>(std::min(std::strtoul(digits.c_str(), nullptr, 10), 1000000000UL));
-        return;
-    }
-    base = copy;
-    number = -1;
-}
 
 }  // namespace
 
@@ -120,6 +102,8 @@ PRJComposite::~PRJComposite() {
 
 void PRJComposite::clearChildren() {
     if (!children_.empty()) noteTreeChange();
+    ++childEdits_;
+    names_.reset();
     // The index goes first: a child's destructor may still ask its position.
     order_->clear();
     for (PRJTransfObj* child : children_) delete child;
@@ -190,12 +174,16 @@ bool PRJComposite::link(std::size_t position, PRJTransfObj* child) {
         children_.erase(slot);
         return false;
     }
+    ++childEdits_;
+    if (names_) names_->add(child->getName());
     child->setParent(this);
     child->setPositionInParent(0);
     return true;
 }
 
 void PRJComposite::unlink(PRJTransfObj* child) {
+    ++childEdits_;
+    if (names_) names_->remove(child->getName());
     children_.erase(order_->slotOf(child));
     order_->erase(child);
     child->setParent(nullptr);
@@ -215,7 +203,15 @@ void PRJComposite::noteTreeChange() {
 
 bool PRJComposite::addChild(PRJTransfObj* child) {
     if (isRefused(child)) return false;
-    if (uniqueChildNames) makeChildNameUnique(child, children_);
+    if (uniqueChildNames && !keepsOwnName(*child)) {
+        // A child the list holds already (its parent link cleared behind the
+        // list's back) is no sibling of itself: test it against the others.
+        if (order_->contains(child)) {
+            makeChildNameUnique(child, children_);
+            names_.reset();
+        } else
+            giveUniqueName(*child, childNames());
+    }
     if (!link(children_.size() + 1, child)) return false;
     noteTreeChange();
     adopt(child);
@@ -292,14 +288,43 @@ void PRJComposite::detachMaterial() {
     propagateMaterial();
 }
 
+// How many children ahead of the one being visited the walk asks for.
+constexpr std::size_t walkLookahead = 8;
+
+void PRJComposite::visitChild(QARVisitor& visitor, PRJTransfObj* child) {
+    if (!hasProductFeatures(static_cast<std::uint32_t>(child->getStatus())) && !visitor.visitsUnavailableObjects())
+        return;
+    if (!visitor.admitChild(child)) return;
+    if (visitor.getTraversalMode() == 1 && child->isDeactivated() == 1) return;
+    child->accept(visitor);
+}
+
+// The walk reads the children from a copy of the list's order, made again
+// only after the list changed: the list's nodes lie all over the heap and
+// cost a wait each, where the copy lets the walk ask for the children a few
+// steps ahead. A visitor that changes the list mid-walk sends the rest of
+// the walk back to the list itself, from the child just visited, as a walk
+// of the list would have gone on.
 void PRJComposite::accept(QARVisitor& visitor) {
     visitor.visit(this);
-    for (PRJTransfObj* child : children_) {
-        if (!hasProductFeatures(static_cast<std::uint32_t>(child->getStatus())) && !visitor.visitsUnavailableObjects())
-            continue;
-        if (!visitor.admitChild(child)) continue;
-        if (visitor.getTraversalMode() == 1 && child->isDeactivated() == 1) continue;
-        child->accept(visitor);
+    if (walkOrderEdits_ != childEdits_) {
+        walkOrder_.assign(children_.begin(), children_.end());
+        walkOrderEdits_ = childEdits_;
+    }
+    const std::uint64_t edits = childEdits_;
+    const std::size_t count = walkOrder_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + walkLookahead < count) walkOrder_[i + walkLookahead]->prefetchForWalk();
+        PRJTransfObj* child = walkOrder_[i];
+        visitChild(visitor, child);
+        if (childEdits_ == edits) continue;
+        // A child that left the list mid-walk leaves no place to go on from.
+        if (!order_->contains(child)) break;
+        const ChildList::const_iterator end = children_.end();
+        for (ChildList::const_iterator it = std::next(ChildList::const_iterator(order_->slotOf(child))); it != end;
+             ++it)
+            visitChild(visitor, *it);
+        break;
     }
     visitor.endVisit(this);
 }
@@ -421,49 +446,61 @@ bool PRJComposite::hasLocalizedGrid() const {
     return false;
 }
 
-void PRJComposite::makeChildNameUnique(PRJTransfObj* child, const ChildList& siblings) const {
-    if (!child) return;
-    const int type = child->getObjectType();
-    const char* current = child->getName();
-    if (type == monitorPointType && std::strncmp(current, "Monitor Point", 13) != 0) return;
-    if (type == regionCuboidType && std::strncmp(current, "Region", 6) != 0) return;
+// Monitor points and regions keep a name of the user's own: only their
+// default names are numbered.
+bool PRJComposite::keepsOwnName(const PRJTransfObj& child) {
+    const int type = child.getObjectType();
+    const char* current = child.getName();
+    if (type == monitorPointType && std::strncmp(current, "Monitor Point", 13) != 0) return true;
+    if (type == regionCuboidType && std::strncmp(current, "Region", 6) != 0) return true;
+    return false;
+}
 
+void PRJComposite::makeChildNameUnique(PRJTransfObj* child, const ChildList& siblings) const {
+    if (!child || keepsOwnName(*child)) return;
+    ChildNames names;
+    for (const PRJTransfObj* sibling : siblings)
+        if (sibling != child) names.add(sibling->getName());
+    giveUniqueName(*child, names);
+}
+
+// A clash takes the first positive number that no sibling of the same base
+// uses. A name too long for its suffix loses the end of its base, and the
+// shorter base is tested again.
+void PRJComposite::giveUniqueName(PRJTransfObj& child, const ChildNames& siblings) {
     // Each pass either ends or shortens the base, so the loop ends.
     for (;;) {
         std::string base;
         long number = 0;
-        splitName(child->getName(), base, number);
-        std::vector<long> used{0};
-        bool clash = false;
-        for (const PRJTransfObj* sibling : siblings) {
-            if (sibling == child) continue;
-            std::string siblingBase;
-            long siblingNumber = 0;
-            splitName(sibling->getName(), siblingBase, siblingNumber);
-            if (siblingBase != base) continue;
-            used.push_back(siblingNumber);
-            if (siblingNumber == number) clash = true;
-        }
-        if (!clash) return;
-        std::sort(used.begin(), used.end());
-        long next = used.back() + 1;
-        for (std::size_t i = 0; i + 1 < used.size(); ++i) {
-            if (used[i + 1] > used[i] + 1) {
-                next = used[i] + 1;
-                break;
-            }
-        }
+        ChildNames::split(child.getName(), base, number);
+        if (!siblings.uses(base, number)) return;
         char suffix[24];
-        std::snprintf(suffix, sizeof suffix, ":%ld", next);
+        std::snprintf(suffix, sizeof suffix, ":%ld", siblings.firstFreeNumber(base));
         const std::size_t suffixLength = std::strlen(suffix);
         bool cut = false;
         if (base.size() + suffixLength >= PRJEntity::maxNameLength + 1) {
             base.resize(PRJEntity::maxNameLength - suffixLength);
             cut = true;
         }
-        child->setName((base + suffix).c_str());
+        child.setName((base + suffix).c_str());
         if (!cut) return;
     }
+}
+
+const ChildNames& PRJComposite::childNames() {
+    if (!names_) {
+        names_ = std::make_unique<ChildNames>();
+        for (const PRJTransfObj* child : children_) names_->add(child->getName());
+    }
+    return *names_;
+}
+
+void PRJComposite::childRenamed(const PRJTransfObj& child, const char* previous) {
+    // Only the list's own children are kept by name (a smart part's members
+    // name it as their container too).
+    if (!names_ || !order_->contains(&child)) return;
+    names_->remove(previous);
+    names_->add(child.getName());
 }
 
 std::uint32_t PRJComposite::collectChildrenOfType(std::deque<PRJTransfObj*>& out, int type) const {

@@ -10,6 +10,7 @@
 
 #include "model/objects/PRJTransfObj.h"
 
+class ChildNames;
 class ChildOrder;
 
 // The base of every placeable object that holds others: assemblies and the
@@ -97,6 +98,7 @@ public:
     // Gives the child a numbered name that no sibling with the same base
     // uses, when its name clashes with one of theirs.
     void makeChildNameUnique(PRJTransfObj* child, const ChildList& siblings) const;
+    void childRenamed(const PRJTransfObj& child, const char* previous) override;
     // Appends the direct children of the type code, in list order; a smart
     // part adds those of its composite members.
     std::uint32_t collectChildrenOfType(std::deque<PRJTransfObj*>& out, int type) const;
@@ -149,10 +151,24 @@ private:
     void unlink(PRJTransfObj* child);
     // Counts a change of this composite's child list at the top of its tree.
     void noteTreeChange();
+    // One step of the walk: the product, admission and activity tests, then
+    // the child's own accept.
+    static void visitChild(QARVisitor& visitor, PRJTransfObj* child);
+    static bool keepsOwnName(const PRJTransfObj& child);
+    // Renames the child, if its name clashes with one of the siblings'.
+    static void giveUniqueName(PRJTransfObj& child, const ChildNames& siblings);
+    // The names of the children, kept from the first unique name on.
+    const ChildNames& childNames();
 
     ChildList children_;
     std::unique_ptr<ChildOrder> order_;
     std::uint64_t treeChanges_ = 0;
+    // Grows with every change of the child list; the walk's copy of the
+    // order holds while its count is the same.
+    std::uint64_t childEdits_ = 0;
+    std::vector<PRJTransfObj*> walkOrder_;
+    std::uint64_t walkOrderEdits_ = ~std::uint64_t{0};
+    std::unique_ptr<ChildNames> names_;
 };
 
 #endif

@@ -3,7 +3,9 @@
 #include "model/assemblies/PRJNetworkNode.h"
 #include "model/entity/ProductFeature.h"
 #include "model/entity/QARVisitor.h"
+#include "model/project/ObjectIndex.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <iostream>
@@ -201,7 +203,99 @@ void PRJNetworkAssembly::forgetPendingRowsNaming(const PRJTransfObj* node)
         pendingCapacitance.reset();
 }
 
-void PRJNetworkAssembly::absorbPendingLinks(PRJNetworkNode* node)
+// What absorbing pending links asks over and over: the first direct child
+// bearing a serial, and the links that may already join two nodes. Both are
+// found here through sorted tables made once per absorption, where a scan of
+// the children and of the links for every pending link made the filling of
+// a fully linked network grow with the fourth power of its nodes. The tables
+// only narrow the search: each candidate is still checked as the scans did.
+class PRJNetworkAssembly::LinkLookup {
+public:
+    explicit LinkLookup(const PRJNetworkAssembly& network) : network(network)
+    {
+        std::size_t position = 0;
+        for (auto it = network.beginChildren(); it != network.endChildren(); ++it)
+            children.push_back(Child{(*it)->serial(), position++, *it});
+        // Equal serials stay in list order, so the first found is the first
+        // child bearing it.
+        std::sort(children.begin(), children.end(), [](const Child& a, const Child& b) {
+            return a.serial < b.serial || (a.serial == b.serial && a.position < b.position);
+        });
+    }
+
+    // The first child in list order bearing the serial (exchange order).
+    PRJTransfObj* childBearing(const qarserial& exchange) const
+    {
+        const qarserial stored = exchange.reversed();
+        const auto found = std::lower_bound(children.begin(), children.end(), stored,
+                                            [](const Child& c, const qarserial& s) { return c.serial < s; });
+        return found != children.end() && found->serial == stored ? found->object : nullptr;
+    }
+
+    bool joins(const PRJEntity* a, const PRJEntity* b)
+    {
+        if (!linksSorted)
+            sortLinks();
+        qarserial from, to;
+        a->getSerial(from);
+        b->getSerial(to);
+        const std::uint64_t key = keyOf(from, to);
+        auto found = std::lower_bound(links.begin(), links.end(), Entry{key, nullptr},
+                                      [](const Entry& x, const Entry& y) { return x.key < y.key; });
+        for (; found != links.end() && found->key == key; ++found)
+            if (found->link->matchesNodes(a, b))
+                return true;
+        for (const qardata::NetworkLink* link : added)
+            if (link->matchesNodes(a, b))
+                return true;
+        return false;
+    }
+
+    // A link put into the list after the table was made.
+    void note(qardata::NetworkLink* link)
+    {
+        if (linksSorted)
+            added.push_back(link);
+    }
+
+private:
+    struct Child {
+        qarserial serial;
+        std::size_t position;
+        PRJTransfObj* object;
+    };
+    struct Entry {
+        std::uint64_t key;
+        const qardata::NetworkLink* link;
+    };
+
+    // The same for both ends either way round; a link joins them either way.
+    static std::uint64_t keyOf(const qarserial& a, const qarserial& b)
+    {
+        const SerialKeyHash hash;
+        const std::uint64_t x = hash(a), y = hash(b);
+        return (x < y ? x : y) * 0x9E3779B97F4A7C15ull ^ (x < y ? y : x);
+    }
+
+    void sortLinks()
+    {
+        links.reserve(network.links.size());
+        for (const qardata::NetworkLink* link : network.links)
+            if (link)
+                links.push_back(Entry{keyOf(link->fromIdentity().serial, link->toIdentity().serial), link});
+        std::sort(links.begin(), links.end(), [](const Entry& x, const Entry& y) { return x.key < y.key; });
+        linksSorted = true;
+    }
+
+    const PRJNetworkAssembly& network;
+    std::vector<Child> children;
+    // Made at the first question, from the links held then.
+    std::vector<Entry> links;
+    bool linksSorted = false;
+    std::vector<const qardata::NetworkLink*> added;
+};
+
+void PRJNetworkAssembly::absorbPendingLinks(PRJNetworkNode* node, LinkLookup& lookup)
 {
     std::size_t position = 0;
     while (position < node->getPendingLinkCount()) {
@@ -214,20 +308,20 @@ void PRJNetworkAssembly::absorbPendingLinks(PRJNetworkNode* node)
                                                                                 : pending->fromIdentity();
         // Only a node of this assembly can be the other end; a pending link
         // whose end is not here yet waits for it.
-        PRJTransfObj* found = directChildBearing(other.serial);
+        PRJTransfObj* found = lookup.childBearing(other.serial);
         if (!found) {
             ++position;
             continue;
         }
-        bool joined = found == node;
-        for (std::size_t i = 0; i < links.size() && !joined; ++i)
-            joined = links[i] && links[i]->matchesNodes(node, found);
+        const bool joined = found == node || lookup.joins(node, found);
         // Both ends are children and no link joins them yet: the link keeps
         // the pending link's direction.
-        if (!joined)
+        if (!joined) {
             links.push_back(bears(*found, pending->fromIdentity())
                                 ? new qardata::NetworkLink(found, node, pending->getValue())
                                 : new qardata::NetworkLink(node, found, pending->getValue()));
+            lookup.note(links.back());
+        }
         if (node->removePendingLink(pending))
             delete pending;
         else
@@ -239,13 +333,14 @@ void PRJNetworkAssembly::absorbNodeLinks(PRJNetworkNode* node, bool others)
 {
     if (!node)
         return;
-    absorbPendingLinks(node);
+    LinkLookup lookup(*this);
+    absorbPendingLinks(node, lookup);
     if (!others)
         return;
     for (auto it = beginChildren(); it != endChildren(); ++it)
         if (PRJNetworkNode* child = asNode(*it))
             if (child != node)
-                absorbPendingLinks(child);
+                absorbPendingLinks(child, lookup);
 }
 
 void PRJNetworkAssembly::relinkAllNodes()
@@ -257,14 +352,6 @@ void PRJNetworkAssembly::relinkAllNodes()
             node->setNetworkAssembly(this);
             absorbNodeLinks(node, true);
         }
-}
-
-PRJTransfObj* PRJNetworkAssembly::directChildBearing(const qarserial& serial) const
-{
-    for (auto it = beginChildren(); it != endChildren(); ++it)
-        if ((*it)->hasSerial(serial))
-            return *it;
-    return nullptr;
 }
 
 bool PRJNetworkAssembly::hasChild(const PRJTransfObj* object) const

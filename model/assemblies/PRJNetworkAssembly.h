@@ -153,11 +153,11 @@ public:
     void sendNodeCapacitances(NetworkDataReceiver* receiver) const;
 
 private:
+    class LinkLookup;
+
     void copyLinksFrom(const PRJNetworkAssembly& source);
-    void absorbPendingLinks(PRJNetworkNode* node);
+    void absorbPendingLinks(PRJNetworkNode* node, LinkLookup& lookup);
     bool isChildIdentity(const ReferenceIdentity& identity) const;
-    // The direct child with the serial (exchange order), or null.
-    PRJTransfObj* directChildBearing(const qarserial& serial) const;
     void forgetPendingRowsNaming(const PRJTransfObj* node);
     void applyResistanceEdits(qardata::NetworkAssemblyDataSet& next, qardata::NetworkAssemblyDataSet& old);
     void applyCapacitanceEdits(qardata::NetworkAssemblyDataSet& next, qardata::NetworkAssemblyDataSet& old);

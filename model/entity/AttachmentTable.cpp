@@ -21,7 +21,7 @@ Origins& origins() {
 
 }  // namespace
 
-AttachmentTable::AttachmentTable(const AttachmentTable& other) : kinds_(other.kinds_) {}
+AttachmentTable::AttachmentTable(const AttachmentTable& other) : kinds_(other.kinds_), entries_(other.entries_) {}
 
 AttachmentTable& AttachmentTable::operator=(const AttachmentTable& other) {
     if (this == &other) return *this;
@@ -30,6 +30,7 @@ AttachmentTable& AttachmentTable::operator=(const AttachmentTable& other) {
     clearCursors();
     kinds_.clear();
     kinds_ = other.kinds_;
+    entries_ = other.entries_;
     return *this;
 }
 
@@ -47,6 +48,7 @@ void AttachmentTable::removeKind(const std::string& kind) {
     auto found = kinds_.find(kind);
     if (found == kinds_.end()) return;
     clearCursors();
+    entries_ -= found->second.size();
     kinds_.erase(found);
 }
 
@@ -68,6 +70,15 @@ AttachmentTable::Map* AttachmentTable::updateKind(const std::string& kind) {
     return &updateCursor_->second;
 }
 
+template <class Update>
+void AttachmentTable::update(const std::string& kind, Update&& change) {
+    Map* map = updateKind(kind);
+    if (!map) return;
+    const std::size_t before = map->size();
+    change(*map);
+    entries_ = entries_ - before + map->size();
+}
+
 bool AttachmentTable::hasKind(const std::string& kind) const { return queryKind(kind) != nullptr; }
 
 void AttachmentTable::attach(Interface::IEntity* entity, const std::string& kind, const std::string& name) {
@@ -75,11 +86,11 @@ void AttachmentTable::attach(Interface::IEntity* entity, const std::string& kind
         detach(kind, name);
         return;
     }
-    if (Map* map = updateKind(kind)) map->attachLocal(entity, name);
+    update(kind, [&](Map& map) { map.attachLocal(entity, name); });
 }
 
 void AttachmentTable::detach(const std::string& kind, const std::string& name) {
-    if (Map* map = updateKind(kind)) map->detachLocal(name);
+    update(kind, [&](Map& map) { map.detachLocal(name); });
 }
 
 void AttachmentTable::attachInherited(Interface::IEntity* entity, const std::string& kind, const std::string& name) {
@@ -87,14 +98,15 @@ void AttachmentTable::attachInherited(Interface::IEntity* entity, const std::str
         detachInherited(kind, name);
         return;
     }
-    if (Map* map = updateKind(kind)) map->attachInherited(entity, name);
+    update(kind, [&](Map& map) { map.attachInherited(entity, name); });
 }
 
 void AttachmentTable::detachInherited(const std::string& kind, const std::string& name) {
-    if (Map* map = updateKind(kind)) map->detachInherited(name);
+    update(kind, [&](Map& map) { map.detachInherited(name); });
 }
 
 Interface::IEntity* AttachmentTable::find(const std::string& kind, const std::string& name) const {
+    if (entries_ == 0) return nullptr;
     const Map* map = queryKind(kind);
     return map ? map->find(name) : nullptr;
 }

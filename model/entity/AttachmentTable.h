@@ -1,6 +1,7 @@
 #ifndef QARCORE_MODEL_ENTITY_ATTACHMENTTABLE_H
 #define QARCORE_MODEL_ENTITY_ATTACHMENTTABLE_H
 
+#include <cstddef>
 #include <map>
 #include <set>
 #include <string>
@@ -79,6 +80,8 @@ public:
     }
 
     const Entries& localEntries() const { return local_; }
+    // Local and inherited entries together.
+    std::size_t size() const { return local_.size() + inherited_.size(); }
     const Entries& inheritedEntries() const { return inherited_; }
     // Points an existing local entry at another entity, moving the counted
     // reference with it; used when attached attributes are replaced by
@@ -168,13 +171,21 @@ public:
 
     // Every declared kind with its entries, in ascending kind order.
     const Kinds& kinds() const { return kinds_; }
+    // True when no kind holds an entry; every look-up then answers null.
+    bool empty() const { return entries_ == 0; }
 
 private:
     const Map* queryKind(const std::string& kind) const;
     Map* updateKind(const std::string& kind);
     void clearCursors();
+    // Runs an update on the kind's map and follows its entry count.
+    template <class Update>
+    void update(const std::string& kind, Update&& change);
 
     Kinds kinds_;
+    // The entries of all kinds: most objects carry none, and a look-up on
+    // them need not search the kinds.
+    std::size_t entries_ = 0;
     // Cursors point into kinds_; the look-up cursor moves on const look-ups,
     // which is why it is mutable.
     mutable Kinds::const_iterator queryCursor_{};

@@ -1,6 +1,7 @@
 #include "model/entity/PRJEntity.h"
 
 #include <cstring>
+#include <functional>
 #include <ostream>
 
 #include "model/entity/PRJNotes.h"
@@ -32,9 +33,9 @@ PRJEntity::PRJEntity(const qarserial& storedSerial) : serial_(freshUnlessGiven(s
 
 PRJEntity::PRJEntity(const PRJEntity& other)
     : serial_(other.serial_),
+      status_(other.status_),
       attachments_(other.attachments_),
       useCount_(0),
-      status_(other.status_),
       notes_(cloneNotes(other.getNotes())) {
     std::memcpy(name_, other.name_, sizeof name_);
 }
@@ -43,16 +44,31 @@ PRJEntity& PRJEntity::operator=(const PRJEntity& other) {
     if (this == &other) return *this;
     notes_.reset();
     serial_ = other.serial_;
+    char previous[sizeof name_];
+    std::memcpy(previous, name_, sizeof name_);
     std::memcpy(name_, other.name_, sizeof name_);
     status_ = other.status_;
     attachments_ = other.attachments_;
     notes_ = cloneNotes(other.getNotes());
+    noteNameChange(previous);
     return *this;
 }
 
 PRJEntity::~PRJEntity() = default;
 
+void PRJEntity::onNameChanged(const char*) {}
+
+void PRJEntity::noteNameChange(const char* previous) {
+    if (std::memcmp(previous, name_, sizeof name_) != 0) onNameChanged(previous);
+}
+
 void PRJEntity::setNameBounded(const char* name, std::size_t limit) {
+    char previous[sizeof name_];
+    std::memcpy(previous, name_, sizeof name_);
+    // The entity's own name given back (or a part of it) is read from the
+    // copy: the field is cleared first.
+    const std::less<const char*> before;
+    if (name && !before(name, name_) && before(name, name_ + sizeof name_)) name = previous + (name - name_);
     std::memset(name_, 0, sizeof name_);
     if (name) {
         std::size_t length = 0;
@@ -63,11 +79,14 @@ void PRJEntity::setNameBounded(const char* name, std::size_t limit) {
     // A name is one line wherever it is shown.
     for (char& c : name_)
         if (c == '\n') c = ' ';
+    noteNameChange(previous);
 }
 
 void PRJEntity::setName(const char* name) { setNameBounded(name, sizeof name_); }
 
 void PRJEntity::appendNameSuffix(std::int32_t n) {
+    char previous[sizeof name_];
+    std::memcpy(previous, name_, sizeof name_);
     std::size_t p = std::strlen(name_);
     if (p > 30) p = 30;
     // A negative n still picks a letter rather than a character before 'a'.
@@ -75,6 +94,7 @@ void PRJEntity::appendNameSuffix(std::int32_t n) {
     name_[p] = '_';
     name_[p + 1] = static_cast<char>('a' + letter);
     name_[p + 2] = '\0';
+    noteNameChange(previous);
 }
 
 ReferenceIdentity& PRJEntity::getIdentity(ReferenceIdentity& identity) const {

@@ -67,6 +67,15 @@ public:
     void addRef() override;
     std::int32_t release() override;
 
+    // Asks the memory for what a walk reads of this entity first (its
+    // dispatch pointer and its status word), a few objects before the walk
+    // gets to it: the objects of a large model lie far apart, and a walk
+    // that waits for each in turn spends its time waiting. Changes nothing.
+    void prefetchForWalk() const {
+        __builtin_prefetch(this);
+        __builtin_prefetch(&status_);
+    }
+
     bool hasSameSerial(const PRJEntity& other) const;
     bool hasDifferentSerial(const PRJEntity& other) const;
     // "Serial - " with the serial's dump and an empty line, "Name - " and
@@ -79,14 +88,22 @@ public:
     AttachmentTable& attachmentTable() { return attachments_; }
     const AttachmentTable& attachmentTable() const { return attachments_; }
 
+protected:
+    // Told after the name changed, with the name it had before (terminated),
+    // so that whoever keeps this entity by its name can follow.
+    virtual void onNameChanged(const char* previous);
+
 private:
     void setNameBounded(const char* name, std::size_t limit);
+    void noteNameChange(const char* previous);
 
     qarserial serial_;
+    // Beside the serial, on the line the dispatch pointer starts: a walk
+    // reads the status of every object it passes.
+    std::int32_t status_ = 0;
     AttachmentTable attachments_;
     std::int32_t useCount_ = 0;
     char name_[maxNameLength + 1] = {};
-    std::int32_t status_ = 0;
     std::unique_ptr<PRJNotes> notes_;
 };
 

@@ -170,6 +170,7 @@ PRJTransfObj::PRJTransfObj(const PRJTransfObjRecord& record) : PRJEntity(identit
     CGVector t(record.getDouble(R::Translation), record.getDouble(R::Translation + 8),
                record.getDouble(R::Translation + 16));
     relativeTransform = fromLayout(matrix, record.getDouble(R::Scale), t);
+    placementChanged();
     PRJEntity::setStatus(record.getInt32(R::Status));
     attachmentTable().addKind(gridConstraintKind());
 }
@@ -197,6 +198,7 @@ PRJTransfObj& PRJTransfObj::operator=(const PRJTransfObj& other)
     lengthUnit = other.lengthUnit;
     auxiliaryState = other.auxiliaryState;
     relativeTransform = other.relativeTransform;
+    placementChanged();
     rotationTransform = other.rotationTransform;
     boxQuery = other.boxQuery;
     nonKeypointedFaces = other.nonKeypointedFaces;
@@ -229,6 +231,12 @@ void PRJTransfObj::accept(QARVisitor& visitor)
     // visited only by visitors that ask for them.
     if (hasProductFeatures(static_cast<std::uint32_t>(getStatus())) || visitor.visitsUnavailableObjects())
         visitor.visit(this);
+}
+
+void PRJTransfObj::onNameChanged(const char* previous)
+{
+    if (parent)
+        parent->childRenamed(*this, previous);
 }
 
 int PRJTransfObj::getObjectCategory() const
@@ -289,6 +297,7 @@ void PRJTransfObj::moveToInGlobal(double x, double y, double z)
 void PRJTransfObj::composeRelative(const CGTransform& x)
 {
     relativeTransform = then(relativeTransform, x);
+    placementChanged();
     // The cached global box describes the old placement.
     resetCachedBox();
     onTransformChanged();
@@ -297,6 +306,7 @@ void PRJTransfObj::composeRelative(const CGTransform& x)
 void PRJTransfObj::doResetTransform()
 {
     relativeTransform = identity();
+    placementChanged();
     resetCachedBox();
     onTransformChanged();
 }
@@ -393,27 +403,44 @@ void PRJTransfObj::setParentTransformFrom(const PRJTransfObj& other)
 void PRJTransfObj::setParentTransform(const CGTransform& t)
 {
     parentTransform = t;
+    placementChanged();
     resetCachedBox();
 }
 
 void PRJTransfObj::mirrorRelativeAxis(int axis)
 {
     relativeTransform.negateColumn(axis);
+    placementChanged();
     resetCachedBox();
 }
 
 void PRJTransfObj::mirrorRelativeTranslation(int axis)
 {
     relativeTransform.negateTranslation(axis);
+    placementChanged();
     resetCachedBox();
 }
 
 // ---------------------------------------------------------------------------
 // Derived transforms and mappings
 
-CGTransform PRJTransfObj::getCumulativeTransform() const { return then(relativeTransform, parentTransform); }
+CGTransform PRJTransfObj::getCumulativeTransform() const
+{
+    if (!hasCumulative_) {
+        cumulative_ = then(relativeTransform, parentTransform);
+        hasCumulative_ = true;
+    }
+    return cumulative_;
+}
 
-CGTransform PRJTransfObj::getInverseCumulativeTransform() const { return getCumulativeTransform().inverse(); }
+CGTransform PRJTransfObj::getInverseCumulativeTransform() const
+{
+    if (!hasInverse_) {
+        inverseCumulative_ = getCumulativeTransform().inverse();
+        hasInverse_ = true;
+    }
+    return inverseCumulative_;
+}
 
 CGTransform PRJTransfObj::getDecomposedCumulativeTransform() const
 {
@@ -801,7 +828,9 @@ PRJGridConstraintP* PRJTransfObj::getGridConstraint(int direction, int analysisM
 {
     if (PRJGridConstraintP* own = getGridConstraintOverride(direction, analysisMask))
         return own;
-    Interface::IEntity* found = const_cast<PRJTransfObj*>(this)->attachmentTable().find(
+    if (attachmentTable().empty())
+        return nullptr;
+    Interface::IEntity* found = attachmentTable().find(
         gridConstraintKind(), makeGridConstraintLevel(direction, analysisMask));
     return dynamic_cast<PRJGridConstraintP*>(found);
 }
@@ -908,7 +937,9 @@ float PRJTransfObj::getGridConstraintValue(int side, int globalAxis, const QARDo
 QARDoubleBox PRJTransfObj::getHaloBox() const
 {
     QARDoubleBox start = getAngledGlobalBoxCopy();
-    QARDoubleBox reference = getGlobalBoxCopy();
+    // Only an inflated face needs the reference box: most objects have none.
+    QARDoubleBox reference;
+    bool hasReference = false;
     CGVector lo = start.getMin();
     CGVector size = start.getSize();
     double bounds[6] = {lo.x, lo.x + size.x, lo.y, lo.y + size.y, lo.z, lo.z + size.z};
@@ -923,6 +954,10 @@ QARDoubleBox PRJTransfObj::getHaloBox() const
         PRJGridConstraintP* c = getGridConstraint(a, mask);
         double width = 0.0;
         if (c) {
+            if (!hasReference) {
+                reference = getGlobalBoxCopy();
+                hasReference = true;
+            }
             int side = low ? (sense ? 1 : 0) : (sense ? 0 : 1);
             width = c->getInflation(side, g, reference);
         }

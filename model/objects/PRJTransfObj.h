@@ -227,6 +227,9 @@ public:
     // The position of one of this object's direct children; the base gives
     // the position stored in the child.
     virtual int getPositionOfChild(const PRJTransfObj& child) const { return child.positionInParent; }
+    // Told when an object whose container this is took another name (the
+    // one it had given), for containers that keep their children by name.
+    virtual void childRenamed(const PRJTransfObj&, const char* /*previous*/) {}
     void setParentTransform(const CGTransform& t);
     void setParentTransformFrom(const PRJTransfObj& other);
     CGTransform getRelativeTransform() const { return relativeTransform; }
@@ -392,6 +395,8 @@ public:
     void setRotationState(int value) { rotationState = value; }
 
 protected:
+    // Tells the container, if any.
+    void onNameChanged(const char* previous) override;
     // The attached attribute kinds of the attachment table, by name.
     static const std::string& gridConstraintKind();
     void composeRelative(const CGTransform& x);
@@ -428,6 +433,19 @@ protected:
     QARDoubleBox cachedGlobalBox;
     GeomGridInterface* gridLink = nullptr;
     PRJTransfObj* owningSmartPart = nullptr;
+
+    // Every write of `relativeTransform` or `parentTransform` calls this, so
+    // that the composed transforms below are made again on their next use.
+    void placementChanged() { hasCumulative_ = hasInverse_ = false; }
+
+private:
+    // The cumulative transform and its inverse, composed on first use: the
+    // grid calculation asks for them several times per object and face.
+    // A copy starts without them and composes its own.
+    mutable CGTransform cumulative_;
+    mutable CGTransform inverseCumulative_;
+    mutable bool hasCumulative_ = false;
+    mutable bool hasInverse_ = false;
 };
 
 #endif

@@ -120,6 +120,7 @@ void PRJTransfObj::setData(qardata::DataSet* newSet, qardata::DataSet* oldSet, D
         CGVector t(r.getDouble(PRJTransfObjRecord::Translation), r.getDouble(PRJTransfObjRecord::Translation + 8),
                    r.getDouble(PRJTransfObjRecord::Translation + 16));
         relativeTransform = CGTransform(matrix, t, r.getDouble(PRJTransfObjRecord::Scale));
+        placementChanged();
         resetCachedBox();
         onTransformChanged();
     }

@@ -1,5 +1,6 @@
 #include "model/project/ObjectIndex.h"
 
+#include <cstdint>
 #include <tuple>
 
 #include "model/entity/PRJEntity.h"
@@ -9,23 +10,103 @@ bool SerialKeyOrder::operator()(const qarserial& a, const qarserial& b) const {
            std::make_tuple(b.index(), b.seconds(), b.userId(), b.machineId());
 }
 
+std::size_t SerialKeyHash::operator()(const qarserial& s) const {
+    std::uint64_t h = (static_cast<std::uint64_t>(s.index()) << 32 | s.seconds()) * 0x9E3779B97F4A7C15ull;
+    h ^= (static_cast<std::uint64_t>(s.userId()) << 32 | s.machineId()) + (h << 6) + (h >> 2);
+    h ^= h >> 29;
+    h *= 0xBF58476D1CE4E5B9ull;
+    h ^= h >> 32;
+    return static_cast<std::size_t>(h);
+}
+
+namespace {
+
+bool sameWords(const qarserial& a, const qarserial& b) {
+    return a.index() == b.index() && a.seconds() == b.seconds() && a.userId() == b.userId() &&
+           a.machineId() == b.machineId();
+}
+
+}  // namespace
+
+std::size_t ObjectIndex::probe(const qarserial& serial) const {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t i = SerialKeyHash()(serial) & mask;
+    while (slots_[i].entity && !sameWords(slots_[i].serial, serial)) i = (i + 1) & mask;
+    return i;
+}
+
+void ObjectIndex::growIfFull() {
+    if (2 * (used_ + 1) <= slots_.size()) return;
+    std::vector<Slot> old(slots_.empty() ? 0 : slots_.size() * 2);
+    old.swap(slots_);
+    if (slots_.empty()) slots_.resize(64);
+    for (const Slot& slot : old)
+        if (slot.entity) slots_[probe(slot.serial)] = slot;
+}
+
+void ObjectIndex::freeSlot(std::size_t slot) {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t hole = slot;
+    for (std::size_t j = (hole + 1) & mask; slots_[j].entity; j = (j + 1) & mask) {
+        const std::size_t home = SerialKeyHash()(slots_[j].serial) & mask;
+        // The entry at j may fill the hole unless its home lies cyclically
+        // after the hole and up to j.
+        const bool staysPut = hole <= j ? (home > hole && home <= j) : (home > hole || home <= j);
+        if (staysPut) continue;
+        slots_[hole] = slots_[j];
+        hole = j;
+    }
+    slots_[hole] = Slot();
+    --used_;
+}
+
 bool ObjectIndex::insert(PRJEntity* entity) {
     if (!entity) return false;
-    return map_.emplace(entity->serial(), entity).second;
+    const qarserial& key = entity->serial();
+    growIfFull();
+    Slot& slot = slots_[probe(key)];
+    if (slot.entity) return false;
+    slot.serial = key;
+    slot.entity = entity;
+    ++used_;
+    map_.emplace(key, entity);
+    return true;
 }
 
 void ObjectIndex::assign(PRJEntity* entity) {
-    if (entity) map_[entity->serial()] = entity;
+    if (!entity) return;
+    const qarserial& key = entity->serial();
+    growIfFull();
+    Slot& slot = slots_[probe(key)];
+    if (!slot.entity) ++used_;
+    slot.serial = key;
+    slot.entity = entity;
+    map_[key] = entity;
 }
 
 PRJEntity* ObjectIndex::find(const qarserial& serial) const {
-    auto found = map_.find(serial);
-    return found == map_.end() ? nullptr : found->second;
+    if (slots_.empty()) return nullptr;
+    return slots_[probe(serial)].entity;
 }
 
-void ObjectIndex::erase(const qarserial& serial) { map_.erase(serial); }
+void ObjectIndex::erase(const qarserial& serial) {
+    if (slots_.empty()) return;
+    const std::size_t slot = probe(serial);
+    if (!slots_[slot].entity) return;
+    freeSlot(slot);
+    map_.erase(serial);
+}
 
 void ObjectIndex::erase(const qarserial& serial, const PRJEntity* entity) {
-    auto found = map_.find(serial);
-    if (found != map_.end() && found->second == entity) map_.erase(found);
+    if (slots_.empty()) return;
+    const std::size_t slot = probe(serial);
+    if (!slots_[slot].entity || slots_[slot].entity != entity) return;
+    freeSlot(slot);
+    map_.erase(serial);
+}
+
+void ObjectIndex::clear() {
+    map_.clear();
+    slots_.clear();
+    used_ = 0;
 }

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <map>
+#include <vector>
 
 #include "core/qarserial.h"
 
@@ -15,9 +16,20 @@ struct SerialKeyOrder {
     bool operator()(const qarserial& a, const qarserial& b) const;
 };
 
+// Spreads the four words over the hash, so that serials that differ only in
+// their index word (those of one session) fall into different buckets.
+struct SerialKeyHash {
+    std::size_t operator()(const qarserial& s) const;
+};
+
 // The project's objects by serial, so that a serial resolves to its object
 // without a walk of the model tree. Serials are given as the entities carry
 // them. The index owns nothing.
+//
+// A look-up goes through an open-addressed hash table (one probe into one
+// array in the common case, where a node-based table chases pointers into a
+// heap shared with the whole model); the ordered map beside it holds the
+// same entries for those who walk them in serial order.
 class ObjectIndex {
 public:
     using Map = std::map<qarserial, PRJEntity*, SerialKeyOrder>;
@@ -33,14 +45,27 @@ public:
     void erase(const qarserial& serial);
     // Removes the entry only while it still names the entity.
     void erase(const qarserial& serial, const PRJEntity* entity);
-    void clear() { map_.clear(); }
+    void clear();
 
     std::size_t size() const { return map_.size(); }
     Map::const_iterator begin() const { return map_.begin(); }
     Map::const_iterator end() const { return map_.end(); }
 
 private:
+    struct Slot {
+        qarserial serial{0, 0, 0, 0};
+        PRJEntity* entity = nullptr;  // null marks a free slot
+    };
+    // The slot holding the serial, or the free slot where it would go.
+    std::size_t probe(const qarserial& serial) const;
+    void growIfFull();
+    // Frees the slot and moves later entries of its run back, so that every
+    // entry stays reachable from its home slot without tombstones.
+    void freeSlot(std::size_t slot);
+
     Map map_;
+    std::vector<Slot> slots_;  // a power of two long, at most half full
+    std::size_t used_ = 0;
 };
 
 #endif

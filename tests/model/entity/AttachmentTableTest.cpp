@@ -169,6 +169,47 @@ TEST_F(Table, CursorsDoNotOutliveTheirKind) {
     table.detach("thermal", "object");
 }
 
+TEST_F(Table, EmptinessFollowsEveryWayAnEntryComesOrGoes) {
+    // Look-ups on a table without entries skip the kinds, so the count
+    // behind empty() must follow each change; find checks the rest.
+    EXPECT_TRUE(table.empty());
+    table.attach(&a, "undeclared", "object");
+    EXPECT_TRUE(table.empty());
+    table.attach(&a, "material", "object");
+    table.attach(&b, "material", "object");  // replaces: still one entry
+    table.attachInherited(&a, "material", "object");
+    table.attachInherited(&b, "material", "object");  // replaces as well
+    table.detach("material", "nothing here");
+    EXPECT_FALSE(table.empty());
+    table.detach("material", "object");
+    EXPECT_FALSE(table.empty());
+    EXPECT_EQ(table.find("material", "object"), &b);  // the inherited one
+    table.attachInherited(nullptr, "material", "object");
+    EXPECT_TRUE(table.empty());
+    EXPECT_EQ(table.find("material", "object"), nullptr);
+
+    table.attach(&a, "thermal", "object");
+    table.attach(&b, "material", "XLow");
+    AttachmentTable copy(table);
+    AttachmentTable assigned;
+    assigned = table;
+    table.removeKind("thermal");
+    EXPECT_FALSE(table.empty());
+    table.attach(nullptr, "material", "XLow");
+    EXPECT_TRUE(table.empty());
+    for (AttachmentTable* t : {&copy, &assigned}) {
+        EXPECT_FALSE(t->empty());
+        EXPECT_EQ(t->find("thermal", "object"), &a);
+        t->detach("thermal", "object");
+        t->detach("material", "XLow");
+        EXPECT_TRUE(t->empty());
+    }
+    table.addKind("thermal");
+    table.attach(&a, "thermal", "object");
+    EXPECT_EQ(table.find("thermal", "object"), &a);
+    table.detach("thermal", "object");
+}
+
 TEST_F(Table, CopiesShareAndCountEveryLocalEntry) {
     table.attach(&a, "material", "object");
     table.attach(&a, "thermal", "XHigh");

@@ -1,6 +1,7 @@
 #include "TransfObjFixture.h"
 
 #include <cmath>
+#include <utility>
 
 TEST(PRJTransfObjPlacement, OperationsComposeInTheContainerFrameAndNotify)
 {
@@ -160,4 +161,49 @@ TEST(PRJTransfObjPlacement, CopyKeepsRotationMatrixButNotAxisAndAngle)
     copy.getRotationTransform().toSolverLayout(b);
     for (int i = 0; i < 13; ++i)
         EXPECT_DOUBLE_EQ(a[i], b[i]);
+}
+
+TEST(PRJTransfObjPlacement, ComposedTransformsFollowEveryPlacementChange)
+{
+    // The cumulative transform and its inverse are kept between calls; each
+    // way of changing either placement must make them anew.
+    const CGTransform parent = CGTransform::compose(CGTransform::makeRotation('x', 90.0),
+                                                    CGTransform::makeTranslation(5.0, 0.0, -2.0));
+    TestObject source;
+    source.scale(3, 1, 2);
+    const std::pair<const char*, void (*)(TestObject&, const TestObject&)> changes[] = {
+        {"scale", [](TestObject& o, const TestObject&) { o.scale(2, 1, 1); }},
+        {"translate", [](TestObject& o, const TestObject&) { o.translate(1, 2, 3); }},
+        {"rotate", [](TestObject& o, const TestObject&) { o.rotate('z', 90); }},
+        {"reset", [](TestObject& o, const TestObject&) { o.resetTransform(); }},
+        {"mirror axis", [](TestObject& o, const TestObject&) { o.mirrorRelativeAxis(2); }},
+        {"mirror translation", [](TestObject& o, const TestObject&) { o.mirrorRelativeTranslation(1); }},
+        {"in global", [](TestObject& o, const TestObject&) { o.translateInGlobal(0, 4, 0); }},
+        {"parent", [](TestObject& o, const TestObject&) { o.setParentTransform(CGTransform()); }},
+        {"parent of another", [](TestObject& o, const TestObject& s) { o.setParentTransformFrom(s); }},
+        {"assignment", [](TestObject& o, const TestObject& s) { o = s; }},
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.first);
+        TestObject o;
+        o.translate(1, 0, 0);
+        o.setParentTransform(parent);
+        // Both are composed and kept before the change.
+        const CGTransform before = o.getCumulativeTransform();
+        EXPECT_EQ(o.getInverseCumulativeTransform(), before.inverse());
+        change.second(o, source);
+        const CGTransform now = CGTransform::compose(o.getRelativeTransform(), o.getParentTransform());
+        EXPECT_NE(now, before);
+        EXPECT_EQ(o.getCumulativeTransform(), now);
+        EXPECT_EQ(o.getInverseCumulativeTransform(), now.inverse());
+        EXPECT_EQ(o.getLocalAxis(2), now.inverse().mapAxis(2));
+    }
+    // A copy composes its own from the transforms it took over.
+    TestObject placed;
+    placed.setParentTransform(parent);
+    EXPECT_EQ(placed.getCumulativeTransform(), parent);
+    TestObject copy(placed);
+    copy.setParentTransform(CGTransform());
+    EXPECT_EQ(copy.getCumulativeTransform(), CGTransform());
+    EXPECT_EQ(placed.getCumulativeTransform(), parent);
 }
