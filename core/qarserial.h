@@ -1,6 +1,7 @@
 #ifndef QARCORE_CORE_QARSERIAL_H
 #define QARCORE_CORE_QARSERIAL_H
 
+#include <cstddef>
 #include <cstdint>
 #include <iosfwd>
 #include <string>
@@ -100,6 +101,12 @@ std::uint32_t getUserId();
 // Bob Jenkins' 1996 lookup2 hash of the text's bytes without the NUL, with
 // initial value 0.
 std::uint32_t hashString(const char* text);
+
+// Spreads the four words over the hash, so that serials that differ only in
+// their index word (those of one session) fall into different buckets.
+struct SerialKeyHash {
+    std::size_t operator()(const qarserial& s) const;
+};
 
 namespace qarcore::testing {
 // Fixes the identity that new serials carry and the running counter, so that

@@ -3,7 +3,7 @@
 #include "model/assemblies/PRJNetworkNode.h"
 #include "model/entity/ProductFeature.h"
 #include "model/entity/QARVisitor.h"
-#include "model/project/ObjectIndex.h"
+#include "core/qarserial.h"
 
 #include <algorithm>
 #include <cmath>

@@ -10,15 +10,6 @@ bool SerialKeyOrder::operator()(const qarserial& a, const qarserial& b) const {
            std::make_tuple(b.index(), b.seconds(), b.userId(), b.machineId());
 }
 
-std::size_t SerialKeyHash::operator()(const qarserial& s) const {
-    std::uint64_t h = (static_cast<std::uint64_t>(s.index()) << 32 | s.seconds()) * 0x9E3779B97F4A7C15ull;
-    h ^= (static_cast<std::uint64_t>(s.userId()) << 32 | s.machineId()) + (h << 6) + (h >> 2);
-    h ^= h >> 29;
-    h *= 0xBF58476D1CE4E5B9ull;
-    h ^= h >> 32;
-    return static_cast<std::size_t>(h);
-}
-
 namespace {
 
 bool sameWords(const qarserial& a, const qarserial& b) {

@@ -16,12 +16,6 @@ struct SerialKeyOrder {
     bool operator()(const qarserial& a, const qarserial& b) const;
 };
 
-// Spreads the four words over the hash, so that serials that differ only in
-// their index word (those of one session) fall into different buckets.
-struct SerialKeyHash {
-    std::size_t operator()(const qarserial& s) const;
-};
-
 // The project's objects by serial, so that a serial resolves to its object
 // without a walk of the model tree. Serials are given as the entities carry
 // them. The index owns nothing.
