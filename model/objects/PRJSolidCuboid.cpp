@@ -9,7 +9,6 @@
 #include "model/entity/PRJNotes.h"
 #include "model/entity/ProductFeature.h"
 #include "model/entity/QARVisitor.h"
-#include "smartparts/GOBlockWithHoles.h"
 #include "model/objects/SolidFaceAttachments.h"
 
 
@@ -20,12 +19,6 @@ const char* const cuboidFaceLevels[8] = {"AllFaces", "XHigh", "XLow", "YHigh", "
 SolidFaceAttachments faces(const PRJSolidCuboid& cuboid)
 {
     return SolidFaceAttachments(const_cast<PRJSolidCuboid&>(cuboid), cuboidFaceLevels);
-}
-
-qarserial storedSerialOf(const PRJEntity& entity)
-{
-    qarserial serial(0, 0, 0, 0);
-    return entity.getReferenceSerial(serial);
 }
 
 bool isFaceCode(int code)
@@ -48,42 +41,6 @@ PRJSolidCuboid::PRJSolidCuboid(const qarserial& serial, const CGVector& position
 }
 
 PRJSolidCuboid::PRJSolidCuboid(const ReferenceIdentity& identity) : PRJCuboid(identity) { declareKinds(); }
-
-PRJSolidCuboid::PRJSolidCuboid(const GOBlockWithHoles& block) : PRJCuboid(storedSerialOf(block))
-{
-    declareKinds();
-    attachBlockCorrection(block.getBlockCorrection());
-    if (auto* thermalAttribute = dynamic_cast<PRJThermalP*>(block.getAttribute(SolidFaceAttachments::thermal, 0)))
-        attachAttribute(thermalAttribute, 0);
-    if (block.getAttributeState(SolidFaceAttachments::material, 0) == SolidFaceAttachments::onObject)
-        if (auto* own = dynamic_cast<PRJMaterialP*>(block.getAttribute(SolidFaceAttachments::material, 0)))
-            attachAttribute(own, 0);
-    for (int face = 0; face <= 6; ++face) {
-        if (auto* r = dynamic_cast<PRJRadiationP*>(block.getAttribute(SolidFaceAttachments::radiation, face)))
-            attachAttribute(r, face);
-        if (auto* e = dynamic_cast<PRJSurfExchP*>(block.getAttribute(SolidFaceAttachments::surfaceExchange, face)))
-            attachAttribute(e, face);
-    }
-    const int mask = static_cast<int>(getProductFeatureMasks().analysis);
-    for (int direction = 1; direction <= 3; ++direction)
-        if (PRJGridConstraintP* constraint = block.getGridConstraint(direction, mask))
-            attachGridConstraint(constraint, direction);
-    if (PRJNotes* notes = block.getNotes())
-        setNotes(notes->clone());
-    GOBlockWithHolesRecord record;
-    block.getRecord(record);
-    auto at = [&record](std::size_t offset, int i) { return record.getDouble(offset + 8 * static_cast<std::size_t>(i)); };
-    CGTransform place = CGTransform::compose(
-        CGTransform::makeAxisScaling(at(GOBlockWithHolesRecord::SizeX, 0), at(GOBlockWithHolesRecord::SizeX, 1),
-                                     at(GOBlockWithHolesRecord::SizeX, 2)),
-        CGTransform::makeTranslation(at(GOBlockWithHolesRecord::PositionX, 0),
-                                     at(GOBlockWithHolesRecord::PositionX, 1),
-                                     at(GOBlockWithHolesRecord::PositionX, 2)));
-    transform(CGTransform::compose(place, block.getRelativeTransform()));
-    if (record.getInt32(GOBlockWithHolesRecord::Collapsed) == 1)
-        setCollapse(record.getInt32(GOBlockWithHolesRecord::CollapseValue),
-                    record.getInt32(GOBlockWithHolesRecord::CollapseDirection));
-}
 
 PRJSolidCuboid::PRJSolidCuboid(const PRJSolidCuboid& other) : PRJCuboid(other), networkNodeCode(other.networkNodeCode)
 {
