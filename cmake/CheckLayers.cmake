@@ -43,11 +43,6 @@ set(_exceptions
   "model/objects/PRJRecircDev.cpp -> smartparts/GORecircDev.h | a recirculation face reads the openings and settings of its device"
   "model/objects/PRJTransfObj.cpp -> grid/PRJBasePoint.h | the entity base snaps itself to a grid point (split off once the concurrent entity work has landed)"
   "model/objects/PRJTransfObj.cpp -> solution/SSSBoxCellIterator.h | the entity base makes its cell iterator (split off once the concurrent entity work has landed)"
-  "properties/AttachmentProperty.cpp -> model/attributes/PRJProperty.h | the attachment choice shows the names of the attributes it offers"
-  "properties/CIGroupAttachmentProperty.cpp -> model/entity/PRJEntity.h | the group choice shows the names of the groups it offers"
-  "properties/ListProperty.cpp -> model/entity/PRJEntity.h | an entity list item copies the name and identity of its entity"
-  "properties/NodeNameProperty.cpp -> model/objects/PRJTransfObj.h | the node choice shows the names of the nodes it offers"
-  "properties/NodeNamePropertyParentInterface.cpp -> model/objects/PRJTransfObj.h | the simple node parent lists the nodes by name"
 )
 
 if(NOT SOURCE_DIR)

@@ -1,8 +1,5 @@
 #include "properties/ListProperty.h"
 
-#include "model/entity/PRJEntity.h"
-#include "core/ReferenceIdentity.h"
-
 #include <algorithm>
 #include <limits>
 
@@ -28,18 +25,6 @@ unsigned ListPropertyItem::nextId() {
 ListPropertyItem::ListPropertyItem() : id(nextId()) {}
 
 ListPropertyItem::~ListPropertyItem() = default;
-
-EntityListPropertyItem::EntityListPropertyItem(const PRJEntity* entity) {
-    if (entity == nullptr)
-        return;
-    const char* entityName = entity->getName();
-    name = entityName != nullptr ? entityName : "";
-    // The identity record keeps the serial's words in reverse order; reading
-    // them back in reverse gives the serial as the entity keeps it.
-    ReferenceIdentity identity{};
-    entity->getIdentity(identity);
-    serial = identity.serial.reversed();
-}
 
 EntityListPropertyItem::~EntityListPropertyItem() = default;
 

@@ -1,6 +1,5 @@
 #include "properties/NodeNameProperty.h"
 
-#include "model/objects/PRJTransfObj.h"
 #include "properties/AttributeNotifierInterface.h"
 #include "properties/NodeNamePropertyParentInterface.h"
 
@@ -25,16 +24,6 @@ PRJTransfObj* QarNodeId::getNode() const {
 void QarNodeId::setNode(PRJTransfObj* node, AttributeNotifierInterface* newResolver) {
     resolver = newResolver;
     setNode(node);
-}
-
-void QarNodeId::setNode(PRJTransfObj* node) {
-    if (node == nullptr || resolver == nullptr) {
-        id = 0;
-        type = 0;
-        return;
-    }
-    type = static_cast<unsigned>(node->getObjectType());
-    id = resolver->getNodeId(node);
 }
 
 void QarNodeId::renumber(const std::map<unsigned, unsigned>& newNumbers) {
