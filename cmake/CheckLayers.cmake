@@ -41,8 +41,6 @@ set(_exceptions
   "model/objects/PRJHole.cpp -> smartparts/GOBlockWithHoles.h | a hole reads the depth and collapse of the holed block that owns it"
   "model/objects/PRJInitialSubDomain.h -> model/project/PRJInitVarList.h | an initial sub-domain holds the project's initial-value list by value"
   "model/objects/PRJRecircDev.cpp -> smartparts/GORecircDev.h | a recirculation face reads the openings and settings of its device"
-  "model/objects/PRJTransfObj.cpp -> grid/PRJBasePoint.h | the entity base snaps itself to a grid point (split off once the concurrent entity work has landed)"
-  "model/objects/PRJTransfObj.cpp -> solution/SSSBoxCellIterator.h | the entity base makes its cell iterator (split off once the concurrent entity work has landed)"
   "properties/AttachmentProperty.cpp -> model/attributes/PRJProperty.h | the attachment choice shows the names of the attributes it offers"
   "properties/CIGroupAttachmentProperty.cpp -> model/entity/PRJEntity.h | the group choice shows the names of the groups it offers"
   "properties/ListProperty.cpp -> model/entity/PRJEntity.h | an entity list item copies the name and identity of its entity"
