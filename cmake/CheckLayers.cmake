@@ -34,7 +34,6 @@ set(_exceptions
   "datasets/transient/TransientAttributeList.cpp -> model/attributes/PRJTransientP.h | the transient list keys and finds the transient attributes it lists"
   "datasets/transient/TransientFunctionsData.cpp -> model/attributes/PRJTransientP.h | the time-function data reads the functions of the transient attributes"
   "datasets/transient/TransientTimeFunctionProperties.cpp -> model/attributes/PRJTransientSubFunction.h | the time-function sheet copies and edits the attribute's functions"
-  "model/objects/PRJInitialSubDomain.h -> model/project/PRJInitVarList.h | an initial sub-domain holds the project's initial-value list by value"
   "properties/AttachmentProperty.cpp -> model/attributes/PRJProperty.h | the attachment choice shows the names of the attributes it offers"
   "properties/CIGroupAttachmentProperty.cpp -> model/entity/PRJEntity.h | the group choice shows the names of the groups it offers"
   "properties/ListProperty.cpp -> model/entity/PRJEntity.h | an entity list item copies the name and identity of its entity"
