@@ -34,15 +34,6 @@ set(_exceptions
   "datasets/transient/TransientAttributeList.cpp -> model/attributes/PRJTransientP.h | the transient list keys and finds the transient attributes it lists"
   "datasets/transient/TransientFunctionsData.cpp -> model/attributes/PRJTransientP.h | the time-function data reads the functions of the transient attributes"
   "datasets/transient/TransientTimeFunctionProperties.cpp -> model/attributes/PRJTransientSubFunction.h | the time-function sheet copies and edits the attribute's functions"
-  "model/assemblies/PRJComposite.cpp -> smartparts/GOGenericObject.h | a composite that is a smart part counts that part's members in a type search"
-  "model/assemblies/PRJZRNet.cpp -> grid/PRJBasePoint.h | a power-map net answers which grid points it created"
-  "model/assemblies/PRJZRNet.cpp -> grid/PRJKeyPointList.h | a power-map net owns the key-point list of its grid"
-  "model/assemblies/PRJZRNet.cpp -> model/project/ProjectStateFile.h | a power-map net keeps its data file only in a directory the state file accepts"
-  "model/objects/PRJHole.cpp -> smartparts/GOBlockWithHoles.h | a hole reads the depth and collapse of the holed block that owns it"
-  "model/objects/PRJInitialSubDomain.h -> model/project/PRJInitVarList.h | an initial sub-domain holds the project's initial-value list by value"
-  "model/objects/PRJRecircDev.cpp -> smartparts/GORecircDev.h | a recirculation face reads the openings and settings of its device"
-  "model/objects/PRJTransfObj.cpp -> grid/PRJBasePoint.h | the entity base snaps itself to a grid point (split off once the concurrent entity work has landed)"
-  "model/objects/PRJTransfObj.cpp -> solution/SSSBoxCellIterator.h | the entity base makes its cell iterator (split off once the concurrent entity work has landed)"
 )
 
 if(NOT SOURCE_DIR)

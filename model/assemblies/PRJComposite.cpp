@@ -13,7 +13,6 @@
 #include "model/entity/ProductFeature.h"
 #include "model/entity/QARVisitor.h"
 #include "model/objects/PRJTransfObjRecord.h"
-#include "smartparts/GOGenericObject.h"
 
 namespace {
 
@@ -501,18 +500,4 @@ void PRJComposite::childRenamed(const PRJTransfObj& child, const char* previous)
     if (!names_ || !order_->contains(&child)) return;
     names_->remove(previous);
     names_->add(child.getName());
-}
-
-std::uint32_t PRJComposite::collectChildrenOfType(std::deque<PRJTransfObj*>& out, int type) const {
-    std::uint32_t n = 0;
-    for (PRJTransfObj* child : children_) {
-        if (child->getObjectType() != type) continue;
-        out.push_back(child);
-        ++n;
-    }
-    // A smart part's openings, holes and placed parts are members, not
-    // children; a type search must find those inside its composite members.
-    if (const auto* part = dynamic_cast<const GOGenericObject*>(this))
-        n += part->collectMembersOfType(out, type);
-    return n;
 }

@@ -2,8 +2,6 @@
 
 #include "datasets/PowerMapDataSet.h"
 #include "datasets/object/LocationDataSet.h"
-#include "grid/PRJBasePoint.h"
-#include "grid/PRJKeyPointList.h"
 #include "io/Messenger.h"
 #include "io/SysFile.h"
 #include "model/attributes/PRJMaterialP.h"
@@ -14,7 +12,7 @@
 #include "model/entity/QARVisitor.h"
 #include "model/objects/IdentityBytes.h"
 #include "model/objects/PRJSolidCuboid.h"
-#include "model/project/ProjectStateFile.h"
+#include "model/setup/ProjectStateFile.h"
 #include "model/setup/RecordInitialisers.h"
 #include "pcbpowermap/Net.h"
 #include "pcbpowermap/ZRPMReadException.h"
@@ -500,20 +498,6 @@ bool PRJZRNet::childOwnsGridPoint(const std::vector<qarserial>& furtherCreators)
             return true;
     }
     return false;
-}
-
-bool PRJZRNet::ownsGridPoint(const PRJBasePoint* point, const std::vector<qarserial>* furtherCreators)
-{
-    if (!point)
-        return false;
-    const qarserial& creator = point->serial();
-    const bool own = hasSerial(creator) || findChildBySerial(creator) != nullptr;
-    if (!furtherCreators)
-        return own;
-    qarserial mine;
-    getSerial(mine);
-    return own || std::find(furtherCreators->begin(), furtherCreators->end(), mine) != furtherCreators->end() ||
-           childOwnsGridPoint(*furtherCreators);
 }
 
 // ---------------------------------------------------------------------------

@@ -151,7 +151,12 @@ private:
     PRJZRNetRecord netRecord;
     std::shared_ptr<zr::net> net;
     std::unique_ptr<PRJSolidCuboid> board;
-    std::unique_ptr<PRJKeyPointList> keyPoints;
+    // The key-point list is a grid value; it is destroyed where the grid is
+    // known.
+    struct KeyPointListDeleter {
+        void operator()(PRJKeyPointList* list) const;
+    };
+    std::unique_ptr<PRJKeyPointList, KeyPointListDeleter> keyPoints;
     std::string projectDirectory;
 };
 

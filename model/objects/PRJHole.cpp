@@ -5,7 +5,6 @@
 #include "model/entity/QARVisitor.h"
 #include "model/objects/ObjectAttachments.h"
 #include "model/objects/PRJHoleRecord.h"
-#include "smartparts/GOBlockWithHoles.h"
 
 #include <cmath>
 
@@ -196,12 +195,6 @@ bool PRJHole::isAxisAllowed(int globalAxis) const
     return globalAxis == block->getCumulativeTransform().mapAxis(block->getCollapseDirection());
 }
 
-void PRJHole::markOwner() const
-{
-    if (auto* part = dynamic_cast<GOGenericObject*>(owner()))
-        part->setExpanded(0);
-}
-
 // ---- transforms: each re-fits the hole afterwards ----
 
 void PRJHole::resetTransform()
@@ -254,18 +247,6 @@ void PRJHole::transform(const CGTransform& by)
 
 // ---- placement ----
 
-double PRJHole::ownerRecordDepth(int axis) const
-{
-    PRJTransfObj* block = owner();
-    if (auto* holed = dynamic_cast<GOBlockWithHoles*>(block)) {
-        GOBlockWithHolesRecord record;
-        holed->getRecord(record);
-        int i = axis == 1 ? 0 : (axis == 2 ? 1 : 2);
-        return record.getDouble(GOBlockWithHolesRecord::SizeX + 8 * static_cast<std::size_t>(i));
-    }
-    return along(block->getSize(), axis);
-}
-
 void PRJHole::place(int axis, double depth)
 {
     CGVector extents = fromAxes(axis, depth, length, width);
@@ -311,15 +292,7 @@ void PRJHole::setGeometry()
     place(axis, depth);
     if (!block)
         return;
-    bool collapsed = false;
-    if (auto* holed = dynamic_cast<GOBlockWithHoles*>(block)) {
-        GOBlockWithHolesRecord record;
-        holed->getRecord(record);
-        collapsed = record.getInt32(GOBlockWithHolesRecord::Collapsed) != 0;
-    } else {
-        collapsed = block->getCollapsedTo() != 0;
-    }
-    if (collapsed)
+    if (isOwnerCollapsed())
         setCollapse(block->getCollapsedTo(), axis);
     else
         clearCollapse();

@@ -114,7 +114,11 @@ private:
     void attachGiven(PRJProperty* material, PRJProperty* resistance);
     void markOwner() const;
     PRJTransfObj* owner() const;
+    // What the hole reads of the holed block that owns it: the depth along
+    // the hole axis and whether the block is collapsed (a plain owner's own
+    // size and collapse otherwise).
     double ownerRecordDepth(int axis) const;
+    bool isOwnerCollapsed() const;
     void place(int axis, double depth);
     int slotAxes(int& lengthAxis, int& widthAxis) const;
 };

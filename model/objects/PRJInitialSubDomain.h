@@ -2,7 +2,7 @@
 #define QARCORE_MODEL_OBJECTS_PRJINITIALSUBDOMAIN_H
 
 #include "model/objects/PRJCuboid.h"
-#include "model/project/PRJInitVarList.h"
+#include "model/setup/PRJInitVarList.h"
 
 // A box of the solution domain in which the user sets the initial values of
 // the solver variables (object type 11). It is pure set-up: it offers no

@@ -7,7 +7,6 @@
 #include "model/objects/IdentityName.h"
 #include "model/objects/PRJExtractRectangle.h"
 #include "model/objects/PRJRectangle.h"
-#include "smartparts/GORecircDev.h"
 
 #include <cstring>
 #include <ostream>
@@ -15,15 +14,6 @@
 namespace {
 
 AttributeLink<PRJRecircDevP> recircLink(const PRJRecircDev& body) { return {body, "recircdev"}; }
-
-// The openings of a recirculation device, in member order.
-std::deque<PRJRectangle*> sidesOf(const PRJTransfObj* parent)
-{
-    std::deque<PRJRectangle*> sides;
-    if (const auto* device = dynamic_cast<const GORecircDev*>(parent))
-        device->collectRectanglePrimitives(sides);
-    return sides;
-}
 
 bool sameIdentity(const PRJEntity& entity, const ReferenceIdentity& identity)
 {
@@ -74,13 +64,6 @@ PRJTransfObj* PRJRecircDev::clone() const
 
 bool PRJRecircDev::acceptsChildType(int type) const { return type == 13 || type == 64 || type == 65; }
 
-QARDoubleBox PRJRecircDev::getLocalBox() const
-{
-    if (const auto* device = dynamic_cast<const GORecircDev*>(getParent()))
-        return device->getLocalBox();
-    return QARDoubleBox(0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0, 3);
-}
-
 std::ostream& PRJRecircDev::dump(std::ostream& out) const
 {
     PRJTransfObj::dump(out);
@@ -90,7 +73,9 @@ std::ostream& PRJRecircDev::dump(std::ostream& out) const
     } else {
         out << "No Attached PRJRecircDevP" << std::endl;
     }
-    for (const PRJRectangle* side : sidesOf(getParent())) {
+    std::deque<PRJTransfObj*> sides;
+    collectSides(sides);
+    for (const PRJTransfObj* side : sides) {
         out << (side->getObjectType() == PRJExtractRectangle::typeCode ? "Extract - " : "Supply - ") << std::endl;
         side->dump(out);
     }
@@ -100,13 +85,17 @@ std::ostream& PRJRecircDev::dump(std::ostream& out) const
 void PRJRecircDev::onTransformChanged()
 {
     const CGTransform placement = getCumulativeTransform();
-    for (PRJRectangle* side : sidesOf(getParent()))
+    std::deque<PRJTransfObj*> sides;
+    collectSides(sides);
+    for (PRJTransfObj* side : sides)
         side->setParentTransform(placement);
 }
 
 void PRJRecircDev::visitGridConstraint(KeyListable* receiver, TransientTimeCollector* times)
 {
-    for (PRJRectangle* side : sidesOf(getParent()))
+    std::deque<PRJTransfObj*> sides;
+    collectSides(sides);
+    for (PRJTransfObj* side : sides)
         side->visitGridConstraint(receiver, times);
 }
 
@@ -115,18 +104,6 @@ void PRJRecircDev::attachRecircDev(PRJRecircDevP* attribute) { recircLink(*this)
 void PRJRecircDev::detachRecircDev() { recircLink(*this).detach(); }
 
 PRJRecircDevP* PRJRecircDev::getRecircDev() const { return recircLink(*this).get(); }
-
-std::uint32_t PRJRecircDev::countSupplies() const
-{
-    const auto* device = dynamic_cast<const GORecircDevBase*>(getParent());
-    return device ? device->countSupplies() : 0;
-}
-
-std::uint32_t PRJRecircDev::countExtracts() const
-{
-    const auto* device = dynamic_cast<const GORecircDevBase*>(getParent());
-    return device ? device->countExtracts() : 0;
-}
 
 std::uint32_t PRJRecircDev::collectChildrenOfType(std::deque<PRJTransfObj*>& out, int type) const
 {
@@ -143,29 +120,6 @@ std::uint32_t PRJRecircDev::collectExtracts(std::deque<PRJTransfObj*>& out) cons
 {
     return collectChildrenOfType(out, PRJExtractRectangle::typeCode);
 }
-
-void PRJRecircDev::collectSides(std::deque<PRJTransfObj*>& out) const
-{
-    for (PRJRectangle* side : sidesOf(getParent()))
-        out.push_back(side);
-}
-
-float PRJRecircDev::getMembersArea(int memberType) const
-{
-    const auto* device = dynamic_cast<const GORecircDevBase*>(getParent());
-    if (!device)
-        return 0.0f;
-    std::deque<PRJRectangle*> sides;
-    device->collectRectanglePrimitivesOfType(sides, memberType);
-    float area = 0.0f;
-    for (const PRJRectangle* side : sides)
-        area += side->getArea();
-    return area;
-}
-
-float PRJRecircDev::getTotalSupplyArea() const { return getMembersArea(GORecircDevBase::supplyPartType); }
-
-float PRJRecircDev::getTotalExtractArea() const { return getMembersArea(GORecircDevBase::extractPartType); }
 
 PRJTransfObj* PRJRecircDev::findByIdentity(const ReferenceIdentity& identity, int type) const
 {

@@ -1,7 +1,6 @@
 #include "model/objects/PRJTransfObj.h"
 
 #include "model/objects/GeomGridInterface.h"
-#include "grid/PRJBasePoint.h"
 #include "model/objects/KeyListable.h"
 #include "model/attributes/PRJGridConstraintP.h"
 #include "model/attributes/PRJProperty.h"
@@ -12,7 +11,6 @@
 #include "core/NearlyEqual.h"
 #include "core/QARBox.h"
 #include "model/objects/PRJTransfObjRecord.h"
-#include "solution/SSSBoxCellIterator.h"
 
 #include <algorithm>
 #include <cctype>
@@ -723,21 +721,6 @@ CGVector PRJTransfObj::getLocalBoxSizeInGlobal() const
 CGVector PRJTransfObj::getSize() const { return getParentBox().getSize(); }
 CGVector PRJTransfObj::getGlobalSize() const { return getGlobalBox().getSize(); }
 
-void PRJTransfObj::makeCellIterator(std::shared_ptr<SSSBoxCellIterator>& out, const QARIntBox& cells,
-                                    GeomGridInterface* grid) const
-{
-    // Without a grid there are no cell counts to walk by.
-    int nx = grid ? grid->numCells(1) : 0;
-    int ny = grid ? grid->numCells(2) : 0;
-    out = std::make_shared<SSSBoxCellIterator>(cells, nx, ny);
-}
-
-void PRJTransfObj::makeSlopeIterator(std::shared_ptr<SSSBoxCellIterator>& out, const QARIntBox&,
-                                     GeomGridInterface*) const
-{
-    out.reset();
-}
-
 // ---------------------------------------------------------------------------
 // Attachments and links: the base supports none of them
 
@@ -991,29 +974,6 @@ void PRJTransfObj::markNonKeypointedFace(int axis, bool first, bool second, floa
 bool PRJTransfObj::anyNonKeypointedFaces() const { return nonKeypointedFaces != 0; }
 
 bool PRJTransfObj::areFacesNonKeypointed(std::uint32_t bits) const { return (nonKeypointedFaces & bits) == bits; }
-
-void PRJTransfObj::snapToGridLine(const PRJBasePoint& point, int axis, bool useSide, int highSide, bool)
-{
-    if (axis < 1 || axis > 3)
-        return;
-    const float p = point.position();
-    QARDoubleBox box = getAngledGlobalBox();
-    int i = axis - 1;
-    float& lo = singleBox[2 * i];
-    float& hi = singleBox[2 * i + 1];
-    bool flat = (box.collapsed && static_cast<int>(box.collapseDirection) == axis)
-        || near(boxMin(box, i), boxMax(box, i));
-    if (flat) {
-        lo = p;
-        hi = p;
-    } else if (useSide) {
-        (highSide == 0 ? lo : hi) = p;
-    } else if (std::fabs(p - hi) > std::fabs(p - lo)) {
-        lo = p;
-    } else {
-        hi = p;
-    }
-}
 
 bool PRJTransfObj::getGapBox(QARDoubleBox& box, int side, int axisIndex) const
 {

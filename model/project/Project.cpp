@@ -20,10 +20,10 @@
 #include "model/project/PRJGeometricModel.h"
 #include "model/project/ProjectAttributeLists.h"
 #include "model/project/ProjectObserver.h"
-#include "model/project/ProjectStateFile.h"
 #include "model/project/PropertyHandler.h"
 #include "model/project/SolvedVariableList.h"
 #include "model/project/VariableControlHelper.h"
+#include "model/setup/ProjectStateFile.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "model/entity/PRJEntity.h"
 #include "model/project/PRJDeactiveKeypoints.h"
 #include "model/project/PRJGroup.h"
-#include "model/project/PRJInitVarList.h"
+#include "model/setup/PRJInitVarList.h"
 #include "core/DisplayUnitRecord.h"
 #include "model/project/MemberWalk.h"
 #include "model/project/NotesBySerial.h"

@@ -5,7 +5,7 @@
 #include "datasets/solver/MonitorPointStopDataSet.h"
 #include "datasets/solver/VariableControlDataSet.h"
 #include "model/project/VariableEntryMatch.h"
-#include "model/project/PRJInitVarList.h"
+#include "model/setup/PRJInitVarList.h"
 #include "model/project/Project.h"
 
 namespace {

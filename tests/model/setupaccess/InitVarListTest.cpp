@@ -1,4 +1,4 @@
-#include "model/project/PRJInitVarList.h"
+#include "model/setup/PRJInitVarList.h"
 
 #include <gtest/gtest.h>
 

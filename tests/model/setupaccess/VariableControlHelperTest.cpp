@@ -6,7 +6,7 @@
 
 #include "datasets/solver/InitialVariableData.h"
 #include "datasets/solver/VariableControlDataSet.h"
-#include "model/project/PRJInitVarList.h"
+#include "model/setup/PRJInitVarList.h"
 #include "model/setup/PRJTimePatchList.h"
 #include "properties/DataSet.h"
 #include "SetupAccessSupport.h"

@@ -1,16 +1,14 @@
-#include "model/project/PRJInitVarList.h"
+#include "model/setup/PRJInitVarList.h"
 
 #include <algorithm>
 
 #include "datasets/solver/InitialVariableData.h"
 #include "datasets/solver/VariableControlDataSet.h"
-#include "model/project/Project.h"
 #include "model/setup/RecordIdentity.h"
 #include "model/setup/RecordInitialisers.h"
 
 namespace {
 
-constexpr std::int32_t initialValueKind = 10;
 constexpr std::int32_t userSpecified = 1;
 
 // A record of the variable with every other field zero, and the unit class
@@ -21,8 +19,6 @@ PRJInitVar::Record defaultsRecord(std::int32_t variableId, const DisplayUnitReco
     initInitVarUnits(record, units);
     return record;
 }
-
-const DisplayUnitRecord* unitsOf(Project* owner) { return owner ? &owner->getDisplayUnitRecord() : nullptr; }
 
 }  // namespace
 
@@ -84,7 +80,7 @@ void PRJInitVarList::getRecord(PRJInitVar::Record& out, std::int32_t variableId)
 
 PRJInitVar::Record PRJInitVarList::recordOf(std::int32_t variableId) const {
     if (const PRJInitVar* entry = find(variableId)) return entry->record();
-    return defaultsRecord(variableId, unitsOf(owner_));
+    return defaultsRecord(variableId, ownerUnits());
 }
 
 void PRJInitVarList::ensureEntries(const std::vector<std::int32_t>& ids, const DisplayUnitRecord& defaults) {
@@ -94,7 +90,7 @@ void PRJInitVarList::ensureEntries(const std::vector<std::int32_t>& ids, const D
 
 void PRJInitVarList::ensureEntries(const std::vector<std::int32_t>& ids) {
     const DisplayUnitRecord base;
-    const DisplayUnitRecord* units = unitsOf(owner_);
+    const DisplayUnitRecord* units = ownerUnits();
     ensureEntries(ids, units ? *units : base);
 }
 
@@ -102,14 +98,6 @@ void PRJInitVarList::keepOnly(const std::vector<std::int32_t>& ids) {
     entries_.remove_if([&ids](const std::unique_ptr<PRJInitVar>& entry) {
         return entry && std::find(ids.begin(), ids.end(), entry->getVariableId()) == ids.end();
     });
-}
-
-bool PRJInitVarList::isSolvedVariable(std::int32_t variableId) const {
-    if (!owner_) return false;
-    const std::int32_t n = owner_->getNumberOfVariables(initialValueKind);
-    for (std::int32_t i = 0; i < n; ++i)
-        if (owner_->getVariable(initialValueKind, i != 0) == variableId) return true;
-    return false;
 }
 
 void PRJInitVarList::removeUnsolvedVariables() {

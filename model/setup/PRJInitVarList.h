@@ -1,5 +1,5 @@
-#ifndef QARCORE_MODEL_PROJECT_PRJINITVARLIST_H
-#define QARCORE_MODEL_PROJECT_PRJINITVARLIST_H
+#ifndef QARCORE_MODEL_SETUP_PRJINITVARLIST_H
+#define QARCORE_MODEL_SETUP_PRJINITVARLIST_H
 
 #include <cstddef>
 #include <cstdint>
@@ -99,6 +99,9 @@ public:
     const std::list<std::unique_ptr<PRJInitVar>>& entries() const { return entries_; }
 
 private:
+    // The owner's display units; null without an owner.
+    const DisplayUnitRecord* ownerUnits() const;
+
     std::list<std::unique_ptr<PRJInitVar>> entries_;
     Project* owner_ = nullptr;
     std::int32_t setting_ = 0;

@@ -1,4 +1,4 @@
-#include "model/project/ProjectStateFile.h"
+#include "model/setup/ProjectStateFile.h"
 
 #include <climits>
 #include <cstdlib>
