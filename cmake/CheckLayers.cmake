@@ -20,20 +20,6 @@ set(_hub model/project)
 # here that no longer matches an include, so the list stays the record of
 # what is left.
 set(_exceptions
-  "datasets/attribute/AttachmentDataSet.cpp -> model/attributes/PRJProperty.h | the attachment sheet files an attribute under its kind"
-  "datasets/attribute/GeometryDataSet.cpp -> model/objects/PRJTransfObj.h | the geometry sheet takes its snapshot from the object it shows"
-  "datasets/attribute/GeometryDataSet.h -> model/objects/GeometryState.h | the geometry sheet holds the object's geometry record by value"
-  "datasets/curves/CapacityCurveDataSet.cpp -> smartparts/GOGenericObject.h | the capacity curve sheet reads the extract openings of its owning smart part"
-  "datasets/curves/FanCurveDataSet.cpp -> smartparts/GOGenericObject.h | the fan curve sheet asks its owning smart part for its type and members"
-  "datasets/die/DieDataSet.cpp -> smartparts/GODie.h | the die sheet hands its edits and row checks to its die"
-  "datasets/network/NetworkLink.cpp -> model/entity/PRJEntity.h | a network link reads the identities of the entities it joins"
-  "datasets/setup/ConcentrationsTableProperty.cpp -> model/attributes/CountedRef.h | the concentrations table keeps its rows by the counted fluid records"
-  "datasets/setup/ConcentrationsTableProperty.cpp -> model/attributes/PRJProperty.h | the concentrations table hands the fluid attribute to its attachment cells"
-  "datasets/solver/MonitorPointStopDataSet.cpp -> model/setup/PRJControlEntries.h | the monitor-point stop sheet fills its rows from the stop entries"
-  "datasets/transient/TransientActivationProperties.cpp -> model/objects/PRJTransfObj.h | the activation sheet finds the monitor point it names among the objects"
-  "datasets/transient/TransientAttributeList.cpp -> model/attributes/PRJTransientP.h | the transient list keys and finds the transient attributes it lists"
-  "datasets/transient/TransientFunctionsData.cpp -> model/attributes/PRJTransientP.h | the time-function data reads the functions of the transient attributes"
-  "datasets/transient/TransientTimeFunctionProperties.cpp -> model/attributes/PRJTransientSubFunction.h | the time-function sheet copies and edits the attribute's functions"
 )
 
 if(NOT SOURCE_DIR)

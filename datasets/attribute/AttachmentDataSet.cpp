@@ -1,6 +1,5 @@
 #include "datasets/attribute/AttachmentDataSet.h"
 
-#include "model/attributes/PRJProperty.h"
 #include "properties/AttributeNotifierInterface.h"
 #include "properties/PropertySheet.h"
 
@@ -168,11 +167,9 @@ void AttachmentDataSet::fillPropertySheet(PropertySheet* sheet)
 
 DataSet* AttachmentDataSet::createNew() { return new AttachmentDataSet(notifier); }
 
-void AttachmentDataSet::setAttachmentByType(PRJProperty* attribute)
+void AttachmentDataSet::setAttachmentOfKind(PRJProperty* attribute, unsigned kind)
 {
-    if (!attribute)
-        return;
-    switch (attribute->getType()) {
+    switch (kind) {
     case Fluid: fluid.setAttachment(attribute, false); break;
     case Material: material.setAttachment(attribute, false); break;
     case Surface: surface.setAttachment(attribute); break;

@@ -103,6 +103,9 @@ public:
     static void buildFindPropertyList(std::vector<Property*>& list, AttributeNotifierInterface* notifier);
 
 private:
+    // Sets the attachment of the kind as an edit; other kinds set nothing.
+    void setAttachmentOfKind(PRJProperty* attribute, unsigned kind);
+
     // The three face groups that follow the shape of a solid.
     FaceAttachmentProperty* shapeGroups[3];
     void setShapeFaces(const unsigned* faces, std::size_t count, bool valid);

@@ -1,7 +1,5 @@
 #include "datasets/attribute/GeometryDataSet.h"
 
-#include "model/objects/PRJTransfObj.h"
-
 namespace qardata {
 
 GeometryDataSet::GeometryDataSet() = default;

@@ -1,7 +1,7 @@
 #ifndef QARCORE_DATASETS_ATTRIBUTE_GEOMETRYDATASET_H
 #define QARCORE_DATASETS_ATTRIBUTE_GEOMETRYDATASET_H
 
-#include "model/objects/GeometryState.h"
+#include "datasets/attribute/GeometryState.h"
 #include "properties/DataSet.h"
 
 #include <cstdint>

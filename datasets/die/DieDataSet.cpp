@@ -5,7 +5,6 @@
 #include "io/Messenger.h"
 #include "core/NumberText.h"
 #include "properties/PropertySheet.h"
-#include "smartparts/GODie.h"
 
 namespace qardata {
 
@@ -117,27 +116,6 @@ bool DieDataSet::validate()
     }
     errorRow = 0;
     return true;
-}
-
-void DieDataSet::notifyOwner()
-{
-    for (Property* p : std::initializer_list<Property*>{&powerUnit, &sizeLengthUnit, &numberInX0Direction,
-                                                        &numberInY0Direction, &discreteSources,
-                                                        &totalCoverageSources, &sourceDefinitionDiscrete,
-                                                        &sourceDefinitionTotal})
-        p->resetState();
-    if (owner)
-        owner->emptyHook(this);
-}
-
-bool DieDataSet::validateRows(std::vector<unsigned>& rowFlags)
-{
-    if (!owner)
-        return false;
-    std::vector<std::vector<double>> rectangles;
-    discreteSources.getRectangles(rectangles);
-    rowFlags.assign(rectangles.size(), 0);
-    return owner->checkHook(rectangles, rowFlags) == 0;
 }
 
 void DieDataSet::fillPropertySheet(PropertySheet* sheet)

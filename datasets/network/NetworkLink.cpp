@@ -1,7 +1,5 @@
 #include "datasets/network/NetworkLink.h"
 
-#include "model/entity/PRJEntity.h"
-
 #include <cstring>
 #include <utility>
 
@@ -15,20 +13,6 @@ bool sameName(const char* a, const char* b)
 {
     const std::size_t n = nameLength(a);
     return n == nameLength(b) && std::memcmp(a, b, n) == 0;
-}
-
-bool entityHasIdentity(const PRJEntity& entity, const ReferenceIdentity& end)
-{
-    qarserial serial;
-    entity.getSerial(serial);
-    return serial == end.serial && sameName(end.name, entity.getName());
-}
-
-ReferenceIdentity identityOf(const PRJEntity& entity)
-{
-    ReferenceIdentity identity;
-    entity.getIdentity(identity);
-    return identity;
 }
 
 } // namespace
@@ -76,14 +60,6 @@ bool sameIdentity(const ReferenceIdentity& a, const ReferenceIdentity& b)
 
 NetworkLink::NetworkLink() = default;
 
-NetworkLink::NetworkLink(const PRJEntity* fromNode, const PRJEntity* toNode, double v) : value(v)
-{
-    if (fromNode)
-        from = identityOf(*fromNode);
-    if (toNode)
-        to = identityOf(*toNode);
-}
-
 NetworkLink::NetworkLink(const ReferenceIdentity& f, const ReferenceIdentity& t, double v)
     : from(f), to(t), value(v) {}
 
@@ -121,56 +97,12 @@ bool NetworkLink::setToNode(const ReferenceIdentity& id)
     return true;
 }
 
-bool NetworkLink::setFromNode(const PRJEntity* node)
-{
-    if (!node || entityHasIdentity(*node, to))
-        return false;
-    from = identityOf(*node);
-    return true;
-}
-
-bool NetworkLink::setToNode(const PRJEntity* node)
-{
-    if (!node || entityHasIdentity(*node, from))
-        return false;
-    to = identityOf(*node);
-    return true;
-}
-
-bool NetworkLink::matchesNodes(const PRJEntity* a, const PRJEntity* b) const
-{
-    if (!a || !b)
-        return false;
-    if (entityHasIdentity(*a, from) && entityHasIdentity(*b, to))
-        return true;
-    return entityHasIdentity(*a, to) && entityHasIdentity(*b, from);
-}
-
 bool NetworkLink::connects(const ReferenceIdentity& a, const ReferenceIdentity& b) const
 {
     auto matches = [](const ReferenceIdentity& x, const ReferenceIdentity& end) {
         return !isUnsetSerial(x.serial) && sameIdentity(x, end);
     };
     return (matches(a, from) && matches(b, to)) || (matches(a, to) && matches(b, from));
-}
-
-void NetworkLink::renameNode(const PRJEntity* node, std::string oldName)
-{
-    if (!node)
-        return;
-    qarserial serial;
-    node->getSerial(serial);
-    auto stillOld = [&](const ReferenceIdentity& end) {
-        const std::size_t n = nameLength(end.name);
-        return n == oldName.size() && std::memcmp(end.name, oldName.data(), n) == 0;
-    };
-    if (from.serial == serial) {
-        if (stillOld(from))
-            from = identityOf(*node);
-        return;
-    }
-    if (to.serial == serial && stillOld(to))
-        to = identityOf(*node);
 }
 
 void NetworkLink::toRecord(NetworkLinkExchangeRecord& record) const

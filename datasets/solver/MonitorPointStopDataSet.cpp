@@ -1,6 +1,5 @@
 #include "datasets/solver/MonitorPointStopDataSet.h"
 
-#include "model/setup/PRJControlEntries.h"
 #include "properties/NodeListInterface.h"
 #include "properties/NodeNameProperty.h"
 #include "properties/NumericValue.h"
@@ -58,26 +57,6 @@ void MonitorPointStopDataSet::initialiseRow(TableRow& row, PRJTransfObj* monitor
         }
     if (row.size() > temperatureColumn)
         if (auto* cell = dynamic_cast<Value<double>*>(row[temperatureColumn])) cell->initialise(temperature);
-}
-
-void MonitorPointStopDataSet::initialiseRow(TableRow& row, const PRJVarTerminator* stop) {
-    if (!stop) {
-        initialiseRow(row, nullptr, defaultTemperature);
-        return;
-    }
-    PRJTransfObj* monitor = entities_ ? entities_->findNodeBySerial(stop->monitorSerial) : nullptr;
-    initialiseRow(row, monitor, stop->value);
-}
-
-void MonitorPointStopDataSet::fillMonitorPointTable(const std::list<PRJVarTerminator>& stops,
-                                                    const double* pendingTemperature) {
-    table_.deleteAllRows();
-    for (const PRJVarTerminator& stop : stops)
-        if (TableRow* row = table_.addRow()) initialiseRow(*row, &stop);
-    if (pendingTemperature)
-        if (TableRow* row = table_.addRow()) initialiseRow(*row, nullptr, *pendingTemperature);
-    table_.setSelectedRow(static_cast<int>(table_.getNumberOfRows()) - 1);
-    table_.setStateSet();
 }
 
 void MonitorPointStopDataSet::rebuildMonitorPointTable(const std::list<PRJVarTerminator>& stops,

@@ -1,6 +1,5 @@
 #include "datasets/transient/TransientActivationProperties.h"
 
-#include "model/objects/PRJTransfObj.h"
 #include "properties/DataSet.h"
 #include "properties/Group.h"
 #include "properties/NodeListInterface.h"
@@ -66,17 +65,6 @@ void TransientActivationProperties::initialiseMonitorPoint(const qarserial& seri
 void TransientActivationProperties::setMonitorPoint(const qarserial& serial)
 {
     associateMonitorPoint.setNode(findMonitorPoint(serial), notifier);
-}
-
-bool TransientActivationProperties::getModifiedMonitorPoint(qarserial& serial) const
-{
-    PRJTransfObj* node = nullptr;
-    if (!associateMonitorPoint.getModifiedNode(node))
-        return false;
-    serial = qarserial{0, 0, 0, 0};
-    if (node)
-        node->getSerial(serial);
-    return true;
 }
 
 } // namespace qardata

@@ -1,9 +1,7 @@
 #include "datasets/transient/TransientTimeFunctionProperties.h"
 
-#include "model/attributes/PRJTransientSubFunction.h"
 #include "properties/DataSet.h"
 #include "properties/Group.h"
-#include "properties/SubFunctionRowFiller.h"
 #include "properties/TableColumnSpecification.h"
 
 namespace qardata {
@@ -171,26 +169,6 @@ void TransientTimeFunctionProperties::setAllPropertyFlags(bool flag)
 {
     for (TransientTimeCurveDataSet* chart : {&profileChart, &repeatedProfileChart, &subFunctionChart, &functionChart})
         chart->setAllPropertyFlags(flag);
-}
-
-void TransientTimeFunctionProperties::fillSubFunctionTable(const FunctionList& functions)
-{
-    subFunctionTable.deleteAllRows();
-    hasFunctions = false;
-    for (const PRJTransientSubFunction* function : functions) {
-        if (!function)
-            continue;
-        TableRow* row = subFunctionTable.addRow();
-        const char* name = function->getName();
-        fillSubFunctionRow(*row, name ? name : "", function->getTStart(), function->getTEnd(), false);
-        hasFunctions = true;
-    }
-    if (!hasFunctions) {
-        TableRow* row = subFunctionTable.addRow();
-        fillSubFunctionRow(*row, "", 0.0, 0.0, true);
-        subFunctionType.initialise(noSubFunction);
-    }
-    subFunctionTable.setStateSet();
 }
 
 void TransientTimeFunctionProperties::refillAndRecordRowEdit(const FunctionList& functions, int row, bool added)

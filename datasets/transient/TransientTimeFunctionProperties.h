@@ -32,6 +32,12 @@ class Group;
 class TransientTimeFunctionProperties {
 public:
     using FunctionList = std::deque<PRJTransientSubFunction*>;
+    // Deletes a copy. Defined with the time functions, so that the sheet
+    // owns copies of a class it knows by name only.
+    struct FunctionCopyDeleter {
+        void operator()(PRJTransientSubFunction* copy) const;
+    };
+    using FunctionCopies = std::vector<std::unique_ptr<PRJTransientSubFunction, FunctionCopyDeleter>>;
 
     TransientTimeFunctionProperties(DataSet& sheet, AttributeNotifierInterface* notifier);
     TransientTimeFunctionProperties(const TransientTimeFunctionProperties&) = delete;
@@ -61,7 +67,7 @@ public:
     bool isAllModified() const { return allModified; }
     // Takes over the copies, which are deleted with this object.
     void addFunctionCopy(PRJTransientSubFunction* copy);
-    const std::vector<std::unique_ptr<PRJTransientSubFunction>>& getFunctionCopies() const { return functionCopies; }
+    const FunctionCopies& getFunctionCopies() const { return functionCopies; }
     AttributeNotifierInterface* getNotifier() const { return notifier; }
     static void getFindPropertyList(std::vector<Property*>& list);
 
@@ -124,7 +130,7 @@ private:
     bool newRowFromSheet = false;
     bool hasFunctions = false;
     bool allModified = false;
-    std::vector<std::unique_ptr<PRJTransientSubFunction>> functionCopies;
+    FunctionCopies functionCopies;
     AttributeNotifierInterface* notifier;
 };
 

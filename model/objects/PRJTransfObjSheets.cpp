@@ -9,7 +9,7 @@
 #include "model/entity/PRJNotes.h"
 #include "model/entity/ProductFeature.h"
 #include "model/objects/DataChangeRecord.h"
-#include "model/objects/GeometryState.h"
+#include "datasets/attribute/GeometryState.h"
 #include "model/objects/PRJTransfObjRecord.h"
 #include "properties/AttributeNotifierInterface.h"
 

@@ -1,6 +1,6 @@
 #include "TransfObjFixture.h"
 
-#include "model/objects/GeometryState.h"
+#include "datasets/attribute/GeometryState.h"
 
 #include <cstring>
 

@@ -1,13 +1,16 @@
-#ifndef QARCORE_MODEL_OBJECTS_GEOMETRYSTATE_H
-#define QARCORE_MODEL_OBJECTS_GEOMETRYSTATE_H
+#ifndef QARCORE_DATASETS_ATTRIBUTE_GEOMETRYSTATE_H
+#define QARCORE_DATASETS_ATTRIBUTE_GEOMETRYSTATE_H
 
-#include "model/objects/PRJTransfObjRecord.h"
+#include "core/PRJTransfObjRecord.h"
 
 class PRJTransfObj;
 
 // A snapshot of an object's placement and shape as its geometry record, so
 // that a property sheet can carry it from the object to the host and back.
-// The snapshot never carries the object's serial.
+// The snapshot never carries the object's serial. The sheets hold it by
+// value; the snapshot of an object is taken where the objects live
+// (model/objects/GeometryState.cpp), so this value knows the object by name
+// only.
 class GeometryState {
 public:
     GeometryState() = default;
