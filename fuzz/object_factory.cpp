@@ -4,7 +4,7 @@
 // without reading past the records, and the model stays deletable.
 #include "model/assemblies/PRJAssembly.h"
 #include "model/objects/IdentityBytes.h"
-#include "model/objects/PRJTransfObjRecord.h"
+#include "core/PRJTransfObjRecord.h"
 #include "model/project/KindRecordBlock.h"
 #include "model/project/PRJGeometricModel.h"
 #include "model/project/Project.h"

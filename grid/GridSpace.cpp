@@ -14,7 +14,7 @@
 #include "model/attributes/PRJGridConstraintP.h"
 #include "model/entity/ProductFeature.h"
 #include "core/NearlyEqual.h"
-#include "model/objects/PRJTransfObjRecord.h"
+#include "core/PRJTransfObjRecord.h"
 #include "model/project/Project.h"
 #include "smartparts/GOGenericObject.h"
 

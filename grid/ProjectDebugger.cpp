@@ -12,7 +12,7 @@
 #include "core/ReferenceIdentity.h"
 #include "core/CGTransform.h"
 #include "model/objects/PRJSolidCuboid.h"
-#include "model/objects/PRJTransfObjRecord.h"
+#include "core/PRJTransfObjRecord.h"
 #include "model/project/PRJGeometricModel.h"
 #include "model/project/Project.h"
 #include "model/setup/ProjectRecord.h"

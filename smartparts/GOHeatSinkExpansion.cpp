@@ -19,7 +19,7 @@
 #include "core/NearlyEqual.h"
 #include "model/objects/PRJResistanceCuboid.h"
 #include "model/objects/PRJSolidCuboid.h"
-#include "model/objects/PRJTransfObjRecord.h"
+#include "core/PRJTransfObjRecord.h"
 #include "smartparts/GOCylinder.h"
 #include "smartparts/GOHeatSink.h"
 

@@ -6,7 +6,7 @@
 #include "model/attributes/PRJSurfaceP.h"
 #include "model/entity/QARVisitor.h"
 #include "model/objects/IdentityBytes.h"
-#include "model/objects/PRJTransfObjRecord.h"
+#include "core/PRJTransfObjRecord.h"
 #include "model/project/ProjectAttributeKinds.h"
 
 #include <cmath>

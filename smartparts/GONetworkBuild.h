@@ -3,7 +3,7 @@
 
 #include "core/qarserial.h"
 #include "model/objects/IdentityBytes.h"
-#include "model/objects/PRJTransfObjRecord.h"
+#include "core/PRJTransfObjRecord.h"
 #include "model/setup/RecordInitialisers.h"
 
 #include <cstring>

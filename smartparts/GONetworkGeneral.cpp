@@ -7,7 +7,7 @@
 #include "model/attributes/PRJMaterialP.h"
 #include "model/attributes/PRJSurfaceP.h"
 #include "model/objects/PRJMonitorPoint.h"
-#include "model/objects/PRJTransfObjRecord.h"
+#include "core/PRJTransfObjRecord.h"
 #include "smartparts/GONetworkBuild.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 #include "model/attributes/PRJMaterialP.h"
 #include "model/attributes/PRJSurfaceP.h"
 #include "model/objects/PRJSolidCuboid.h"
-#include "model/objects/PRJTransfObjRecord.h"
+#include "core/PRJTransfObjRecord.h"
 #include "smartparts/GONetworkBuild.h"
 
 #include <cmath>

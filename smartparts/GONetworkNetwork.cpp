@@ -8,7 +8,7 @@
 #include "model/attributes/PRJSurfaceP.h"
 #include "model/attributes/PRJThermalP.h"
 #include "model/objects/PRJMonitorPoint.h"
-#include "model/objects/PRJTransfObjRecord.h"
+#include "core/PRJTransfObjRecord.h"
 #include "smartparts/GONetworkBuild.h"
 
 #include <cmath>

@@ -6,7 +6,7 @@
 
 #include "model/entity/QARVisitor.h"
 #include "model/objects/PRJRecircDev.h"
-#include "model/objects/PRJTransfObjRecord.h"
+#include "core/PRJTransfObjRecord.h"
 #include "smartparts/GORecircDevBase.h"
 #include "smartparts/GORecordPart.h"
 #include "smartparts/KindRecordFront.h"

@@ -9,7 +9,7 @@
 #include "model/entity/QARVisitor.h"
 #include "model/objects/DataChangeRecord.h"
 #include "model/objects/IdentityBytes.h"
-#include "model/objects/PRJTransfObjRecord.h"
+#include "core/PRJTransfObjRecord.h"
 #include "smartparts/GORecircDevBase.h"
 #include "smartparts/GORecordPart.h"
 #include "smartparts/KindRecordFront.h"

@@ -4,7 +4,7 @@
 
 #include "model/assemblies/PRJAssembly.h"
 #include "model/objects/IdentityBytes.h"
-#include "model/objects/PRJTransfObjRecord.h"
+#include "core/PRJTransfObjRecord.h"
 #include "model/project/KindRecordBlock.h"
 #include "model/project/ObjectTransformBlocks.h"
 #include "model/project/PRJGeometricModel.h"

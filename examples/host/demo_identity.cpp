@@ -6,7 +6,7 @@
 #include "model/attributes/PRJResistanceP.h"
 #include "model/attributes/PRJThermalP.h"
 #include "model/objects/IdentityBytes.h"
-#include "model/objects/PRJTransfObjRecord.h"
+#include "core/PRJTransfObjRecord.h"
 #include "model/assemblies/PRJAssembly.h"
 #include "model/attributes/PRJGridConstraintP.h"
 #include "model/project/PRJGeometricModel.h"

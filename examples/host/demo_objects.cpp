@@ -3,7 +3,7 @@
 #include "datasets/object/LocationDataSet.h"
 #include "model/objects/PRJCuboid.h"
 #include "model/objects/PRJOverAll.h"
-#include "model/objects/PRJTransfObjRecord.h"
+#include "core/PRJTransfObjRecord.h"
 #include "properties/PropertyGroup.h"
 #include "properties/PropertySheet.h"
 #include "properties/SplitterProperty.h"

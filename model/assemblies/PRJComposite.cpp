@@ -12,7 +12,7 @@
 #include "model/entity/AttachmentTable.h"
 #include "model/entity/ProductFeature.h"
 #include "model/entity/QARVisitor.h"
-#include "model/objects/PRJTransfObjRecord.h"
+#include "core/PRJTransfObjRecord.h"
 
 namespace {
 

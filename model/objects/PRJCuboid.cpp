@@ -1,7 +1,7 @@
 #include "model/objects/PRJCuboid.h"
 
 #include "model/entity/QARVisitor.h"
-#include "model/objects/PRJTransfObjRecord.h"
+#include "core/PRJTransfObjRecord.h"
 
 #include <cmath>
 #include <cstring>

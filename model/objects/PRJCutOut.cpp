@@ -4,7 +4,7 @@
 #include "model/entity/AttachmentTable.h"
 #include "model/entity/QARVisitor.h"
 #include "model/objects/PlainRecord.h"
-#include "model/objects/PRJTransfObjRecord.h"
+#include "core/PRJTransfObjRecord.h"
 
 #include <algorithm>
 

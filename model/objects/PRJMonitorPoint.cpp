@@ -6,7 +6,7 @@
 #include "model/entity/QARVisitor.h"
 #include "model/objects/AttributeLink.h"
 #include "model/objects/IdentityBytes.h"
-#include "model/objects/PRJTransfObjRecord.h"
+#include "core/PRJTransfObjRecord.h"
 
 #include <cmath>
 

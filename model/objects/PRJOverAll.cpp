@@ -5,7 +5,7 @@
 #include "model/entity/ProductFeature.h"
 #include "model/entity/QARVisitor.h"
 #include "model/objects/PlainRecord.h"
-#include "model/objects/PRJTransfObjRecord.h"
+#include "core/PRJTransfObjRecord.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include "model/attributes/PRJProperty.h"
 #include "model/entity/QARVisitor.h"
 #include "model/objects/DataChangeRecord.h"
-#include "model/objects/PRJTransfObjRecord.h"
+#include "core/PRJTransfObjRecord.h"
 #include "properties/AttributeNotifierInterface.h"
 
 #include <algorithm>

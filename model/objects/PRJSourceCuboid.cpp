@@ -7,7 +7,7 @@
 #include "model/entity/QARVisitor.h"
 #include "model/objects/DataChangeRecord.h"
 #include "model/objects/ObjectAttachments.h"
-#include "model/objects/PRJTransfObjRecord.h"
+#include "core/PRJTransfObjRecord.h"
 #include "properties/AttributeNotifierInterface.h"
 
 namespace {

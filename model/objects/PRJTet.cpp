@@ -2,7 +2,7 @@
 
 #include "core/CGPlane.h"
 #include "model/entity/QARVisitor.h"
-#include "model/objects/PRJTransfObjRecord.h"
+#include "core/PRJTransfObjRecord.h"
 
 #include <cstdint>
 #include <limits>

@@ -10,7 +10,7 @@
 #include "model/entity/QARVisitor.h"
 #include "core/NearlyEqual.h"
 #include "core/QARBox.h"
-#include "model/objects/PRJTransfObjRecord.h"
+#include "core/PRJTransfObjRecord.h"
 
 #include <algorithm>
 #include <cctype>

@@ -10,7 +10,7 @@
 #include "model/entity/ProductFeature.h"
 #include "model/objects/DataChangeRecord.h"
 #include "datasets/attribute/GeometryState.h"
-#include "model/objects/PRJTransfObjRecord.h"
+#include "core/PRJTransfObjRecord.h"
 #include "properties/AttributeNotifierInterface.h"
 
 using qardata::AttachmentDataSet;

@@ -4,7 +4,7 @@
 #include "model/entity/ProductFeature.h"
 #include "model/entity/QARVisitor.h"
 #include "model/objects/IdentityBytes.h"
-#include "model/objects/PRJTransfObjRecord.h"
+#include "core/PRJTransfObjRecord.h"
 #include "model/objects/PRJOverAll.h"
 #include "model/project/SearchCriteria.h"
 

@@ -21,7 +21,7 @@
 #include "model/project/ObjectIndex.h"
 #include "model/project/PRJTransientSaveTimeList.h"
 #include "model/project/StateFlags.h"
-#include "model/objects/PRJTransfObjRecord.h"
+#include "core/PRJTransfObjRecord.h"
 #include "model/setup/ProjectRecord.h"
 #include "core/RecordBuffer.h"
 #include "model/project/PRJCRACGroup.h"

@@ -7,7 +7,7 @@
 #include "model/objects/DataChangeRecord.h"
 #include "model/objects/IdentityBytes.h"
 #include "model/objects/PRJTransfObj.h"
-#include "model/objects/PRJTransfObjRecord.h"
+#include "core/PRJTransfObjRecord.h"
 #include "model/project/Project.h"
 #include "model/project/ProjectObserver.h"
 

@@ -5,7 +5,7 @@
 #include "model/objects/IdentityBytes.h"
 #include "model/objects/PRJHole.h"
 #include "model/objects/PRJSolidCuboid.h"
-#include "model/objects/PRJTransfObjRecord.h"
+#include "core/PRJTransfObjRecord.h"
 #include "model/project/ObjectTreeWalk.h"
 #include "model/project/PRJGeometricModel.h"
 #include "model/project/Project.h"

@@ -34,7 +34,7 @@
 #include "model/objects/PRJResistanceCuboid.h"
 #include "model/objects/PRJSolidCuboid.h"
 #include "model/objects/PRJSourceCuboid.h"
-#include "model/objects/PRJTransfObjRecord.h"
+#include "core/PRJTransfObjRecord.h"
 #include "model/attributes/DefaultMaterials.h"
 #include "model/project/KindRecordBlock.h"
 #include "model/project/PRJGeometricModel.h"

@@ -11,7 +11,7 @@
 #include "model/attributes/PRJProperty.h"
 #include "model/objects/IdentityBytes.h"
 #include "model/objects/PRJTransfObj.h"
-#include "model/objects/PRJTransfObjRecord.h"
+#include "core/PRJTransfObjRecord.h"
 #include "model/project/ObjectTreeWalk.h"
 #include "model/project/PRJGeometricModel.h"
 #include "model/project/Project.h"

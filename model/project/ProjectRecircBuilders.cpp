@@ -10,7 +10,7 @@
 #include "model/attributes/PRJAmbientP.h"
 #include "model/attributes/PRJFluidP.h"
 #include "model/objects/IdentityBytes.h"
-#include "model/objects/PRJTransfObjRecord.h"
+#include "core/PRJTransfObjRecord.h"
 #include "model/project/KindRecordBlock.h"
 #include "model/project/Project.h"
 #include "model/project/ProjectAttributeLists.h"

@@ -10,7 +10,7 @@
 #include "model/attributes/PRJGridConstraintP.h"
 #include "model/entity/ProductFeature.h"
 #include "model/objects/PRJSolidCuboid.h"
-#include "model/objects/PRJTransfObjRecord.h"
+#include "core/PRJTransfObjRecord.h"
 #include "model/project/Project.h"
 #include "model/setup/PRJGridSmooth.h"
 

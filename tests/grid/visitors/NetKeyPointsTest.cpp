@@ -16,7 +16,7 @@
 #include "grid/PRJKeyPointList.h"
 #include "model/assemblies/PRJZRNet.h"
 #include "model/objects/PRJSolidCuboid.h"
-#include "model/objects/PRJTransfObjRecord.h"
+#include "core/PRJTransfObjRecord.h"
 #include "pcbpowermap/FaceDataGrid.h"
 #include "pcbpowermap/Net.h"
 #include "tests/support/SmallPowerMap.h"

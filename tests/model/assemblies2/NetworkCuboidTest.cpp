@@ -8,7 +8,7 @@
 #include "model/attributes/PRJRadiationP.h"
 #include "model/attributes/PRJSurfExchP.h"
 #include "model/attributes/PRJSurfaceP.h"
-#include "model/objects/PRJTransfObjRecord.h"
+#include "core/PRJTransfObjRecord.h"
 #include "tests/model/assemblies2/AssemblySupport.h"
 
 namespace {

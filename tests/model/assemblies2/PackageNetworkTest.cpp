@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "model/objects/PRJTransfObjRecord.h"
+#include "core/PRJTransfObjRecord.h"
 #include "tests/model/assemblies2/AssemblySupport.h"
 
 namespace {

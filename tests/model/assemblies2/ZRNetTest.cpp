@@ -14,7 +14,7 @@
 #include "model/attributes/PRJRadiationP.h"
 #include "model/attributes/PRJSurfaceP.h"
 #include "model/attributes/PRJThermalP.h"
-#include "model/objects/PRJTransfObjRecord.h"
+#include "core/PRJTransfObjRecord.h"
 #include "pcbpowermap/Net.h"
 #include "pcbpowermap/ZRPMReadException.h"
 #include "tests/model/assemblies2/AssemblySupport.h"

@@ -10,7 +10,7 @@
 #include "model/assemblies/PRJZRNet.h"
 #include "model/attributes/PRJGridConstraintP.h"
 #include "model/entity/ProductFeature.h"
-#include "model/objects/PRJTransfObjRecord.h"
+#include "core/PRJTransfObjRecord.h"
 #include "model/project/ProjectAttributeLists.h"
 #include "pcbpowermap/Net.h"
 #include "tests/model/objecttree/ObjectTreeSupport.h"

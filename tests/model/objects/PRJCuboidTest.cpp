@@ -1,7 +1,7 @@
 #include "TransfObjFixture.h"
 
 #include "model/objects/PRJCuboid.h"
-#include "model/objects/PRJTransfObjRecord.h"
+#include "core/PRJTransfObjRecord.h"
 
 #include <cmath>
 #include <limits>

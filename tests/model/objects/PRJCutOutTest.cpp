@@ -4,7 +4,7 @@
 #include "model/entity/QARVisitor.h"
 #include "model/objects/PRJCutOut.h"
 #include "model/objects/PRJOverAll.h"
-#include "model/objects/PRJTransfObjRecord.h"
+#include "core/PRJTransfObjRecord.h"
 
 #include <cstring>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "model/objects/PRJTransfObjRecord.h"
+#include "core/PRJTransfObjRecord.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "TransfObjFixture.h"
 
-#include "model/objects/PRJTransfObjRecord.h"
+#include "core/PRJTransfObjRecord.h"
 
 #include <climits>
 #include <cstring>

@@ -7,7 +7,7 @@
 
 #include "model/assemblies/PRJAssembly.h"
 #include "model/objects/IdentityBytes.h"
-#include "model/objects/PRJTransfObjRecord.h"
+#include "core/PRJTransfObjRecord.h"
 #include "model/project/KindRecordBlock.h"
 #include "model/project/PRJGeometricModel.h"
 #include "model/project/Project.h"

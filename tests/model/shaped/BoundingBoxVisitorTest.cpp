@@ -11,7 +11,7 @@
 #include "model/objects/PRJSolidCuboid.h"
 #include "model/objects/PRJSolidPrism.h"
 #include "model/objects/PRJSolidTet.h"
-#include "model/objects/PRJTransfObjRecord.h"
+#include "core/PRJTransfObjRecord.h"
 #include "smartparts/GOCylinder.h"
 #include "smartparts/SmartAssembly.h"
 #include "tests/model/shaped/ShapedFixtures.h"

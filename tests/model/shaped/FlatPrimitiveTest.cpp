@@ -11,7 +11,7 @@
 #include "model/objects/PRJFixedFlowPrimRectangle.h"
 #include "model/objects/PRJRegionRectangle.h"
 #include "model/objects/PRJSolidCuboid.h"
-#include "model/objects/PRJTransfObjRecord.h"
+#include "core/PRJTransfObjRecord.h"
 #include "tests/model/shaped/ShapedFixtures.h"
 #include "tests/model/solids/SolidFixtures.h"
 

@@ -8,7 +8,7 @@
 #include "model/entity/QARVisitor.h"
 #include "model/objects/DataChangeRecord.h"
 #include "model/objects/PRJMonitorPoint.h"
-#include "model/objects/PRJTransfObjRecord.h"
+#include "core/PRJTransfObjRecord.h"
 #include "smartparts/PRJWirePoint.h"
 #include "tests/model/shaped/ShapedFixtures.h"
 #include "tests/model/solids/SolidFixtures.h"

@@ -2,7 +2,7 @@
 #define QARCORE_TESTS_MODEL_SHAPED_SHAPEDFIXTURES_H
 
 #include "model/objects/PRJTransfObj.h"
-#include "model/objects/PRJTransfObjRecord.h"
+#include "core/PRJTransfObjRecord.h"
 #include "smartparts/GOHoledCuboid.h"
 
 #include <sstream>

@@ -4,7 +4,7 @@
 #include "model/objects/PRJSlopingPlate.h"
 #include "model/objects/PRJSolidPrism.h"
 #include "model/objects/PRJSolidTet.h"
-#include "model/objects/PRJTransfObjRecord.h"
+#include "core/PRJTransfObjRecord.h"
 #include "tests/model/shaped/ShapedFixtures.h"
 #include "tests/model/solids/SolidFixtures.h"
 

@@ -6,7 +6,7 @@
 #include "model/attributes/PRJGridConstraintP.h"
 #include "model/objects/DataChangeRecord.h"
 #include "model/objects/PRJRegionCuboid.h"
-#include "model/objects/PRJTransfObjRecord.h"
+#include "core/PRJTransfObjRecord.h"
 #include "tests/datasets/HostNotifier.h"
 #include "tests/model/objects/Attributes.h"
 

@@ -3,7 +3,7 @@
 #include "datasets/object/ResistanceObjectDataSet.h"
 #include "model/objects/DataChangeRecord.h"
 #include "model/objects/PRJResistanceCuboid.h"
-#include "model/objects/PRJTransfObjRecord.h"
+#include "core/PRJTransfObjRecord.h"
 #include "tests/model/solids/SolidFixtures.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/objects/PRJResistanceCuboid.h"
-#include "model/objects/PRJTransfObjRecord.h"
+#include "core/PRJTransfObjRecord.h"
 #include "tests/model/solids/SolidFixtures.h"
 
 #include <cmath>

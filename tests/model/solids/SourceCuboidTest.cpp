@@ -6,7 +6,7 @@
 #include "model/entity/ProductFeature.h"
 #include "model/objects/DataChangeRecord.h"
 #include "model/objects/PRJSourceCuboid.h"
-#include "model/objects/PRJTransfObjRecord.h"
+#include "core/PRJTransfObjRecord.h"
 #include "tests/model/solids/SolidFixtures.h"
 #include "tests/datasets/HostNotifier.h"
 

@@ -9,7 +9,7 @@
 #include "model/attributes/PRJMaterialP.h"
 #include "model/attributes/PRJRadiationP.h"
 #include "model/attributes/PRJSurfaceP.h"
-#include "model/objects/PRJTransfObjRecord.h"
+#include "core/PRJTransfObjRecord.h"
 #include "smartparts/GODie.h"
 #include "smartparts/GOTEC.h"
 #include "tests/smartparts/base/SmartPartFixtures.h"

@@ -11,7 +11,7 @@
 #include "datasets/object/CylinderDataSet.h"
 #include "model/assemblies/PRJAssembly.h"
 #include "model/objects/DataChangeRecord.h"
-#include "model/objects/PRJTransfObjRecord.h"
+#include "core/PRJTransfObjRecord.h"
 #include "smartparts/GOCylinder.h"
 #include "smartparts/GOHoledCuboid.h"
 #include "tests/smartparts/base/SmartPartFixtures.h"

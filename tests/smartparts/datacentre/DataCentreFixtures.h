@@ -9,7 +9,7 @@
 #include "model/entity/PRJEntity.h"
 #include "core/ReferenceIdentity.h"
 #include "model/objects/IdentityBytes.h"
-#include "model/objects/PRJTransfObjRecord.h"
+#include "core/PRJTransfObjRecord.h"
 #include "model/project/PRJGroup.h"
 #include "tests/support/NullAttributeNotifier.h"
 

@@ -13,7 +13,7 @@
 #include "model/attributes/PRJThermalP.h"
 #include "model/entity/QARVisitor.h"
 #include "model/objects/IdentityBytes.h"
-#include "model/objects/PRJTransfObjRecord.h"
+#include "core/PRJTransfObjRecord.h"
 #include "smartparts/GOEnclosure.h"
 #include "tests/io/objectstream/MessageRecorder.h"
 #include "tests/smartparts/enclosure/EnclosureSupport.h"

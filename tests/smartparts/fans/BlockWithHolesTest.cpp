@@ -12,7 +12,7 @@
 #include "model/objects/PRJHole.h"
 #include "model/objects/PRJHoleRecord.h"
 #include "model/objects/PRJSolidCuboid.h"
-#include "model/objects/PRJTransfObjRecord.h"
+#include "core/PRJTransfObjRecord.h"
 #include "smartparts/BlockGridLists.h"
 #include "smartparts/GOBlockWithHoles.h"
 #include "smartparts/GOEnclosure.h"

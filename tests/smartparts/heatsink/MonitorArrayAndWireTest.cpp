@@ -9,7 +9,7 @@
 #include "model/attributes/PRJTransientP.h"
 #include "model/entity/QARVisitor.h"
 #include "model/objects/IdentityBytes.h"
-#include "model/objects/PRJTransfObjRecord.h"
+#include "core/PRJTransfObjRecord.h"
 #include "model/setup/RecordInitialisers.h"
 #include "smartparts/GOMonitorArray.h"
 #include "smartparts/GOWire.h"

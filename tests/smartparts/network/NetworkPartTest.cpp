@@ -4,7 +4,7 @@
 #include "model/attributes/PRJSurfaceP.h"
 #include "core/CGVector.h"
 #include "model/objects/IdentityBytes.h"
-#include "model/objects/PRJTransfObjRecord.h"
+#include "core/PRJTransfObjRecord.h"
 
 #include <array>
 #include <cmath>
