@@ -7,6 +7,12 @@
 // cellCentredField averages the faces of an x component to cell centres,
 // one pass over the field. The files live in a scratch solution directory
 // below /tmp, so the page cache rather than the disk sets the pace.
+// A new file put in place of an old one costs the file system more than
+// a memcpy of its bytes: fresh cache pages, their blocks to reserve, the
+// writing-out it starts when a rename replaces a file and the old file's
+// pages to free. BM_PlainWriteRename is that floor, measured in the same
+// run: the same bytes written with bare system calls to a new file in the
+// same directory and renamed over the old one.
 #include "solution/PDDirectory.h"
 #include "solution/PDMsp.h"
 #include "solution/PSDArray.h"
@@ -15,6 +21,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -101,6 +111,38 @@ void BM_WriteResultField(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * bytesOf(size));
 }
 
+// Every byte or nothing, as a careful plain program checks it.
+bool writeWhole(int fd, const void* data, std::size_t count) {
+    const char* at = static_cast<const char*>(data);
+    while (count > 0) {
+        const ssize_t n = ::write(fd, at, count);
+        if (n <= 0) return false;
+        at += n;
+        count -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+void BM_PlainWriteRename(benchmark::State& state) {
+    Scratch& s = scratch();
+    const int size = static_cast<int>(state.range(0));
+    const std::string target = std::string(s.parts[size]->endDirectory()->path()) + "PlainReference";
+    const std::string fresh = target + ".new";
+    const std::int32_t word = 0;
+    for (auto _ : state) {
+        const int fd = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        const bool written = fd >= 0 && writeWhole(fd, &word, 4) &&
+                             writeWhole(fd, s.values[size]->data(), static_cast<std::size_t>(bytesOf(size)));
+        const bool closed = fd >= 0 && ::close(fd) == 0;
+        if (!written || !closed || std::rename(fresh.c_str(), target.c_str()) != 0) {
+            state.SkipWithError("the plain write failed");
+            break;
+        }
+    }
+    ::unlink(target.c_str());
+    state.SetBytesProcessed(state.iterations() * bytesOf(size));
+}
+
 void BM_WriteSwapped(benchmark::State& state) {
     Scratch& s = scratch();
     const int size = static_cast<int>(state.range(0));
@@ -140,6 +182,7 @@ void BM_CellCentredField(benchmark::State& state) {
 
 BENCHMARK(BM_Memcpy)->DenseRange(0, kSizeCount - 1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteResultField)->DenseRange(0, kSizeCount - 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainWriteRename)->DenseRange(0, kSizeCount - 1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteSwapped)->DenseRange(0, kSizeCount - 1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadResultField)->DenseRange(0, kSizeCount - 1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadSwappedResultField)->DenseRange(0, kSizeCount - 1)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,7 @@
 #include "solution/PDReplacingFile.h"
 
 #include "io/SysFile.h"
+#include "platform/FileSystem.h"
 
 #include <filesystem>
 #include <system_error>
@@ -17,7 +18,15 @@ PDReplacingFile::PDReplacingFile(const char* path, int textFlag) : target_(path 
     if (scratchPath_.size() > SysFile::kMaxPathLength) return;
     auto scratch = std::make_unique<SysFile>(scratchPath_.c_str());
     if (!scratch->isValid()) return;
-    if (scratch->exists()) scratch->remove();
+    // Whatever an earlier write left at the scratch name goes first, a link
+    // as the link itself: opening would write through a link, even one that
+    // points nowhere, and put the data outside the directory and the link
+    // in the target's place. What cannot be removed fails the write; a
+    // directory there is not ours to remove, and opening refuses it.
+    platform::FileStatus left;
+    if (platform::linkStatus(scratchPath_.c_str(), left) == 0 &&
+        (left.mode & platform::kTypeMask) != platform::kTypeDirectory && !platform::removeFile(scratchPath_.c_str()))
+        return;
     if (!scratch->open(1, textFlag)) return;
     scratch_ = std::move(scratch);
 }

@@ -53,16 +53,20 @@ void PSDArray::copyValues(const PSDArray& source) {
     std::copy(source.data(), source.data() + n, data());
 }
 
-void PSDArray::swapBytes(float* values, std::size_t count) {
+void PSDArray::swapBytes(float* values, std::size_t count) { copyReversed(values, values, count); }
+
+void PSDArray::copyReversed(const float* from, float* to, std::size_t count) {
     // Written byte by byte, the reversal is one the compiler does for many
-    // values at a time.
-    unsigned char* bytes = reinterpret_cast<unsigned char*>(values);
-    for (std::size_t i = 0; i < count; ++i, bytes += 4) {
-        const unsigned char b0 = bytes[0], b1 = bytes[1];
-        bytes[0] = bytes[3];
-        bytes[1] = bytes[2];
-        bytes[2] = b1;
-        bytes[3] = b0;
+    // values at a time. Each value is read whole before it is stored, so
+    // the target may be the source itself.
+    const unsigned char* in = reinterpret_cast<const unsigned char*>(from);
+    unsigned char* out = reinterpret_cast<unsigned char*>(to);
+    for (std::size_t i = 0; i < count; ++i, in += 4, out += 4) {
+        const unsigned char b0 = in[0], b1 = in[1], b2 = in[2], b3 = in[3];
+        out[0] = b3;
+        out[1] = b2;
+        out[2] = b1;
+        out[3] = b0;
     }
 }
 
@@ -90,14 +94,14 @@ bool PSDArray::writeSwapped(SysFile& file) const {
     if (!file.isOpen() || !file.isBinary()) return false;
     // Swapped a block at a time: a swapped copy of a whole field would
     // double its memory, and this way every block is still in the cache
-    // when it is handed to the file.
+    // when it is handed to the file. Each block is reversed as it is
+    // copied, in one pass over the values.
     std::vector<float> block(std::min<std::size_t>(size_, kSwapBlock));
     bool complete = true;
     std::size_t at = 0;
     do {
         const std::size_t n = std::min(block.size(), std::size_t(size_) - at);
-        std::copy(data() + at, data() + at + n, block.data());
-        swapBytes(block.data(), n);
+        copyReversed(data() + at, block.data(), n);
         at += n;
         // The last block flushes what the others left buffered.
         complete = (at < size_ ? file.writeNoFlush(block.data(), n * 4) : file.write(block.data(), n * 4)) &&

@@ -45,6 +45,9 @@ public:
 
     // Reverses the four bytes of the first count values of the buffer.
     static void swapBytes(float* values, std::size_t count);
+    // The first count values of from, each with its four bytes reversed,
+    // into to: another buffer of that many values, or from itself.
+    static void copyReversed(const float* from, float* to, std::size_t count);
 
 private:
     bool readText(SysFile& file);

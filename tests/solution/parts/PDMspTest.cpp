@@ -589,6 +589,25 @@ TEST_F(PartTest, FieldWriteReplacesALinkInsteadOfWritingThroughIt) {
     EXPECT_FALSE(fs::is_symlink(partFile(0, "end/Pressure")));
 }
 
+// A leftover at the scratch name is never written through: a link there,
+// dangling or not, is dropped and the field lands in the part's own file.
+TEST_F(PartTest, FieldWriteDropsALinkLeftAtTheScratchName) {
+    PDMsp* p = part(0, 0, nullptr, " NX:1 NY:1 NZ:1 NT:0\n RANGES:0 \n");
+    const std::string kept = tmp_.write("kept", "precious");
+    PSDArray v(1, 1, 1);
+    v.data()[0] = 2.0f;
+    const std::string expected = word(0) + floats({2});
+    for (const std::string& pointee : {tmp_ / "nowhere", kept}) {
+        fs::remove(partFile(0, "end/Pressure"));
+        fs::create_symlink(pointee, partFile(0, "end/Pressure.~new"));
+        EXPECT_TRUE(p->writeResultField(kPressure, v, 1)) << pointee;
+        EXPECT_FALSE(fs::exists(tmp_ / "nowhere")) << pointee;
+        EXPECT_EQ("precious", readAll(kept)) << pointee;
+        EXPECT_FALSE(fs::is_symlink(partFile(0, "end/Pressure"))) << pointee;
+        EXPECT_EQ(expected, readAll(partFile(0, "end/Pressure"))) << pointee;
+    }
+}
+
 TEST(PDMspBand, BandCodesAndCellsOutsideTheField) {
     PSDField f(2, 1, 1);
     f.value(0, 0, 0) = 10;

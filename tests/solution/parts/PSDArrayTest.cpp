@@ -145,6 +145,31 @@ TEST_F(PSDArrayFiles, SwappedFormsReverseEveryValue) {
     EXPECT_EQ("", written(a, true, true)) << "nothing swapped into a text file";
 }
 
+// The other byte order goes out a block at a time: whatever the count,
+// blocks whole, cut or one value past, every value of every bit pattern
+// (not-a-numbers included) is its own four bytes reversed, in order, after
+// what the file held before.
+TEST_F(PSDArrayFiles, SwappedWritesReverseEveryValueAcrossBlocks) {
+    for (std::uint32_t count : {1u, 65535u, 65536u, 65537u, 3u * 65536u + 5u}) {
+        PSDArray a(count);
+        std::uint32_t bits = 2463534242u;
+        for (std::uint32_t n = 0; n < count; ++n) {
+            bits ^= bits << 13, bits ^= bits >> 17, bits ^= bits << 5;
+            std::memcpy(&a.data()[n], &bits, 4);
+        }
+        const std::string p = tmp_ / "a";
+        SysFile f(p.c_str());
+        ASSERT_TRUE(f.open(1, 0));
+        ASSERT_TRUE(f.write("word", 4));
+        EXPECT_TRUE(a.writeSwapped(f)) << count;
+        f.close();
+        std::string expected(reinterpret_cast<const char*>(a.data()), std::size_t(count) * 4);
+        for (std::size_t i = 0; i < expected.size(); i += 4)
+            std::swap(expected[i], expected[i + 3]), std::swap(expected[i + 1], expected[i + 2]);
+        EXPECT_TRUE(readAll(p) == "word" + expected) << count;
+    }
+}
+
 TEST_F(PSDArrayFiles, ReadStepTakesOnePlaneAfterTheWord) {
     std::string bytes(4, '\0');
     for (int v = 0; v < 12; ++v) {
