@@ -236,7 +236,7 @@ const COToken* COAsciiReader::nextToken() {
         for (int kind : {COToken::Composite, COToken::Attribute}) {
             const char* keyword = COToken::fixedText(kind);
             if (equalsFolded(text, keyword)) {
-                text.replace(0, text.size(), keyword, 9);
+                std::memcpy(&text[0], keyword, text.size());
                 return setKind(kind);
             }
         }
