@@ -27,8 +27,8 @@ constexpr bool isBlank(int c) {
 }
 
 // What ends a run of text bytes: a blank ends a word, the closing quote a
-// quoted text, and a zero byte either.
-// Blanks alone are what lies between tokens.
+// quoted text, and a zero byte either. Blanks alone (space) lie between
+// tokens.
 struct Stops {
     bool blank[256];
     bool quote[256];
@@ -41,9 +41,9 @@ struct Stops {
         }
     }
 };
+constexpr Stops kStops;
 
 constexpr char toUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-constexpr Stops kStops;
 
 // Keywords are recognised in any letter case; only ASCII letters fold.
 // The text has the keyword's length.
