@@ -129,9 +129,12 @@ TEST(COReaderScan, KeywordsTakeTheirOwnSpellingAndCloseLookalikesAreNames) {
 }
 
 TEST(COReaderScan, ValuesOfEveryLengthAreKeptWhole) {
+    constexpr std::size_t kInline = COValueText::kInline;
     Tree attribute(COItem::create(COItem::AttributeKind));
     // Short and long in turn, so that each kind of storage replaces the other.
-    for (std::size_t length : {0u, 1u, 38u, 39u, 40u, 41u, 3u, 255u, 1000u, 39u, 2000u, 0u}) {
+    for (std::size_t length : {std::size_t(0), std::size_t(1), kInline - 1, kInline, kInline + 1, kInline + 2,
+                               std::size_t(3), std::size_t(255), std::size_t(1000), kInline,
+                               std::size_t(2000), std::size_t(0)}) {
         const std::string value = wordOf(length, length);
         ASSERT_TRUE(attribute->setString(value.c_str(), nullptr));
         ASSERT_EQ(valueOf(attribute), value) << length;
@@ -144,14 +147,22 @@ TEST(COReaderScan, ValuesOfEveryLengthAreKeptWhole) {
 }
 
 TEST(COReaderScan, AValueTextMayTakeAPartOfItself) {
-    for (std::size_t length : {10u, 39u, 40u, 100u}) {
-        const std::string original = wordOf(length, 1);
-        COValueText text(original);
-        text.assign(text.view().substr(1));
-        EXPECT_EQ(text.view(), original.substr(1)) << length;
-        EXPECT_EQ(text.c_str()[text.view().size()], '\0');
-        text.assign(text.view());
-        EXPECT_EQ(text.view(), original.substr(1)) << length;
+    constexpr std::size_t kInline = COValueText::kInline;
+    const std::size_t lengths[] = {10, kInline, kInline + 1, 100};
+    // Each text takes its own tail of every length, from either storage
+    // into either storage.
+    for (std::size_t length : lengths) {
+        for (std::size_t tail : lengths) {
+            if (tail > length)
+                continue;
+            const std::string original = wordOf(length, tail);
+            COValueText text(original);
+            text.assign(text.view().substr(length - tail));
+            EXPECT_EQ(text.view(), original.substr(length - tail)) << length << " " << tail;
+            EXPECT_EQ(text.c_str()[tail], '\0');
+            text.assign(text.view());
+            EXPECT_EQ(text.view(), original.substr(length - tail)) << length << " " << tail;
+        }
     }
 }
 
