@@ -28,8 +28,8 @@ locale_t classicLocale() {
     return c;
 }
 
-double parseDouble(const std::string& text) {
-    return strtod_l(text.c_str(), nullptr, classicLocale());
+double parseDouble(const char* text) {
+    return strtod_l(text, nullptr, classicLocale());
 }
 
 // A stored number beyond the range of float reads as an infinity of its
@@ -45,9 +45,9 @@ float narrowToFloat(double v) {
 
 // atol with the result held to the range of a 32-bit int, as the platform's
 // 32-bit long would hold it; overflow never reaches undefined behaviour.
-int parseInt(const std::string& text) {
+int parseInt(const char* text) {
     errno = 0;
-    long long v = std::strtoll(text.c_str(), nullptr, 10);
+    long long v = std::strtoll(text, nullptr, 10);
     if (v > INT_MAX)
         return INT_MAX;
     if (v < INT_MIN)
@@ -200,7 +200,10 @@ bool COItem::read(COItem*& item, const char* path, int format) {
 bool COItem::isWritable(COItem* item, int format, std::string& reason) {
     if (!item || item->isNull())
         return true;
-    auto carries = [format, &reason](const std::string& text) {
+    // Values are held as views; one text serves every check.
+    std::string text;
+    auto carries = [format, &reason, &text](std::string_view view) {
+        text.assign(view.data(), view.size());
         return format == BinaryForm ? COBinaryWriter::canCarry(text, reason)
                                     : COAsciiWriter::canCarry(text, reason);
     };
@@ -368,12 +371,18 @@ void COComposite::read(COReader& reader) {
     }
     reader.enterComposite();
     reader.advance();
+    std::vector<COItem*>& pending = reader.pendingItems();
+    const std::size_t first = pending.size();
     for (;;) {
         COItem* child = readItem(reader);
         if (child->isNull())
             break;
-        addChild(child);
+        child->parent_ = this;
+        pending.push_back(child);
     }
+    // Also after an error: what was read so far belongs to the tree.
+    children_.insert(children_.end(), pending.begin() + static_cast<std::ptrdiff_t>(first), pending.end());
+    pending.resize(first);
     reader.leaveComposite();
     if (reader.isKind(COToken::RightBracket)) {
         reader.advance();
@@ -397,7 +406,22 @@ void COComposite::write(COWriter& writer) {
 
 // ----------------------------------------------------------- COAttribute
 
-void COAttribute::setValue(const char* text) { value_ = text ? text : kUndefined; }
+void COValueText::assign(std::string_view text) {
+    if (text.size() <= kInline) {
+        // memmove: the text may lie in this one's own storage.
+        std::memmove(inline_, text.data(), text.size());
+        inline_[text.size()] = '\0';
+        heap_.reset();
+    } else {
+        std::unique_ptr<char[]> made(new char[text.size() + 1]);
+        std::memcpy(made.get(), text.data(), text.size());
+        made[text.size()] = '\0';
+        heap_ = std::move(made);
+    }
+    size_ = text.size();
+}
+
+void COAttribute::setValue(const char* text) { value_.assign(text ? text : kUndefined); }
 
 // An attribute holds its own value: a name is refused.
 #define QAR_ATTRIBUTE_OPERATION(op, type, statement) \
@@ -407,17 +431,17 @@ void COAttribute::setValue(const char* text) { value_ = text ? text : kUndefined
         statement;                                       \
         return true;                                     \
     }
-QAR_ATTRIBUTE_OPERATION(getBool, int&, value = value_ == "True" ? 1 : 0)
-QAR_ATTRIBUTE_OPERATION(getDouble, double&, value = parseDouble(value_))
-QAR_ATTRIBUTE_OPERATION(getFloat, float&, value = narrowToFloat(parseDouble(value_)))
-QAR_ATTRIBUTE_OPERATION(getInt, int&, value = parseInt(value_))
-QAR_ATTRIBUTE_OPERATION(getShort, short&, value = static_cast<short>(parseInt(value_)))
-QAR_ATTRIBUTE_OPERATION(getString, std::string&, value = value_)
-QAR_ATTRIBUTE_OPERATION(setBool, int, value_ = value ? "True" : "False")
-QAR_ATTRIBUTE_OPERATION(setDouble, const double&, value_ = formatNumber("%#.16g", value))
-QAR_ATTRIBUTE_OPERATION(setFloat, const float&, value_ = formatNumber("%#.8g", static_cast<double>(value)))
-QAR_ATTRIBUTE_OPERATION(setInt, const int&, value_ = std::to_string(value))
-QAR_ATTRIBUTE_OPERATION(setShort, const short&, value_ = std::to_string(static_cast<int>(value)))
+QAR_ATTRIBUTE_OPERATION(getBool, int&, value = value_.view() == "True" ? 1 : 0)
+QAR_ATTRIBUTE_OPERATION(getDouble, double&, value = parseDouble(value_.c_str()))
+QAR_ATTRIBUTE_OPERATION(getFloat, float&, value = narrowToFloat(parseDouble(value_.c_str())))
+QAR_ATTRIBUTE_OPERATION(getInt, int&, value = parseInt(value_.c_str()))
+QAR_ATTRIBUTE_OPERATION(getShort, short&, value = static_cast<short>(parseInt(value_.c_str())))
+QAR_ATTRIBUTE_OPERATION(getString, std::string&, value.assign(value_.c_str(), value_.view().size()))
+QAR_ATTRIBUTE_OPERATION(setBool, int, value_.assign(value ? "True" : "False"))
+QAR_ATTRIBUTE_OPERATION(setDouble, const double&, value_.assign(formatNumber("%#.16g", value)))
+QAR_ATTRIBUTE_OPERATION(setFloat, const float&, value_.assign(formatNumber("%#.8g", static_cast<double>(value))))
+QAR_ATTRIBUTE_OPERATION(setInt, const int&, value_.assign(std::to_string(value)))
+QAR_ATTRIBUTE_OPERATION(setShort, const short&, value_.assign(std::to_string(static_cast<int>(value))))
 QAR_ATTRIBUTE_OPERATION(setString, const char*, setValue(value))
 #undef QAR_ATTRIBUTE_OPERATION
 
@@ -425,7 +449,7 @@ void COAttribute::read(COReader& reader) {
     if (!readKeywordAndName(*this, reader, COToken::Attribute, "expected attribute"))
         return;
     if (reader.isKind(COToken::Word) || reader.isKind(COToken::String)) {
-        value_ = reader.nextToken()->getText();
+        value_.assign(reader.nextToken()->getText());
         reader.advance();
         return;
     }
@@ -435,10 +459,11 @@ void COAttribute::read(COReader& reader) {
 void COAttribute::write(COWriter& writer) {
     writer.writeToken(COAttributeToken());
     writer.writeToken(COWordToken(getName()));
-    if (value_.find(' ') != std::string::npos)
-        writer.writeToken(COStringToken(value_));
+    const std::string_view value = value_.view();
+    if (value.find(' ') != std::string_view::npos)
+        writer.writeToken(COStringToken(std::string(value)));
     else
-        writer.writeToken(COWordToken(value_));
+        writer.writeToken(COWordToken(std::string(value)));
     writer.writeToken(CONewlineToken());
 }
 

@@ -2,7 +2,10 @@
 #define QARCORE_IO_OBJECTSTREAM_COITEM_H
 
 #include <cstddef>
+#include <cstring>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class COIterator;
@@ -137,6 +140,39 @@ private:
     std::vector<COItem*> children_;
 };
 
+// The value text of an attribute, always terminated by a zero byte. Most
+// values of a configuration are short, so a text of up to kInline bytes is
+// kept inside the attribute; a tree read from a file then needs one block
+// per attribute rather than two, and deleting it gives back half as many.
+class COValueText {
+public:
+    static constexpr std::size_t kInline = 39;
+
+    explicit COValueText(std::string_view text) {
+        // Inline, so that a fresh attribute's "Undefined" costs a copy of
+        // known size.
+        if (text.size() <= kInline) {
+            std::memcpy(inline_, text.data(), text.size());
+            inline_[text.size()] = '\0';
+            size_ = text.size();
+        } else {
+            assign(text);
+        }
+    }
+    COValueText(const COValueText&) = delete;
+    COValueText& operator=(const COValueText&) = delete;
+
+    // The text may be a part of this one's own.
+    void assign(std::string_view text);
+    std::string_view view() const { return {c_str(), size_}; }
+    const char* c_str() const { return heap_ ? heap_.get() : inline_; }
+
+private:
+    std::unique_ptr<char[]> heap_;
+    std::size_t size_ = 0;
+    char inline_[kInline + 1];
+};
+
 class COAttribute : public COItem {
 public:
     COAttribute() = default;
@@ -147,10 +183,10 @@ public:
     void write(COWriter& writer) override;
 
     void setValue(const char* text);
-    const std::string& getValue() const { return value_; }
+    std::string_view getValue() const { return value_.view(); }
 
 private:
-    std::string value_ = "Undefined";
+    COValueText value_{"Undefined"};
 };
 
 // The one shared item that stands for "no item". It is never deleted:

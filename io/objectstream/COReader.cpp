@@ -5,6 +5,7 @@
 #include "io/objectstream/ByteOrder.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -14,37 +15,78 @@ constexpr int kGroup = 4000;
 // The read-ahead of a file.
 constexpr std::size_t kBlockSize = std::size_t(1) << 16;
 
+// The read-ahead block of the last reader of the thread that finished,
+// handed to the next one. Reading many files in a row then neither
+// allocates nor frees a block per file; a large allocation would also make
+// the allocator sort through every small block freed since the last one,
+// which after deleting a large tree costs more than the read itself.
+thread_local std::unique_ptr<unsigned char[]> spareBlock;
+
 constexpr bool isBlank(int c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
 // What ends a run of text bytes: a blank ends a word, the closing quote a
-// quoted text, and a zero byte either.
+// quoted text, and a zero byte either. Blanks alone (space) lie between
+// tokens.
 struct Stops {
     bool blank[256];
     bool quote[256];
-    constexpr Stops() : blank(), quote() {
+    bool space[256];
+    constexpr Stops() : blank(), quote(), space() {
         for (int c = 0; c < 256; ++c) {
             blank[c] = c == 0 || isBlank(c);
             quote[c] = c == 0 || c == '"';
+            space[c] = isBlank(c);
         }
     }
 };
 constexpr Stops kStops;
 
+constexpr char toUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
 // Keywords are recognised in any letter case; only ASCII letters fold.
-bool equalsFolded(const std::string& text, const char* upper) {
-    std::size_t n = std::strlen(upper);
-    if (text.size() != n)
-        return false;
-    for (std::size_t i = 0; i < n; ++i) {
-        char c = text[i];
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-        if (c != upper[i])
+// The text has the keyword's length.
+bool equalsFolded(const std::string& text, const char* keyword) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (toUpper(text[i]) != toUpper(keyword[i]))
             return false;
     }
     return true;
+}
+
+// The first byte of [p, limit) that ends a text (a quoted one when Quoted),
+// or limit. Every byte that can end a word is at most a blank (0x20) and a
+// quoted text ends only at a quote or a zero byte, so eight bytes are
+// looked at together and a group holding none of them is passed whole.
+template <bool Quoted>
+const unsigned char* textEnd(const unsigned char* p, const unsigned char* limit) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+    constexpr std::uint64_t kHigh = 0x8080808080808080ull;
+    const bool* stops = Quoted ? kStops.quote : kStops.blank;
+    while (limit - p >= 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p, sizeof w);
+        // A high bit is set in the result for some byte exactly when a byte
+        // of the group is zero (or a quote) or, for a word, below 0x21.
+        std::uint64_t candidates;
+        if (Quoted) {
+            const std::uint64_t q = w ^ (kOnes * '"');
+            candidates = ((w - kOnes) & ~w) | ((q - kOnes) & ~q);
+        } else {
+            candidates = (w - kOnes * 0x21) & ~w;
+        }
+        if (candidates & kHigh) {
+            for (const unsigned char* group = p + 8; p != group; ++p)
+                if (stops[*p])
+                    return p;
+        } else {
+            p += 8;
+        }
+    }
+    while (p != limit && !stops[*p])
+        ++p;
+    return p;
 }
 
 }  // namespace
@@ -57,8 +99,13 @@ COReader::COReader(SysFile* file, bool binary) : file_(file) {
         good_ = false;
         return;
     }
-    if (!file_->open(0, binary ? 0 : 1))
+    if (!file_->open(0, binary ? 0 : 1)) {
         good_ = false;
+        return;
+    }
+    // The reader takes the file in blocks of its own, so the stream needs no
+    // buffer besides: every block goes from the file straight into it.
+    std::setvbuf(file_->getHandle(), nullptr, _IONBF, 0);
 }
 
 COReader::COReader(COMemoryInput input) {
@@ -68,7 +115,10 @@ COReader::COReader(COMemoryInput input) {
     }
 }
 
-COReader::~COReader() = default;
+COReader::~COReader() {
+    if (block_ && !spareBlock)
+        spareBlock = std::move(block_);
+}
 
 bool COReader::isKind(int kind) const { return current_.getKind() == kind; }
 
@@ -102,7 +152,7 @@ bool COReader::refill() {
     if (!file_ || !file_->getHandle())
         return false;
     if (!block_)
-        block_.reset(new unsigned char[kBlockSize]);
+        block_ = spareBlock ? std::move(spareBlock) : std::unique_ptr<unsigned char[]>(new unsigned char[kBlockSize]);
     const std::size_t n = std::fread(block_.get(), 1, kBlockSize, file_->getHandle());
     next_ = block_.get();
     end_ = next_ + n;
@@ -130,22 +180,28 @@ COAsciiReader::COAsciiReader(COMemoryInput input) : COReader(input) {}
 const COToken* COAsciiReader::nextToken() {
     if (holdsToken())
         return current();
-    int c;
-    do {
+    // Blanks are skipped inside the window; the window is refilled only
+    // when they run to its end.
+    for (;;) {
+        while (next_ != end_ && kStops.space[*next_])
+            ++next_;
+        if (next_ != end_)
+            break;
         if (!available())
             return setCurrent(COToken::Eof);
-        c = *next_++;
-    } while (c != 0 && kStops.blank[c]);
+    }
+    int c = *next_;
     const bool quoted = c == '"';
-    if (!quoted && c == 0) {
+    if (c == 0) {
+        ++next_;
         clearGood();
         return setCurrent(COToken::Error);
     }
+    // A word starts with this byte; a quoted text after the quote.
+    if (quoted)
+        ++next_;
     const bool* stops = quoted ? kStops.quote : kStops.blank;
     std::string& text = startText();
-    // A word starts with the byte just taken, which is still in the window.
-    if (!quoted)
-        --next_;
     // The text is taken in runs up to the byte that ends it; one byte more
     // than the longest text allowed is an error as soon as it is met.
     for (;;) {
@@ -155,18 +211,7 @@ const COToken* COAsciiReader::nextToken() {
         const std::size_t room = costream::kMaxTextLength - text.size();
         const unsigned char* limit =
             static_cast<std::size_t>(end_ - run) > room ? run + room : end_;
-        const unsigned char* p = run;
-        if (quoted) {
-            // Quoted texts are the long ones: the closing quote and a zero
-            // byte are searched for in the whole run at once.
-            const void* quote = std::memchr(run, '"', static_cast<std::size_t>(limit - run));
-            const unsigned char* end = quote ? static_cast<const unsigned char*>(quote) : limit;
-            const void* zero = std::memchr(run, 0, static_cast<std::size_t>(end - run));
-            p = zero ? static_cast<const unsigned char*>(zero) : end;
-        } else {
-            while (p != limit && !stops[*p])
-                ++p;
-        }
+        const unsigned char* p = quoted ? textEnd<true>(run, limit) : textEnd<false>(run, limit);
         text.append(reinterpret_cast<const char*>(run), static_cast<std::size_t>(p - run));
         next_ = p;
         if (p == end_)
@@ -184,12 +229,17 @@ const COToken* COAsciiReader::nextToken() {
         }
         break;
     }
-    // Only texts of the keywords' lengths can be keywords.
+    // Only texts of the keywords' lengths can be keywords. A keyword
+    // carries its kind's own spelling, whatever case it was written in;
+    // it has the same length, so it is copied over the text in place.
     if (text.size() == 9) {
-        if (equalsFolded(text, "COMPOSITE"))
-            return setCurrent(COToken::Composite, COToken::fixedText(COToken::Composite));
-        if (equalsFolded(text, "ATTRIBUTE"))
-            return setCurrent(COToken::Attribute, COToken::fixedText(COToken::Attribute));
+        for (int kind : {COToken::Composite, COToken::Attribute}) {
+            const char* keyword = COToken::fixedText(kind);
+            if (equalsFolded(text, keyword)) {
+                std::memcpy(&text[0], keyword, text.size());
+                return setKind(kind);
+            }
+        }
     } else if (text.size() == 1) {
         if (text[0] == '}')
             return setKind(COToken::RightBracket);

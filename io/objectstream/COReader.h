@@ -6,7 +6,9 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
+class COItem;
 class SysFile;
 
 // Limits of both forms of the object stream. Other programs of the product
@@ -53,6 +55,11 @@ public:
     void enterComposite() { ++depth_; }
     void leaveComposite() { --depth_; }
     int depth() const { return depth_; }
+
+    // Items read but not yet handed to their composite, innermost last. A
+    // composite takes all of its children at once, into a list of their
+    // exact number, rather than growing its list child by child.
+    std::vector<COItem*>& pendingItems() { return pending_; }
 
 protected:
     // Takes the file object; null is reported (4000, 1, 9).
@@ -104,6 +111,7 @@ private:
     // enough.
     bool stopReported_ = false;
     int depth_ = 0;
+    std::vector<COItem*> pending_;
 };
 
 // The text form: white-space separated words and double-quoted texts.
