@@ -188,6 +188,35 @@ TEST_F(CutBoxes, NeighbourListsAreOrderedByIdWithoutDuplicates) {
     EXPECT_FALSE(CutBox::areNeighbours(&a, &b));
 }
 
+// A box linked before it had an id sorts first, and takes its place only
+// when it is linked again: the cut relinks every list as linking one box
+// after the other would, disordered ones too.
+TEST_F(CutBoxes, CutRelinksNeighboursInIdOrderEvenFromDisorderedLists) {
+    CutBox box(cube(0, 2));
+    box.ensureId();                                          // 0
+    CutBox above(QARDoubleBox(0, 2, 2, 3, 0, 2));            // touches both halves
+    above.ensureId();                                        // 1
+    CutBox right(QARDoubleBox(2, 3, 0, 2, 0, 2));            // touches the far half only
+    right.ensureId();                                        // 2
+    CutBox stale(QARDoubleBox(0, 0.5, -3, -2, 0, 2));        // touches neither, shares no volume
+    stale.ensureId();                                        // 3
+    CutBox far(QARDoubleBox(10, 11, 10, 11, 10, 11));
+    CutBox::link(&above, &far);                              // far has no id yet: it sorts first
+    for (CutBox* n : {&above, &right, &stale}) CutBox::link(&box, n);
+    far.ensureId();                                          // 4: above's list is now out of order
+    ASSERT_EQ(above.neighbours(), (std::vector<CutBox*>{&far, &box}));
+
+    std::unique_ptr<CutBox> piece(box.cutByPlane(xPlane(1, true), CutBox::open));
+    ASSERT_TRUE(piece);
+    ASSERT_EQ(piece->id(), 5u);
+    EXPECT_EQ(box.neighbours(), (std::vector<CutBox*>{&above, &stale, piece.get()}));
+    EXPECT_EQ(piece->neighbours(), (std::vector<CutBox*>{&box, &above, &right}));
+    EXPECT_EQ(above.neighbours(), (std::vector<CutBox*>{&box, &far, piece.get()}));
+    EXPECT_EQ(right.neighbours(), (std::vector<CutBox*>{piece.get()}));
+    EXPECT_EQ(stale.neighbours(), (std::vector<CutBox*>{&box}));
+    for (CutBox* b : {&box, piece.get(), &above, &right, &stale, &far}) b->unlinkFromAll();
+}
+
 TEST_F(CutBoxes, IdsWrapBeforeTheLargestSignedValue) {
     qarcore::testing::setNextCutBoxId(2147483645u);
     EXPECT_EQ(CutBox::nextId(), 2147483645u);
