@@ -10,6 +10,9 @@
 namespace {
 
 std::uint32_t idCounter = 0;
+// How often a box that some list may hold was given an id: a list known to
+// ascend by id stays known so only while no such box was numbered since.
+std::uint64_t listedBoxesNumbered = 0;
 constexpr std::uint32_t idWrap = 0x7FFFFFFEu;
 
 // The bounds by axis index.
@@ -160,6 +163,8 @@ CutBox::CutBox(const CutBox& source, double x0, double x1, double y0, double y1,
       flags_(source.flags_),
       kind_(kind),
       id_(source.id_),
+      ascending_(source.knownAscending()),
+      ascendingSince_(listedBoxesNumbered),
       faces_(unbuiltFaces(source)) {}
 
 std::array<CutBox::Face, 6> CutBox::unbuiltFaces(const CutBox& source) {
@@ -324,7 +329,18 @@ std::uint32_t CutBox::nextId() {
 void CutBox::resetIds() { idCounter = 0; }
 
 void CutBox::ensureId() {
-    if (id_ == noId) id_ = nextId();
+    if (id_ != noId) return;
+    id_ = nextId();
+    if (listed_) ++listedBoxesNumbered;
+}
+
+std::uint64_t CutBox::currentNumbering() { return listedBoxesNumbered; }
+
+bool CutBox::knownAscending() const { return ascending_ && ascendingSince_ == listedBoxesNumbered; }
+
+void CutBox::setAscending(bool ascending) {
+    ascending_ = ascending;
+    ascendingSince_ = listedBoxesNumbered;
 }
 
 // ---- neighbours ----
@@ -332,14 +348,17 @@ void CutBox::ensureId() {
 bool CutBox::addNeighbour(CutBox* box) {
     if (!box || box == this) return false;
     const int id = signedId(box);
-    for (auto it = neighbours_.begin(); it != neighbours_.end(); ++it) {
+    auto it = neighbours_.begin();
+    for (; it != neighbours_.end(); ++it) {
         if (*it == box) return false;
-        if (signedId(*it) > id) {
-            neighbours_.insert(it, box);
-            return true;
-        }
+        if (signedId(*it) > id) break;
     }
-    neighbours_.push_back(box);
+    // Inserted before the first greater id, the box keeps a strictly
+    // ascending list so unless the entry before it has the same id.
+    const bool strict = it == neighbours_.begin() || signedId(*std::prev(it)) != id;
+    if (knownAscending()) setAscending(strict);
+    neighbours_.insert(it, box);
+    box->listed_ = true;
     return true;
 }
 
@@ -354,6 +373,7 @@ bool CutBox::isNeighbour(const CutBox* box) const {
 void CutBox::unlinkFromAll() {
     std::vector<CutBox*> list;
     list.swap(neighbours_);
+    setAscending(true);
     for (CutBox* n : list)
         if (n && n != this) n->removeNeighbour(this);
 }
@@ -398,12 +418,14 @@ void CutBox::relinkAfterCut(CutBox* a, CutBox* p) {
     if (!a || !p) return;
     a->ensureId();
     p->ensureId();
+    const bool oldAscending = a->knownAscending();
     std::vector<CutBox*> old;
     old.swap(a->neighbours_);
+    a->setAscending(true);
     // A neighbour stays with a when it touches a, or touches neither half
     // and shares no volume with a; it goes to p when it touches p. Every
     // list keeps the order that linking one box after the other gives.
-    if (!relinkInOrder(a, p, old)) {
+    if (!relinkInOrder(a, p, old, oldAscending)) {
         for (CutBox* n : old)
             if (n) n->removeNeighbour(a);
         std::vector<CutBox*> aside;
@@ -420,7 +442,7 @@ void CutBox::relinkAfterCut(CutBox* a, CutBox* p) {
     }
 }
 
-bool CutBox::relinkInOrder(CutBox* a, CutBox* p, const std::vector<CutBox*>& old) {
+bool CutBox::relinkInOrder(CutBox* a, CutBox* p, const std::vector<CutBox*>& old, bool oldAscending) {
     // The lists a cut makes are built here without the searches of
     // addNeighbour, which is sound while a's former list ascends strictly
     // by id (so holds no box twice), holds neither half, and p starts
@@ -432,10 +454,13 @@ bool CutBox::relinkInOrder(CutBox* a, CutBox* p, const std::vector<CutBox*>& old
     for (std::size_t k = 0; k < old.size(); ++k) {
         const CutBox* n = old[k];
         if (!n || n == a || n == p) return false;
+        if (oldAscending) continue;
         const int id = signedId(n);
         if (k > 0 && last >= id) return false;
         last = id;
     }
+    // a's list is empty; p's is, and is rebuilt.
+    bool strictA = true, strictP = true;
     std::vector<CutBox*>& toA = a->neighbours_;
     std::vector<CutBox*> aside;
     std::vector<CutBox*>& toP = p->neighbours_;
@@ -456,10 +481,12 @@ bool CutBox::relinkInOrder(CutBox* a, CutBox* p, const std::vector<CutBox*>& old
         if (tp) toP.push_back(n);
     }
     if (touches(*a, *p)) {
-        insertFromBack(toA, p);
-        insertFromBack(toP, a);
+        strictA = insertFromBack(toA, p) && strictA;
+        strictP = insertFromBack(toP, a) && strictP;
     }
-    for (CutBox* n : aside) insertFromBack(toA, n);
+    for (CutBox* n : aside) strictA = insertFromBack(toA, n) && strictA;
+    a->setAscending(strictA);
+    p->setAscending(strictP);
     return true;
 }
 
@@ -498,14 +525,17 @@ void CutBox::touchesHalves(const CutBox& n, const CutBox& a, const CutBox& p, in
     tp = cp != 2 && (contact || cp == 1);
 }
 
-void CutBox::insertFromBack(std::vector<CutBox*>& list, CutBox* box) {
+bool CutBox::insertFromBack(std::vector<CutBox*>& list, CutBox* box) {
     // In a list ascending by id the entries with a greater id than the
     // box's form its tail: inserting before the first of them, as
     // addNeighbour does, is inserting before that tail.
     const int id = signedId(box);
     auto it = list.end();
     while (it != list.begin() && signedId(*std::prev(it)) > id) --it;
+    const bool strict = it == list.begin() || signedId(*std::prev(it)) != id;
     list.insert(it, box);
+    box->listed_ = true;
+    return strict;
 }
 
 bool CutBox::replaceInOrder(CutBox* a, bool keepA, CutBox* p) {
@@ -514,24 +544,30 @@ bool CutBox::replaceInOrder(CutBox* a, bool keepA, CutBox* p) {
     // goes before the first entry with a greater id. Any other list is left
     // alone for the plain operations.
     const std::size_t size = neighbours_.size();
+    const bool known = knownAscending();
     std::size_t at = size;
     int last = 0;
     for (std::size_t k = 0; k < size; ++k) {
         const CutBox* e = neighbours_[k];
         if (!e || e == p) return false;
+        if (e == a) at = k;
+        if (known) continue;
         const int id = signedId(e);
         if (k > 0 && last >= id) return false;
         last = id;
-        if (e == a) at = k;
     }
     if (at == neighbours_.size() || this == p) return false;
     if (!keepA) neighbours_.erase(neighbours_.begin() + static_cast<std::ptrdiff_t>(at));
+    bool strict = true;
     if (p) {
         const int id = signedId(p);
-        neighbours_.insert(std::upper_bound(neighbours_.begin(), neighbours_.end(), id,
-                                            [](int v, const CutBox* e) { return v < signedId(e); }),
-                           p);
+        auto it = std::upper_bound(neighbours_.begin(), neighbours_.end(), id,
+                                   [](int v, const CutBox* e) { return v < signedId(e); });
+        strict = it == neighbours_.begin() || signedId(*std::prev(it)) != id;
+        neighbours_.insert(it, p);
+        p->listed_ = true;
     }
+    setAscending(strict);
     return true;
 }
 

@@ -170,6 +170,12 @@ private:
     std::uint32_t flags_ = idle;
     std::uint32_t kind_ = freeKind;
     std::uint32_t id_ = noId;
+    // Whether some list may hold this box (it was ever added to one), and
+    // whether its own list is known to ascend strictly by id: it is made
+    // so, and stays so until a box that a list may hold is numbered.
+    bool listed_ = false;
+    bool ascending_ = true;
+    std::uint64_t ascendingSince_ = currentNumbering();
     std::array<Face, 6> faces_;
     // The bounds the faces were last built from: the faces follow the
     // bounds alone, and most requests to build them find the bounds as they
@@ -196,8 +202,12 @@ private:
     // The relinking of a cut without the searches of the single link
     // operations, where the lists allow it; false, nothing changed, where
     // they do not.
-    static bool relinkInOrder(CutBox* a, CutBox* p, const std::vector<CutBox*>& old);
-    static void insertFromBack(std::vector<CutBox*>& list, CutBox* box);
+    static bool relinkInOrder(CutBox* a, CutBox* p, const std::vector<CutBox*>& old, bool oldAscending);
+    // True when the list stays strictly ascending.
+    static bool insertFromBack(std::vector<CutBox*>& list, CutBox* box);
+    bool knownAscending() const;
+    void setAscending(bool ascending);
+    static std::uint64_t currentNumbering();
     // The axis index along which the halves of a cut differ, -1 unless it
     // is exactly one.
     static int cutAxis(const CutBox& a, const CutBox& p);

@@ -217,6 +217,40 @@ TEST_F(CutBoxes, CutRelinksNeighboursInIdOrderEvenFromDisorderedLists) {
     for (CutBox* b : {&box, piece.get(), &above, &right, &stale, &far}) b->unlinkFromAll();
 }
 
+// After the ids wrap, boxes may share an id: a box goes after those with
+// its id, cut after cut.
+TEST_F(CutBoxes, CutsAfterTheIdsWrapKeepTheOrderOfLinking) {
+    CutBox box(cube(0, 2)), above(QARDoubleBox(0, 2, 2, 3, 0, 2)), right(QARDoubleBox(2, 3, 0, 2, 0, 2));
+    qarcore::testing::setNextCutBoxId(5);
+    box.ensureId();
+    qarcore::testing::setNextCutBoxId(5);
+    above.ensureId();
+    qarcore::testing::setNextCutBoxId(3);
+    right.ensureId();
+    CutBox::link(&box, &above);
+    CutBox::link(&box, &right);
+    ASSERT_EQ(box.neighbours(), (std::vector<CutBox*>{&right, &above}));
+
+    qarcore::testing::setNextCutBoxId(5);
+    std::unique_ptr<CutBox> piece(box.cutByPlane(xPlane(1, true), CutBox::open));
+    ASSERT_TRUE(piece);
+    ASSERT_EQ(piece->id(), 5u);
+    EXPECT_EQ(box.neighbours(), (std::vector<CutBox*>{&above, piece.get()}));
+    EXPECT_EQ(piece->neighbours(), (std::vector<CutBox*>{&right, &above, &box}));
+    EXPECT_EQ(above.neighbours(), (std::vector<CutBox*>{&box, piece.get()}));
+    EXPECT_EQ(right.neighbours(), (std::vector<CutBox*>{piece.get()}));
+
+    qarcore::testing::setNextCutBoxId(5);
+    std::unique_ptr<CutBox> last(piece->cutByPlane(xPlane(1.5, true), CutBox::open));
+    ASSERT_TRUE(last);
+    EXPECT_EQ(piece->neighbours(), (std::vector<CutBox*>{&above, &box, last.get()}));
+    EXPECT_EQ(last->neighbours(), (std::vector<CutBox*>{&right, &above, piece.get()}));
+    EXPECT_EQ(above.neighbours(), (std::vector<CutBox*>{&box, piece.get(), last.get()}));
+    EXPECT_EQ(right.neighbours(), (std::vector<CutBox*>{last.get()}));
+    EXPECT_EQ(box.neighbours(), (std::vector<CutBox*>{&above, piece.get()}));
+    for (CutBox* b : {&box, piece.get(), last.get(), &above, &right}) b->unlinkFromAll();
+}
+
 TEST_F(CutBoxes, IdsWrapBeforeTheLargestSignedValue) {
     qarcore::testing::setNextCutBoxId(2147483645u);
     EXPECT_EQ(CutBox::nextId(), 2147483645u);
