@@ -40,6 +40,12 @@ std::vector<CGPlane> onePlane(const CGPlane& plane) {
 
 bool sameBox(const QARBox<double>& a, const QARDoubleBox& b) { return a == b; }
 
+// Gives the box the id, whatever ids went before.
+void numberAs(CutBox& box, std::uint32_t id) {
+    qarcore::testing::setNextCutBoxId(id);
+    box.ensureId();
+}
+
 std::string text(const QARBox<double>& b) {
     return "[" + std::to_string(b.xmin) + "," + std::to_string(b.xmax) + "; " + std::to_string(b.ymin) + "," +
            std::to_string(b.ymax) + "; " + std::to_string(b.zmin) + "," + std::to_string(b.zmax) + "]";
@@ -164,12 +170,9 @@ TEST_F(CutBoxes, FixedFacesStayFixed) {
 TEST_F(CutBoxes, NeighbourListsAreOrderedByIdWithoutDuplicates) {
     CutBox owner(cube(0, 1));
     CutBox a(cube(0, 1)), b(cube(0, 1)), c(cube(0, 1)), unnumbered(cube(0, 1));
-    qarcore::testing::setNextCutBoxId(7);
-    a.ensureId();
-    qarcore::testing::setNextCutBoxId(3);
-    b.ensureId();
-    qarcore::testing::setNextCutBoxId(5);
-    c.ensureId();
+    numberAs(a, 7);
+    numberAs(b, 3);
+    numberAs(c, 5);
     EXPECT_TRUE(owner.addNeighbour(&a));
     EXPECT_TRUE(owner.addNeighbour(&b));
     EXPECT_TRUE(owner.addNeighbour(&c));
@@ -221,12 +224,9 @@ TEST_F(CutBoxes, CutRelinksNeighboursInIdOrderEvenFromDisorderedLists) {
 // its id, cut after cut.
 TEST_F(CutBoxes, CutsAfterTheIdsWrapKeepTheOrderOfLinking) {
     CutBox box(cube(0, 2)), above(QARDoubleBox(0, 2, 2, 3, 0, 2)), right(QARDoubleBox(2, 3, 0, 2, 0, 2));
-    qarcore::testing::setNextCutBoxId(5);
-    box.ensureId();
-    qarcore::testing::setNextCutBoxId(5);
-    above.ensureId();
-    qarcore::testing::setNextCutBoxId(3);
-    right.ensureId();
+    numberAs(box, 5);
+    numberAs(above, 5);
+    numberAs(right, 3);
     CutBox::link(&box, &above);
     CutBox::link(&box, &right);
     ASSERT_EQ(box.neighbours(), (std::vector<CutBox*>{&right, &above}));
