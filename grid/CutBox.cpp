@@ -467,7 +467,14 @@ bool CutBox::relinkInOrder(CutBox* a, CutBox* p, const std::vector<CutBox*>& old
     toA.reserve(old.size() + 1);
     toP.reserve(old.size() + 1);
     const int axis = cutAxis(*a, *p);
-    for (CutBox* n : old) {
+    for (std::size_t k = 0; k < old.size(); ++k) {
+        CutBox* n = old[k];
+        // The neighbours lie apart in memory: the next ones' bounds and
+        // lists are fetched while this one is worked.
+        if (k + 2 < old.size()) {
+            __builtin_prefetch(old[k + 2]);
+            __builtin_prefetch(reinterpret_cast<const char*>(old[k + 2]) + 64);
+        }
         bool ta = false, tp = false;
         touchesHalves(*n, *a, *p, axis, ta, tp);
         const bool keepA = ta || (!tp && !overlapInVolume(*a, *n));
