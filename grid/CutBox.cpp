@@ -629,6 +629,16 @@ bool CutBox::findCoincidentFaces(const CutBox& other, int& ownFace, int& otherFa
 bool CutBox::mergeWith(CutBox* other) {
     if (!other || other == this) return false;
     if (kind_ == insideKind || other->kind_ == insideKind || other->kind_ != kind_) return false;
+    // Only open faces coincide: pieces without an open face facing an open
+    // one of the other never merge, whether they touch or not, and after a
+    // merge pass or a slicing most pieces have none.
+    bool openPair = false;
+    for (int i = 0; i < 3 && !openPair; ++i) {
+        const std::size_t low = static_cast<std::size_t>(i), high = low + 3;
+        openPair = (faces_[low].state() == open && other->faces_[high].state() == open) ||
+                   (faces_[high].state() == open && other->faces_[low].state() == open);
+    }
+    if (!openPair) return false;
     int axis = 0;
     if (!touches(*this, *other, nullptr, &axis) || axis < 1 || axis > 3) return false;
     int own = 6, theirs = 6;
