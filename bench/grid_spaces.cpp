@@ -118,8 +118,16 @@ BENCHMARK(placeObjects)->Args({100, 10000})->Args({1000, 100000})->Unit(benchmar
 void placeObjectsOverlappable(benchmark::State& state) { place(state, true); }
 BENCHMARK(placeObjectsOverlappable)->Args({100, 10000})->Args({1000, 100000})->Unit(benchmark::kMillisecond);
 
-void overlappingAlongX(benchmark::State& state) { decomposeOverlapping(state, false); }
-void overlappingAlongTheDiagonal(benchmark::State& state) { decomposeOverlapping(state, true); }
+// What is asked of the decomposition at these sizes, printed beside the
+// figures.
+void overlappingAlongX(benchmark::State& state) {
+    decomposeOverlapping(state, false);
+    if (state.range(0) == 16) state.counters["asked_ms"] = 50;
+}
+void overlappingAlongTheDiagonal(benchmark::State& state) {
+    decomposeOverlapping(state, true);
+    state.counters["asked_ms"] = 20;
+}
 BENCHMARK(overlappingAlongX)->Arg(16)->Arg(32)->Arg(64)->Unit(benchmark::kMillisecond);
 BENCHMARK(overlappingAlongTheDiagonal)->Arg(8)->Unit(benchmark::kMillisecond);
 

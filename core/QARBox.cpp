@@ -40,16 +40,7 @@ struct Axes {
     }
 };
 
-// Exact separation with tolerant exceptions: a flat other interval lying on
-// this interval's low or high end still overlaps it.
-inline bool apart(double a0, double a1, double b0, double b1)
-{
-    if (b1 <= a0 && !(nearlyEqual(a0, b1) && nearlyEqual(b1, b0)))
-        return true;
-    if (a1 <= b0 && !(nearlyEqual(a1, b0) && nearlyEqual(b0, b1)))
-        return true;
-    return false;
-}
+inline bool apart(double a0, double a1, double b0, double b1) { return QARBox<double>::apartAlong(a0, a1, b0, b1); }
 
 // The result is collapsed like the other box if it is, else like this box.
 void takeCollapse(QARBox<double>& out, const Axes& f)
@@ -226,8 +217,13 @@ std::vector<T> QARBoxBase<T>::getAbsoluteTolerances() const
 template <typename T>
 bool QARBoxBase<T>::containsWithinTolerance(const QARBox<T>& other) const
 {
+    return containsWithinTolerance(other, absoluteTolerances());
+}
+
+template <typename T>
+bool QARBoxBase<T>::containsWithinTolerance(const QARBox<T>& other, const std::array<T, 3>& ta) const
+{
     const QARBoxBase<T>& b = other;
-    const std::array<T, 3> ta = absoluteTolerances();
     const std::array<T, 3> tb = b.absoluteTolerances();
     for (int i = 0; i < 3; ++i) {
         const auto t = wide(std::max(ta[i], tb[i]));
@@ -439,8 +435,8 @@ bool QARBox<double>::isFlat() const
 
 bool QARBox<double>::operator==(const QARBox<double>& b) const
 {
-    return nearlyEqual(xmin, b.xmin) && nearlyEqual(xmax, b.xmax) && nearlyEqual(ymin, b.ymin) &&
-           nearlyEqual(ymax, b.ymax) && nearlyEqual(zmin, b.zmin) && nearlyEqual(zmax, b.zmax);
+    return nearlyEqualSoon(xmin, b.xmin) && nearlyEqualSoon(xmax, b.xmax) && nearlyEqualSoon(ymin, b.ymin) &&
+           nearlyEqualSoon(ymax, b.ymax) && nearlyEqualSoon(zmin, b.zmin) && nearlyEqualSoon(zmax, b.zmax);
 }
 
 bool QARBox<double>::containsPoint(const CGVector& p) const

@@ -2,6 +2,7 @@
 #define QARCORE_CORE_QARBOX_H
 
 #include "core/CGVector.h"
+#include "core/NearlyEqual.h"
 
 #include <array>
 #include <cstdint>
@@ -45,6 +46,9 @@ public:
     // Whether other lies inside this box grown by the larger of the two
     // boxes' absolute tolerances on each axis.
     virtual bool containsWithinTolerance(const QARBox<T>& other) const;
+    // The same with this box's absolute tolerances given, for a box asked
+    // about many others.
+    bool containsWithinTolerance(const QARBox<T>& other, const std::array<T, 3>& ownTolerances) const;
 
     // The same values as getAbsoluteTolerances, without allocating.
     std::array<T, 3> absoluteTolerances() const;
@@ -111,6 +115,67 @@ public:
     // 1 when the boxes meet face to face (or along an edge) without being
     // apart on any axis; out is then the contact patch.
     int touchesFace(QARBox<double>& out, const QARBox<double>& other) const;
+    // touchesFace's answer without the contact patch; direction (may be
+    // null) receives the collapse direction the patch would have. Cut pieces
+    // ask it of every neighbour at every cut, and most pairs are settled by
+    // the first axis on which they lie apart without touching.
+    bool meetsFace(const QARBox<double>& other, std::uint32_t* direction = nullptr) const
+    {
+        const double a0[3] = {xmin, ymin, zmin}, a1[3] = {xmax, ymax, zmax};
+        const double b0[3] = {other.xmin, other.ymin, other.zmin}, b1[3] = {other.xmax, other.ymax, other.zmax};
+        bool separated = false, contact = false;
+        std::uint32_t marked = 0; // the last axis code in contact or apart
+        for (int i = 0; i < 3; ++i) {
+            const int c = contactAlong(a0[i], a1[i], b0[i], b1[i]);
+            if (c == 0)
+                continue;
+            marked = static_cast<std::uint32_t>(i + 1);
+            if (c == 1) {
+                contact = true;
+            } else {
+                separated = true;
+                if (!direction)
+                    return false;
+            }
+        }
+        if (direction)
+            *direction = marked != 0 ? marked : 1;
+        return !separated && contact;
+    }
+    // How [a0, a1] lies to [b0, b1] along one axis for touchesFace: 0 not
+    // apart, 1 apart with an end of one on the other end of the other (and
+    // that one not flat), 2 apart without contact.
+    static int contactAlong(double a0, double a1, double b0, double b1)
+    {
+        if (!apartAlong(a0, a1, b0, b1))
+            return 0;
+        if ((nearlyEqualSoon(a0, b1) && !nearlyEqualSoon(b1, b0)) ||
+            (nearlyEqualSoon(a1, b0) && !nearlyEqualSoon(b0, b1)))
+            return 1;
+        return 2;
+    }
+    // Exact separation of [a0, a1] from [b0, b1] with tolerant exceptions:
+    // a flat other interval lying on this interval's low or high end still
+    // overlaps it.
+    static bool apartAlong(double a0, double a1, double b0, double b1)
+    {
+        if (b1 <= a0 && !(nearlyEqualSoon(a0, b1) && nearlyEqualSoon(b1, b0)))
+            return true;
+        if (a1 <= b0 && !(nearlyEqualSoon(a1, b0) && nearlyEqualSoon(b0, b1)))
+            return true;
+        return false;
+    }
+    // nearlyEqual's answer, with the many plainly different pairs told
+    // without its division: values whose difference is more than four
+    // times the relative tolerance of the larger one (moderate finite
+    // magnitudes only, so that no sum overflows) are never nearly equal.
+    static bool nearlyEqualSoon(double a, double b)
+    {
+        const double m = std::fabs(a) > std::fabs(b) ? std::fabs(a) : std::fabs(b);
+        if (m < 1e300 && std::fabs(a - b) > 9.5367431640625e-07 * (m + 1.1920928955078125e-07)) // 2^-20, 2^-23
+            return false;
+        return nearlyEqual(a, b);
+    }
     // Intersection in which touching counts: 1 with out the common box, or
     // 0 with out the default box.
     int intersectTouching(QARBox<double>& out, const QARBox<double>& other) const;

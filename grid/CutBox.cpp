@@ -10,7 +10,16 @@
 namespace {
 
 std::uint32_t idCounter = 0;
+// How often a box that some list may hold was given an id: a list known to
+// ascend by id stays known so only while no such box was numbered since.
+std::uint64_t listedBoxesNumbered = 0;
 constexpr std::uint32_t idWrap = 0x7FFFFFFEu;
+
+// The bounds by axis index.
+constexpr double QARBoxBase<double>::*lowOf[3] = {&QARBoxBase<double>::xmin, &QARBoxBase<double>::ymin,
+                                                  &QARBoxBase<double>::zmin};
+constexpr double QARBoxBase<double>::*highOf[3] = {&QARBoxBase<double>::xmax, &QARBoxBase<double>::ymax,
+                                                   &QARBoxBase<double>::zmax};
 
 int signedId(const CutBox* box) { return static_cast<int>(static_cast<std::int32_t>(box->id())); }
 
@@ -117,6 +126,16 @@ bool CutBox::Face::coincides(const Face& other) const {
     return pairs == 4;
 }
 
+const CutBox::Face& CutBox::Face::unbuilt() {
+    static const Face blank = [] {
+        Face f;
+        f.points.clear();
+        f.points.shrink_to_fit();
+        return f;
+    }();
+    return blank;
+}
+
 void CutBox::Face::setState(std::uint32_t state) {
     if (state_ != fixed) state_ = state;
 }
@@ -134,9 +153,8 @@ CutBox::CutBox() = default;
 
 // The faces' corners follow the bounds when they are first read (every
 // reader builds them first); only their states are taken here.
-CutBox::CutBox(const CutBox& other) : QARDoubleBox(other), flags_(other.flags_), kind_(other.kind_) {
-    for (int i = 0; i < 6; ++i) faces_[static_cast<std::size_t>(i)].setState(other.faceState(i));
-}
+CutBox::CutBox(const CutBox& other)
+    : QARDoubleBox(other), flags_(other.flags_), kind_(other.kind_), faces_(unbuiltFaces(other)) {}
 
 CutBox::CutBox(const CutBox& source, double x0, double x1, double y0, double y1, double z0, double z1,
                std::uint32_t kind)
@@ -144,8 +162,16 @@ CutBox::CutBox(const CutBox& source, double x0, double x1, double y0, double y1,
       neighbours_(source.neighbours_),
       flags_(source.flags_),
       kind_(kind),
-      id_(source.id_) {
-    for (int i = 0; i < 6; ++i) faces_[static_cast<std::size_t>(i)].setState(source.faceState(i));
+      id_(source.id_),
+      ascending_(source.knownAscending()),
+      ascendingSince_(listedBoxesNumbered),
+      faces_(unbuiltFaces(source)) {}
+
+std::array<CutBox::Face, 6> CutBox::unbuiltFaces(const CutBox& source) {
+    const Face& blank = Face::unbuilt();
+    std::array<Face, 6> faces{blank, blank, blank, blank, blank, blank};
+    for (int i = 0; i < 6; ++i) faces[static_cast<std::size_t>(i)].setState(source.faceState(i));
+    return faces;
 }
 
 CutBox::~CutBox() = default;
@@ -240,9 +266,14 @@ bool CutBox::isCutBy(const CGPlane& plane) const {
 CutBox* CutBox::cutByPlane(const CGPlane& plane, std::uint32_t state) {
     const std::uint32_t axis = plane.getAxisCode();
     if (axis < 1 || axis > 3) return nullptr;
-    const int i = static_cast<int>(axis) - 1;
     double across = 0.0;
-    if (plane.acrossAxisAt(i, across) && missesAlong(*this, i, across)) return nullptr;
+    const bool isAcross = plane.acrossAxisAt(static_cast<int>(axis) - 1, across);
+    return cutAcross(plane, state, isAcross, across);
+}
+
+CutBox* CutBox::cutAcross(const CGPlane& plane, std::uint32_t state, bool isAcross, double across) {
+    const int i = static_cast<int>(plane.getAxisCode()) - 1;
+    if (i < 0 || i > 2 || (isAcross && missesAlong(*this, i, across))) return nullptr;
     const CGVector o(xmin, ymin, zmin);
     const CGVector ends[3] = {{xmax, ymin, zmin}, {xmin, ymax, zmin}, {xmin, ymin, zmax}};
     CGVector at;
@@ -298,7 +329,18 @@ std::uint32_t CutBox::nextId() {
 void CutBox::resetIds() { idCounter = 0; }
 
 void CutBox::ensureId() {
-    if (id_ == noId) id_ = nextId();
+    if (id_ != noId) return;
+    id_ = nextId();
+    if (listed_) ++listedBoxesNumbered;
+}
+
+std::uint64_t CutBox::currentNumbering() { return listedBoxesNumbered; }
+
+bool CutBox::knownAscending() const { return ascending_ && ascendingSince_ == listedBoxesNumbered; }
+
+void CutBox::setAscending(bool ascending) {
+    ascending_ = ascending;
+    ascendingSince_ = listedBoxesNumbered;
 }
 
 // ---- neighbours ----
@@ -306,14 +348,17 @@ void CutBox::ensureId() {
 bool CutBox::addNeighbour(CutBox* box) {
     if (!box || box == this) return false;
     const int id = signedId(box);
-    for (auto it = neighbours_.begin(); it != neighbours_.end(); ++it) {
+    auto it = neighbours_.begin();
+    for (; it != neighbours_.end(); ++it) {
         if (*it == box) return false;
-        if (signedId(*it) > id) {
-            neighbours_.insert(it, box);
-            return true;
-        }
+        if (signedId(*it) > id) break;
     }
-    neighbours_.push_back(box);
+    // Inserted before the first greater id, the box keeps a strictly
+    // ascending list so unless the entry before it has the same id.
+    const bool strict = it == neighbours_.begin() || signedId(*std::prev(it)) != id;
+    if (knownAscending()) setAscending(strict);
+    neighbours_.insert(it, box);
+    box->listed_ = true;
     return true;
 }
 
@@ -328,6 +373,7 @@ bool CutBox::isNeighbour(const CutBox* box) const {
 void CutBox::unlinkFromAll() {
     std::vector<CutBox*> list;
     list.swap(neighbours_);
+    setAscending(true);
     for (CutBox* n : list)
         if (n && n != this) n->removeNeighbour(this);
 }
@@ -355,6 +401,12 @@ bool CutBox::areNeighbours(const CutBox* a, const CutBox* b) {
 }
 
 bool CutBox::touches(const CutBox& a, const CutBox& b, QARDoubleBox* common, int* axis) {
+    if (!common) {
+        std::uint32_t direction = 1;
+        const bool result = a.meetsFace(b, axis ? &direction : nullptr);
+        if (axis) *axis = static_cast<int>(direction);
+        return result;
+    }
     QARDoubleBox region;
     const bool result = a.touchesFace(region, b) != 0;
     if (common) *common = region;
@@ -366,21 +418,164 @@ void CutBox::relinkAfterCut(CutBox* a, CutBox* p) {
     if (!a || !p) return;
     a->ensureId();
     p->ensureId();
+    const bool oldAscending = a->knownAscending();
     std::vector<CutBox*> old;
     old.swap(a->neighbours_);
-    for (CutBox* n : old)
-        if (n) n->removeNeighbour(a);
-    std::vector<CutBox*> aside;
-    for (CutBox* n : old) {
-        if (!n) continue;
-        const bool ta = touches(*n, *a), tp = touches(*n, *p);
-        if (ta) link(a, n);
-        if (tp) link(p, n);
-        if (!ta && !tp) aside.push_back(n);
+    a->setAscending(true);
+    // A neighbour stays with a when it touches a, or touches neither half
+    // and shares no volume with a; it goes to p when it touches p. Every
+    // list keeps the order that linking one box after the other gives.
+    if (!relinkInOrder(a, p, old, oldAscending)) {
+        for (CutBox* n : old)
+            if (n) n->removeNeighbour(a);
+        std::vector<CutBox*> aside;
+        for (CutBox* n : old) {
+            if (!n) continue;
+            const bool ta = touches(*n, *a), tp = touches(*n, *p);
+            if (ta) link(a, n);
+            if (tp) link(p, n);
+            if (!ta && !tp) aside.push_back(n);
+        }
+        if (touches(*a, *p)) link(a, p);
+        for (CutBox* n : aside)
+            if (!overlapInVolume(*a, *n)) link(a, n);
     }
-    if (touches(*a, *p)) link(a, p);
-    for (CutBox* n : aside)
-        if (!overlapInVolume(*a, *n)) link(a, n);
+}
+
+bool CutBox::relinkInOrder(CutBox* a, CutBox* p, const std::vector<CutBox*>& old, bool oldAscending) {
+    // The lists a cut makes are built here without the searches of
+    // addNeighbour, which is sound while a's former list ascends strictly
+    // by id (so holds no box twice), holds neither half, and p starts
+    // without neighbours: the lists of a and p are then built in order, and
+    // the halves are inserted from the back. Anything else takes the plain
+    // path of linking one box after the other.
+    if (a == p || !p->neighbours_.empty()) return false;
+    int last = 0;
+    for (std::size_t k = 0; k < old.size(); ++k) {
+        const CutBox* n = old[k];
+        if (!n || n == a || n == p) return false;
+        if (oldAscending) continue;
+        const int id = signedId(n);
+        if (k > 0 && last >= id) return false;
+        last = id;
+    }
+    // a's list is empty; p's is, and is rebuilt.
+    bool strictA = true, strictP = true;
+    std::vector<CutBox*>& toA = a->neighbours_;
+    std::vector<CutBox*> aside;
+    std::vector<CutBox*>& toP = p->neighbours_;
+    toA.reserve(old.size() + 1);
+    toP.reserve(old.size() + 1);
+    const int axis = cutAxis(*a, *p);
+    for (std::size_t k = 0; k < old.size(); ++k) {
+        CutBox* n = old[k];
+        // The neighbours lie apart in memory: the next ones' bounds and
+        // lists are fetched while this one is worked.
+        if (k + 2 < old.size()) {
+            __builtin_prefetch(old[k + 2]);
+            __builtin_prefetch(reinterpret_cast<const char*>(old[k + 2]) + 64);
+        }
+        bool ta = false, tp = false;
+        touchesHalves(*n, *a, *p, axis, ta, tp);
+        const bool keepA = ta || (!tp && !overlapInVolume(*a, *n));
+        if (!n->replaceInOrder(a, keepA, tp ? p : nullptr)) {
+            n->removeNeighbour(a);
+            if (keepA) n->addNeighbour(a);
+            if (tp) n->addNeighbour(p);
+        }
+        if (ta) toA.push_back(n);
+        else if (keepA) aside.push_back(n);
+        if (tp) toP.push_back(n);
+    }
+    if (touches(*a, *p)) {
+        strictA = insertFromBack(toA, p) && strictA;
+        strictP = insertFromBack(toP, a) && strictP;
+    }
+    for (CutBox* n : aside) strictA = insertFromBack(toA, n) && strictA;
+    a->setAscending(strictA);
+    p->setAscending(strictP);
+    return true;
+}
+
+int CutBox::cutAxis(const CutBox& a, const CutBox& p) {
+    int axis = -1;
+    for (int i = 0; i < 3; ++i) {
+        if (std::memcmp(&(a.*lowOf[i]), &(p.*lowOf[i]), sizeof(double)) == 0 &&
+            std::memcmp(&(a.*highOf[i]), &(p.*highOf[i]), sizeof(double)) == 0)
+            continue;
+        if (axis >= 0) return -1;
+        axis = i;
+    }
+    return axis;
+}
+
+void CutBox::touchesHalves(const CutBox& n, const CutBox& a, const CutBox& p, int axis, bool& ta, bool& tp) {
+    if (axis < 0) {
+        ta = touches(n, a);
+        tp = touches(n, p);
+        return;
+    }
+    // Along the other two axes the halves have the same bounds, so they
+    // lie to n alike there; a pair touches when no axis is apart without
+    // contact and some axis is in contact.
+    bool contact = false;
+    ta = tp = false;
+    for (int i = 0; i < 3; ++i) {
+        if (i == axis) continue;
+        const int c = contactAlong(n.*lowOf[i], n.*highOf[i], a.*lowOf[i], a.*highOf[i]);
+        if (c == 2) return;
+        contact = contact || c == 1;
+    }
+    const int ca = contactAlong(n.*lowOf[axis], n.*highOf[axis], a.*lowOf[axis], a.*highOf[axis]);
+    const int cp = contactAlong(n.*lowOf[axis], n.*highOf[axis], p.*lowOf[axis], p.*highOf[axis]);
+    ta = ca != 2 && (contact || ca == 1);
+    tp = cp != 2 && (contact || cp == 1);
+}
+
+bool CutBox::insertFromBack(std::vector<CutBox*>& list, CutBox* box) {
+    // In a list ascending by id the entries with a greater id than the
+    // box's form its tail: inserting before the first of them, as
+    // addNeighbour does, is inserting before that tail.
+    const int id = signedId(box);
+    auto it = list.end();
+    while (it != list.begin() && signedId(*std::prev(it)) > id) --it;
+    const bool strict = it == list.begin() || signedId(*std::prev(it)) != id;
+    list.insert(it, box);
+    box->listed_ = true;
+    return strict;
+}
+
+bool CutBox::replaceInOrder(CutBox* a, bool keepA, CutBox* p) {
+    // In a list that ascends strictly by id and holds a once and p not at
+    // all, taking a out and adding it again leaves a where it was, and p
+    // goes before the first entry with a greater id. Any other list is left
+    // alone for the plain operations.
+    const std::size_t size = neighbours_.size();
+    const bool known = knownAscending();
+    std::size_t at = size;
+    int last = 0;
+    for (std::size_t k = 0; k < size; ++k) {
+        const CutBox* e = neighbours_[k];
+        if (!e || e == p) return false;
+        if (e == a) at = k;
+        if (known) continue;
+        const int id = signedId(e);
+        if (k > 0 && last >= id) return false;
+        last = id;
+    }
+    if (at == neighbours_.size() || this == p) return false;
+    if (!keepA) neighbours_.erase(neighbours_.begin() + static_cast<std::ptrdiff_t>(at));
+    bool strict = true;
+    if (p) {
+        const int id = signedId(p);
+        auto it = std::upper_bound(neighbours_.begin(), neighbours_.end(), id,
+                                   [](int v, const CutBox* e) { return v < signedId(e); });
+        strict = it == neighbours_.begin() || signedId(*std::prev(it)) != id;
+        neighbours_.insert(it, p);
+        p->listed_ = true;
+    }
+    setAscending(strict);
+    return true;
 }
 
 // ---- merging ----
@@ -388,15 +583,34 @@ void CutBox::relinkAfterCut(CutBox* a, CutBox* p) {
 int CutBox::pairCoincidentFaces(const CutBox& other, int axis, int& ownFace, int& otherFace) {
     auto& self = *this;
     auto& n = const_cast<CutBox&>(other);
+    if (axis < 1 || axis > 3) return 0;
     const int i = axis - 1, j = i + 3;
+    // Faces coincide only when both are open and each corner of one nearly
+    // equals a corner of the other; the corners are the bounds, so most
+    // pairs are ruled out before the faces are built.
+    auto mayPair = [&](int own, int theirs) {
+        if (self.faces_[static_cast<std::size_t>(own)].state() != open ||
+            n.faces_[static_cast<std::size_t>(theirs)].state() != open)
+            return false;
+        if (!nearlyEqualSoon(own < 3 ? self.*lowOf[i] : self.*highOf[i], theirs < 3 ? n.*lowOf[i] : n.*highOf[i]))
+            return false;
+        for (int k = 0; k < 3; ++k) {
+            if (k == i) continue;
+            for (const double v : {self.*lowOf[k], self.*highOf[k]})
+                if (!nearlyEqualSoon(v, n.*lowOf[k]) && !nearlyEqualSoon(v, n.*highOf[k])) return false;
+        }
+        return true;
+    };
+    const bool lowOnHigh = mayPair(i, j), highOnLow = mayPair(j, i);
+    if (!lowOnHigh && !highOnLow) return 0;
     self.buildFaces();
     n.buildFaces();
-    if (self.faces_[static_cast<std::size_t>(i)].coincides(n.faces_[static_cast<std::size_t>(j)])) {
+    if (lowOnHigh && self.faces_[static_cast<std::size_t>(i)].coincides(n.faces_[static_cast<std::size_t>(j)])) {
         ownFace = i;
         otherFace = j;
         return 1;
     }
-    if (self.faces_[static_cast<std::size_t>(j)].coincides(n.faces_[static_cast<std::size_t>(i)])) {
+    if (highOnLow && self.faces_[static_cast<std::size_t>(j)].coincides(n.faces_[static_cast<std::size_t>(i)])) {
         ownFace = j;
         otherFace = i;
         return 1;
@@ -415,6 +629,16 @@ bool CutBox::findCoincidentFaces(const CutBox& other, int& ownFace, int& otherFa
 bool CutBox::mergeWith(CutBox* other) {
     if (!other || other == this) return false;
     if (kind_ == insideKind || other->kind_ == insideKind || other->kind_ != kind_) return false;
+    // Only open faces coincide: pieces without an open face facing an open
+    // one of the other never merge, whether they touch or not, and after a
+    // merge pass or a slicing most pieces have none.
+    bool openPair = false;
+    for (int i = 0; i < 3 && !openPair; ++i) {
+        const std::size_t low = static_cast<std::size_t>(i), high = low + 3;
+        openPair = (faces_[low].state() == open && other->faces_[high].state() == open) ||
+                   (faces_[high].state() == open && other->faces_[low].state() == open);
+    }
+    if (!openPair) return false;
     int axis = 0;
     if (!touches(*this, *other, nullptr, &axis) || axis < 1 || axis > 3) return false;
     int own = 6, theirs = 6;
@@ -499,40 +723,103 @@ bool CompositeCutBox::mayBeCutByFacesOf(const QARBox<double>& box) const {
     return false;
 }
 
-const CompositeCutBox::Spans* CompositeCutBox::spans() const {
-    if (!spans_ && !spansUnusable_) {
-        auto spans = std::make_unique<Spans>();
-        for (const auto& p : pieces_) {
-            const double b[6] = {p->xmin, p->ymin, p->zmin, p->xmax, p->ymax, p->zmax};
-            if (!std::all_of(b, b + 6, [](double x) { return std::isfinite(x); })) {
-                spansUnusable_ = true;
-                return nullptr;
-            }
-            for (int k = 0; k < 3; ++k)
-                if (b[k] < b[k + 3]) spans->open[k].emplace_back(b[k], b[k + 3]);
+const CompositeCutBox::Spans* CompositeCutBox::spansAlong(int i) const {
+    if (spansUnusable_) return nullptr;
+    if (spans_ && spans_->openMade[i]) return spans_.get();
+    if (!spans_) spans_ = std::make_unique<Spans>();
+    auto& list = spans_->open[i];
+    list.clear();
+    for (const auto& p : pieces_) {
+        const double b[6] = {p->xmin, p->ymin, p->zmin, p->xmax, p->ymax, p->zmax};
+        if (!std::all_of(b, b + 6, [](double x) { return std::isfinite(x); })) {
+            spansUnusable_ = true;
+            spans_.reset();
+            return nullptr;
         }
-        for (auto& list : spans->open) {
-            std::sort(list.begin(), list.end());
-            // Open intervals that only meet at an end leave that end
-            // outside both: they stay apart.
-            std::size_t n = 0;
-            for (const auto& span : list) {
-                if (n > 0 && span.first < list[n - 1].second)
-                    list[n - 1].second = std::max(list[n - 1].second, span.second);
-                else
-                    list[n++] = span;
-            }
-            list.resize(n);
-        }
-        spans_ = std::move(spans);
+        if (b[i] < b[i + 3]) list.emplace_back(b[i], b[i + 3]);
     }
+    std::sort(list.begin(), list.end());
+    // Open intervals that only meet at an end leave that end outside both:
+    // they stay apart.
+    std::size_t n = 0;
+    for (const auto& span : list) {
+        if (n > 0 && span.first < list[n - 1].second)
+            list[n - 1].second = std::max(list[n - 1].second, span.second);
+        else
+            list[n++] = span;
+    }
+    list.resize(n);
+    spans_->openMade[i] = true;
     return spans_.get();
+}
+
+const CompositeCutBox::Spans* CompositeCutBox::spans() const {
+    if (spans_ && spans_->openMade[0] && spans_->openMade[1] && spans_->openMade[2]) return spans_.get();
+    for (int i = 0; i < 3; ++i)
+        if (!spansAlong(i)) return nullptr;
+    return spans_.get();
+}
+
+void CompositeCutBox::piecesCutAcross(int i, const std::vector<double>& parts) {
+    queriesSinceChange_ = 0;
+    if (!spans_) {
+        spansUnusable_ = false;
+        return;
+    }
+    Spans& s = *spans_;
+    s.crossingKnown = false;
+    s.selfCrossing = false;
+    // The halves of a piece span its interval but for the point where it
+    // was parted, so the pieces' union along the axis loses exactly the
+    // parting points that no piece spans now: each splits the interval
+    // that held it in two. Anything else makes the axis again.
+    bool updated = s.openMade[i];
+    for (std::size_t k = 0; updated && k < parts.size(); ++k) {
+        const double c = parts[k];
+        if (!std::isfinite(c)) {
+            updated = false;
+            break;
+        }
+        bool spanned = false;
+        for (const auto& p : pieces_)
+            if ((*p).*lowOf[i] < c && c < (*p).*highOf[i]) {
+                spanned = true;
+                break;
+            }
+        if (spanned) continue;
+        auto& list = s.open[i];
+        auto it = std::lower_bound(list.begin(), list.end(), c,
+                                   [](const std::pair<double, double>& span, double x) { return span.first < x; });
+        if (it == list.begin() || !(std::prev(it)->first < c && c < std::prev(it)->second)) {
+            updated = false;
+            break;
+        }
+        auto held = std::prev(it);
+        const double end = held->second;
+        held->second = c;
+        list.insert(std::next(held), std::make_pair(c, end));
+    }
+    if (!updated) {
+        s.openMade[i] = false;
+        s.open[i].clear();
+    }
+    if (s.boundsMade[i] && updated) {
+        auto& bounds = s.bounds[i];
+        for (const double c : parts) {
+            auto at = std::lower_bound(bounds.begin(), bounds.end(), c);
+            if (at == bounds.end() || *at != c) bounds.insert(at, c);
+        }
+    } else {
+        s.boundsMade[i] = false;
+        s.bounds[i].clear();
+    }
 }
 
 const CompositeCutBox::Spans* CompositeCutBox::spansWithBounds() const {
     const Spans* s = spans();
-    if (!s || spans_->boundsMade) return s;
+    if (!s || spans_->crossingKnown) return s;
     for (int k = 0; k < 3; ++k) {
+        if (spans_->boundsMade[k]) continue;
         auto& bounds = spans_->bounds[k];
         for (const auto& p : pieces_) {
             bounds.push_back(k == 0 ? p->xmin : k == 1 ? p->ymin : p->zmin);
@@ -540,8 +827,9 @@ const CompositeCutBox::Spans* CompositeCutBox::spansWithBounds() const {
         }
         std::sort(bounds.begin(), bounds.end());
         bounds.erase(std::unique(bounds.begin(), bounds.end()), bounds.end());
+        spans_->boundsMade[k] = true;
     }
-    spans_->boundsMade = true;
+    spans_->crossingKnown = true;
     for (int k = 0; k < 3 && !spans_->selfCrossing; ++k)
         for (double v : spans_->bounds[k])
             if (somePieceSpans(k, v)) {
@@ -552,7 +840,7 @@ const CompositeCutBox::Spans* CompositeCutBox::spansWithBounds() const {
 }
 
 bool CompositeCutBox::somePieceSpans(int i, double v) const {
-    const Spans* s = spans_ || ++queriesSinceChange_ > 2 ? spans() : nullptr;
+    const Spans* s = spans_ && spans_->openMade[i] ? spans_.get() : ++queriesSinceChange_ > 2 ? spansAlong(i) : nullptr;
     if (!s) {
         for (const auto& p : pieces_)
             if (!missesAlong(*p, i, v)) return true;
@@ -617,19 +905,29 @@ bool CompositeCutBox::cutPieces(const CGPlane& plane, std::uint32_t state) {
         piecesChanged();
         return true;
     }
+    const std::uint32_t axis = plane.getAxisCode();
+    if (axis < 1 || axis > 3) return false;
+    // The plane is the same for every piece: where it stands is found once.
+    double across = 0.0;
+    const bool isAcross = plane.acrossAxisAt(static_cast<int>(axis) - 1, across);
+    const int i = static_cast<int>(axis) - 1;
     bool any = false;
     std::vector<std::unique_ptr<CutBox>> result;
     result.reserve(pieces_.size() * 2);
+    // Where the pieces were parted: the bound the two halves share.
+    std::vector<double> parts;
     for (auto& p : pieces_) {
-        std::unique_ptr<CutBox> piece(p->CutBox::cutByPlane(plane, state));
+        std::unique_ptr<CutBox> piece(p->cutAcross(plane, state, isAcross, across));
         if (piece) {
             any = true;
+            const double c = (*piece).*lowOf[i] == (*p).*highOf[i] ? (*piece).*lowOf[i] : (*piece).*highOf[i];
+            if (std::find(parts.begin(), parts.end(), c) == parts.end()) parts.push_back(c);
             result.push_back(std::move(piece));
         }
         result.push_back(std::move(p));
     }
     pieces_.swap(result);
-    if (any) piecesChanged();
+    if (any) piecesCutAcross(i, parts);
     return any;
 }
 
@@ -642,9 +940,10 @@ bool CompositeCutBox::cutAll(const std::vector<CGPlane>& planes, std::uint32_t s
 
 bool CompositeCutBox::markPiecesInside(const QARBox<double>& box, std::uint32_t kind) {
     const QARDoubleBox region(box);
+    const std::array<double, 3> tolerances = region.absoluteTolerances();
     bool any = false;
     for (auto& p : pieces_)
-        if (*p == region || region.containsWithinTolerance(*p)) {
+        if (*p == region || region.containsWithinTolerance(*p, tolerances)) {
             p->setKind(kind);
             any = true;
         }
@@ -654,8 +953,9 @@ bool CompositeCutBox::markPiecesInside(const QARBox<double>& box, std::uint32_t 
 
 bool CompositeCutBox::allPiecesInsideHaveKind(const QARBox<double>& box, std::uint32_t kind) const {
     const QARDoubleBox region(box);
+    const std::array<double, 3> tolerances = region.absoluteTolerances();
     for (const auto& p : pieces_)
-        if ((*p == region || region.containsWithinTolerance(*p)) && p->kind() != kind) return false;
+        if ((*p == region || region.containsWithinTolerance(*p, tolerances)) && p->kind() != kind) return false;
     return true;
 }
 

@@ -65,6 +65,10 @@ public:
         // Makes the cached normal current.
         void refreshNormal();
 
+        // A face without corners, open: copies of it cost no allocation,
+        // for boxes whose faces are built before they are first read.
+        static const Face& unbuilt();
+
     private:
         std::uint32_t state_ = open;
     };
@@ -160,16 +164,27 @@ public:
     static void resetFlagsAndClear(std::vector<CutBox*>& boxes);
 
 private:
-    std::array<Face, 6> faces_;
+    // What the relinking of a cut reads of every neighbour and of theirs
+    // comes first, next to the bounds, the faces after it.
     std::vector<CutBox*> neighbours_;
     std::uint32_t flags_ = idle;
     std::uint32_t kind_ = freeKind;
     std::uint32_t id_ = noId;
+    // Whether some list may hold this box (it was ever added to one), and
+    // whether its own list is known to ascend strictly by id: it is made
+    // so, and stays so until a box that a list may hold is numbered.
+    bool listed_ = false;
+    bool ascending_ = true;
+    std::uint64_t ascendingSince_ = currentNumbering();
+    std::array<Face, 6> faces_;
     // The bounds the faces were last built from: the faces follow the
     // bounds alone, and most requests to build them find the bounds as they
     // were. Cleared when a face is handed out for change.
     double builtBounds_[6] = {0, 0, 0, 0, 0, 0};
     bool facesBuilt_ = false;
+
+    // Faces without corners, with the states of the source's faces.
+    static std::array<Face, 6> unbuiltFaces(const CutBox& source);
 
     static bool mayShareAlong(double al, double ah, double bl, double bh) {
         // x - x is 0 only for a finite x.
@@ -179,6 +194,30 @@ private:
     }
 
     void setBoundsFrom(double x0, double x1, double y0, double y1, double z0, double z1);
+    // A composite cuts its pieces with one plane after the other.
+    friend class CompositeCutBox;
+    // cutByPlane with the plane's axis code (1..3) checked and whether it
+    // stands across that axis, and where, already found.
+    CutBox* cutAcross(const CGPlane& plane, std::uint32_t state, bool isAcross, double across);
+    // The relinking of a cut without the searches of the single link
+    // operations, where the lists allow it; false, nothing changed, where
+    // they do not.
+    static bool relinkInOrder(CutBox* a, CutBox* p, const std::vector<CutBox*>& old, bool oldAscending);
+    // True when the list stays strictly ascending.
+    static bool insertFromBack(std::vector<CutBox*>& list, CutBox* box);
+    bool knownAscending() const;
+    void setAscending(bool ascending);
+    static std::uint64_t currentNumbering();
+    // The axis index along which the halves of a cut differ, -1 unless it
+    // is exactly one.
+    static int cutAxis(const CutBox& a, const CutBox& p);
+    // touches(n, a) and touches(n, p) for the halves of a cut across the
+    // axis index (any axis when it is -1).
+    static void touchesHalves(const CutBox& n, const CutBox& a, const CutBox& p, int axis, bool& ta, bool& tp);
+    // This box's list as taking a out, adding it again when keepA, then
+    // adding p (may be null) would leave it; false, nothing changed, when
+    // the list is not in the order that allows that shortcut.
+    bool replaceInOrder(CutBox* a, bool keepA, CutBox* p);
     int pairCoincidentFaces(const CutBox& other, int axis, int& ownFace, int& otherFace);
 };
 
@@ -237,18 +276,23 @@ private:
 
     // Along each axis, the open intervals that the pieces span, merged and
     // in order, so that whether a plane across the axis passes through the
-    // inside of some piece is found without a walk over all of them. Made
-    // when first asked for after the pieces changed; pieces with a bound
-    // that is no finite number leave it unmade and are walked.
+    // inside of some piece is found without a walk over all of them. Each
+    // axis is made when first asked for after the pieces changed along it:
+    // a cut across one axis leaves the pieces' extents along the other two
+    // as they were. Pieces with a bound that is no finite number leave it
+    // unmade and are walked.
     struct Spans {
         std::vector<std::pair<double, double>> open[3];
+        bool openMade[3] = {false, false, false};
         // Made on first need: the pieces' bounds along each axis, sorted,
         // each once, and whether a bound of some piece lies inside another.
-        bool boundsMade = false;
         std::vector<double> bounds[3];
+        bool boundsMade[3] = {false, false, false};
+        bool crossingKnown = false;
         bool selfCrossing = false;
     };
     const Spans* spans() const;
+    const Spans* spansAlong(int i) const;
     const Spans* spansWithBounds() const;
     mutable std::unique_ptr<Spans> spans_;
     mutable bool spansUnusable_ = false;
@@ -260,6 +304,9 @@ private:
         spansUnusable_ = false;
         queriesSinceChange_ = 0;
     }
+    // After a cut across axis index i that parted pieces at the given
+    // bounds (each once): only what lies along that axis changes.
+    void piecesCutAcross(int i, const std::vector<double>& parts);
     // Whether the plane across axis index i at v may cut some piece.
     bool somePieceSpans(int i, double v) const;
 };

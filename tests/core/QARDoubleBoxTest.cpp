@@ -134,6 +134,71 @@ TEST(QARDoubleBox, RelationsOnSharedFaceAndFlatBoxes)
     EXPECT_EQ(face.intersection(out, unit), 0);
 }
 
+// The quick contact test answers as touchesFace does, direction included,
+// for face, edge and corner contact, gaps at and beyond the tolerance,
+// flat boxes on either side and bounds that are no number.
+TEST(QARDoubleBox, MeetsFaceAnswersAsTouchesFace)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const QARDoubleBox unit = cube(0);
+    const QARDoubleBox others[] = {
+        cube(1),                                   // face across x
+        QARDoubleBox(0, 1, 1, 2, 0, 1),            // face across y
+        QARDoubleBox(0, 1, 0, 1, -1, 0),           // face across z, below
+        QARDoubleBox(1, 2, 1, 2, 0, 1),            // edge
+        QARDoubleBox(1, 2, 1, 2, 1, 2),            // corner
+        QARDoubleBox(1 + 1e-8, 2, 0, 1, 0, 1),     // within the tolerance
+        QARDoubleBox(1 + 1e-6, 2, 0, 1, 0, 1),     // just beyond it
+        QARDoubleBox(1.5, 2, 0, 1, 0, 1),          // apart
+        QARDoubleBox(0.5, 2, 0, 1, 0, 1),          // overlapping
+        QARDoubleBox(1, 1, 0, 1, 0, 1),            // flat, on the face
+        QARDoubleBox(1, 2, 3, 4, 0, 1),            // contact across x, apart across y
+        QARDoubleBox(nan, 2, 0, 1, 0, 1),          // no number
+        QARDoubleBox(1, inf, 0, 1, 0, 1),          // unbounded
+        QARDoubleBox(1e-300, 1, 0, 1, 0, 1),       // near zero
+    };
+    for (const QARDoubleBox& other : others) {
+        for (const bool swapped : {false, true}) {
+            const QARDoubleBox& a = swapped ? other : unit;
+            const QARDoubleBox& b = swapped ? unit : other;
+            QARDoubleBox patch;
+            const bool expected = a.touchesFace(patch, b) != 0;
+            std::uint32_t direction = 0;
+            EXPECT_EQ(a.meetsFace(b), expected) << other.xmin << ' ' << other.xmax << ' ' << swapped;
+            EXPECT_EQ(a.meetsFace(b, &direction), expected);
+            EXPECT_EQ(direction, patch.collapseDirection);
+        }
+    }
+}
+
+// The division-free shortcut never changes nearlyEqual's answer: around
+// the relative bound, at zero, at huge magnitudes whose sum overflows and
+// for values that are no finite number.
+TEST(QARDoubleBox, NearlyEqualSoonAnswersAsNearlyEqual)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const double pairs[][2] = {
+        {1, 1},          {1, 1 + 2e-7},   {1, 1 + 3e-7},     {1, 1 + 1e-6},  {1, 2},
+        {0, 0},          {0, 1e-15},      {0, 1e-8},         {0, 1e-7},      {-0.0, 0.0},
+        {1e-300, 2e-300}, {1.7e308, 1.0e308}, {1.7e308, -1.7e308}, {1e300, 1.0000001e300},
+        {inf, inf},      {inf, 1},        {nan, 1},          {1, nan},       {-5, 5},
+    };
+    for (const auto& p : pairs) {
+        for (const bool swapped : {false, true}) {
+            const double a = swapped ? p[1] : p[0], b = swapped ? p[0] : p[1];
+            EXPECT_EQ(QARDoubleBox::nearlyEqualSoon(a, b), nearlyEqual(a, b)) << a << ' ' << b;
+        }
+    }
+    // Near the bound, step by step.
+    for (int k = -40; k <= 40; ++k) {
+        const double b = 1 + k * 1e-8;
+        EXPECT_EQ(QARDoubleBox::nearlyEqualSoon(1.0, b), nearlyEqual(1.0, b)) << b;
+        EXPECT_EQ(QARDoubleBox::nearlyEqualSoon(0.0, b - 1), nearlyEqual(0.0, b - 1)) << b - 1;
+    }
+}
+
 TEST(QARDoubleBox, IntersectionCollapseFlags)
 {
     const QARDoubleBox a(0, 2, 0, 2, 0, 2);

@@ -40,6 +40,12 @@ std::vector<CGPlane> onePlane(const CGPlane& plane) {
 
 bool sameBox(const QARBox<double>& a, const QARDoubleBox& b) { return a == b; }
 
+// Gives the box the id, whatever ids went before.
+void numberAs(CutBox& box, std::uint32_t id) {
+    qarcore::testing::setNextCutBoxId(id);
+    box.ensureId();
+}
+
 std::string text(const QARBox<double>& b) {
     return "[" + std::to_string(b.xmin) + "," + std::to_string(b.xmax) + "; " + std::to_string(b.ymin) + "," +
            std::to_string(b.ymax) + "; " + std::to_string(b.zmin) + "," + std::to_string(b.zmax) + "]";
@@ -164,12 +170,9 @@ TEST_F(CutBoxes, FixedFacesStayFixed) {
 TEST_F(CutBoxes, NeighbourListsAreOrderedByIdWithoutDuplicates) {
     CutBox owner(cube(0, 1));
     CutBox a(cube(0, 1)), b(cube(0, 1)), c(cube(0, 1)), unnumbered(cube(0, 1));
-    qarcore::testing::setNextCutBoxId(7);
-    a.ensureId();
-    qarcore::testing::setNextCutBoxId(3);
-    b.ensureId();
-    qarcore::testing::setNextCutBoxId(5);
-    c.ensureId();
+    numberAs(a, 7);
+    numberAs(b, 3);
+    numberAs(c, 5);
     EXPECT_TRUE(owner.addNeighbour(&a));
     EXPECT_TRUE(owner.addNeighbour(&b));
     EXPECT_TRUE(owner.addNeighbour(&c));
@@ -186,6 +189,66 @@ TEST_F(CutBoxes, NeighbourListsAreOrderedByIdWithoutDuplicates) {
     EXPECT_TRUE(a.neighbours().size() == 1);
     CutBox::unlink(&a, &b);
     EXPECT_FALSE(CutBox::areNeighbours(&a, &b));
+}
+
+// A box linked before it had an id sorts first, and takes its place only
+// when it is linked again: the cut relinks every list as linking one box
+// after the other would, disordered ones too.
+TEST_F(CutBoxes, CutRelinksNeighboursInIdOrderEvenFromDisorderedLists) {
+    CutBox box(cube(0, 2));
+    box.ensureId();                                          // 0
+    CutBox above(QARDoubleBox(0, 2, 2, 3, 0, 2));            // touches both halves
+    above.ensureId();                                        // 1
+    CutBox right(QARDoubleBox(2, 3, 0, 2, 0, 2));            // touches the far half only
+    right.ensureId();                                        // 2
+    CutBox stale(QARDoubleBox(0, 0.5, -3, -2, 0, 2));        // touches neither, shares no volume
+    stale.ensureId();                                        // 3
+    CutBox far(QARDoubleBox(10, 11, 10, 11, 10, 11));
+    CutBox::link(&above, &far);                              // far has no id yet: it sorts first
+    for (CutBox* n : {&above, &right, &stale}) CutBox::link(&box, n);
+    far.ensureId();                                          // 4: above's list is now out of order
+    ASSERT_EQ(above.neighbours(), (std::vector<CutBox*>{&far, &box}));
+
+    std::unique_ptr<CutBox> piece(box.cutByPlane(xPlane(1, true), CutBox::open));
+    ASSERT_TRUE(piece);
+    ASSERT_EQ(piece->id(), 5u);
+    EXPECT_EQ(box.neighbours(), (std::vector<CutBox*>{&above, &stale, piece.get()}));
+    EXPECT_EQ(piece->neighbours(), (std::vector<CutBox*>{&box, &above, &right}));
+    EXPECT_EQ(above.neighbours(), (std::vector<CutBox*>{&box, &far, piece.get()}));
+    EXPECT_EQ(right.neighbours(), (std::vector<CutBox*>{piece.get()}));
+    EXPECT_EQ(stale.neighbours(), (std::vector<CutBox*>{&box}));
+    for (CutBox* b : {&box, piece.get(), &above, &right, &stale, &far}) b->unlinkFromAll();
+}
+
+// After the ids wrap, boxes may share an id: a box goes after those with
+// its id, cut after cut.
+TEST_F(CutBoxes, CutsAfterTheIdsWrapKeepTheOrderOfLinking) {
+    CutBox box(cube(0, 2)), above(QARDoubleBox(0, 2, 2, 3, 0, 2)), right(QARDoubleBox(2, 3, 0, 2, 0, 2));
+    numberAs(box, 5);
+    numberAs(above, 5);
+    numberAs(right, 3);
+    CutBox::link(&box, &above);
+    CutBox::link(&box, &right);
+    ASSERT_EQ(box.neighbours(), (std::vector<CutBox*>{&right, &above}));
+
+    qarcore::testing::setNextCutBoxId(5);
+    std::unique_ptr<CutBox> piece(box.cutByPlane(xPlane(1, true), CutBox::open));
+    ASSERT_TRUE(piece);
+    ASSERT_EQ(piece->id(), 5u);
+    EXPECT_EQ(box.neighbours(), (std::vector<CutBox*>{&above, piece.get()}));
+    EXPECT_EQ(piece->neighbours(), (std::vector<CutBox*>{&right, &above, &box}));
+    EXPECT_EQ(above.neighbours(), (std::vector<CutBox*>{&box, piece.get()}));
+    EXPECT_EQ(right.neighbours(), (std::vector<CutBox*>{piece.get()}));
+
+    qarcore::testing::setNextCutBoxId(5);
+    std::unique_ptr<CutBox> last(piece->cutByPlane(xPlane(1.5, true), CutBox::open));
+    ASSERT_TRUE(last);
+    EXPECT_EQ(piece->neighbours(), (std::vector<CutBox*>{&above, &box, last.get()}));
+    EXPECT_EQ(last->neighbours(), (std::vector<CutBox*>{&right, &above, piece.get()}));
+    EXPECT_EQ(above.neighbours(), (std::vector<CutBox*>{&box, piece.get(), last.get()}));
+    EXPECT_EQ(right.neighbours(), (std::vector<CutBox*>{last.get()}));
+    EXPECT_EQ(box.neighbours(), (std::vector<CutBox*>{&above, piece.get()}));
+    for (CutBox* b : {&box, piece.get(), last.get(), &above, &right}) b->unlinkFromAll();
 }
 
 TEST_F(CutBoxes, IdsWrapBeforeTheLargestSignedValue) {
