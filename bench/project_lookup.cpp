@@ -106,10 +106,11 @@ BENCHMARK(HashMapReferenceInLargeModel)->Arg(10000)->Arg(100000);
 
 // Both look-ups over the same strides, taken in turns of 10^5 so that each
 // sees the same state of the machine; "ratio" is the hash map's time over
-// the project's (1 when the project is as fast). The look-up by serial also
-// asks the entity found whether it still bears the serial, a read of an
-// object somewhere in the model's heap that a bare hash map never makes:
-// "checked_ns" is the hash map with that same question asked of its answer.
+// the project's (1 when the project is as fast). While no serial changes,
+// the project's look-up answers from its table alone; "checked_ns" is the
+// hash map that asks the entity found whether it still bears the serial, a
+// read of an object somewhere in the model's heap, which is what each
+// look-up cost while the index asked every time.
 void FindBySerialAgainstHashMap(benchmark::State& state) {
     LargeModel& m = model(state.range(0));
     std::unordered_map<qarserial, const PRJEntity*, SerialBytesHash> reference;
@@ -148,6 +149,22 @@ void FindBySerialAgainstHashMap(benchmark::State& state) {
                               std::chrono::duration<double>(projectTime).count();
 }
 BENCHMARK(FindBySerialAgainstHashMap)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The worst case for the index: a serial may have changed before every
+// look-up (the writable serial of an object is taken each time), so each
+// answer is asked of its entity again, as every look-up once was.
+void FindBySerialWhileSerialsChange(benchmark::State& state) {
+    LargeModel& m = model(state.range(0));
+    PRJEntity* touched = m.project.findBySerial(m.serials.front());
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const qarserial same = touched->serial();
+        touched->serial() = same;
+        benchmark::DoNotOptimize(m.project.findBySerial(m.serials[i]));
+        i = (i + stride) % m.serials.size();
+    }
+}
+BENCHMARK(FindBySerialWhileSerialsChange)->Arg(10000)->Arg(100000);
 
 // One container filled with n children while unique child names are on:
 // every child comes with the same name, so each one is numbered ("Block:1",

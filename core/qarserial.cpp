@@ -104,9 +104,6 @@ std::uint32_t lookup2(const unsigned char* k, std::size_t length, std::uint32_t 
 qarserial::qarserial()
     : machineId_(identity().machineId), userId_(identity().userId), seconds_(identity().seconds), index_(0) {}
 
-qarserial::qarserial(std::uint32_t index, std::uint32_t seconds, std::uint32_t userId, std::uint32_t machineId)
-    : machineId_(machineId), userId_(userId), seconds_(seconds), index_(index) {}
-
 qarserial::qarserial(const char* text) : machineId_(0), userId_(0), seconds_(0), index_(0) {
     readText(text);
 }
@@ -134,13 +131,6 @@ void qarserial::readText(const char* text) {
         p += digits;
     }
 }
-
-bool qarserial::operator==(const qarserial& other) const {
-    return machineId_ == other.machineId_ && userId_ == other.userId_ && seconds_ == other.seconds_ &&
-           index_ == other.index_;
-}
-
-bool qarserial::operator!=(const qarserial& other) const { return !(*this == other); }
 
 bool qarserial::operator<(const qarserial& other) const {
     if (machineId_ != other.machineId_) return machineId_ < other.machineId_;
@@ -178,8 +168,6 @@ bool qarserial::toString(std::string& out) const {
     out.assign(buffer, 32);
     return !isNull();
 }
-
-qarserial qarserial::reversed() const { return qarserial(machineId_, userId_, seconds_, index_); }
 
 qarserial& qarserial::copyReversed(qarserial& target) const {
     target = reversed();
@@ -272,11 +260,3 @@ namespace {
 [[maybe_unused]] const bool identityFixedAtLoad = (identity(), true);
 }  // namespace
 
-std::size_t SerialKeyHash::operator()(const qarserial& s) const {
-    std::uint64_t h = (static_cast<std::uint64_t>(s.index()) << 32 | s.seconds()) * 0x9E3779B97F4A7C15ull;
-    h ^= (static_cast<std::uint64_t>(s.userId()) << 32 | s.machineId()) + (h << 6) + (h >> 2);
-    h ^= h >> 29;
-    h *= 0xBF58476D1CE4E5B9ull;
-    h ^= h >> 32;
-    return static_cast<std::size_t>(h);
-}

@@ -31,8 +31,8 @@ public:
     qarserial();
     // The words in exchange order; they are kept in stored order. Four zeros
     // give the all-zero serial, the usual "no serial" of records.
-    qarserial(std::uint32_t index, std::uint32_t seconds, std::uint32_t userId,
-              std::uint32_t machineId);
+    qarserial(std::uint32_t index, std::uint32_t seconds, std::uint32_t userId, std::uint32_t machineId)
+        : machineId_(machineId), userId_(userId), seconds_(seconds), index_(index) {}
     // Reads the text form: up to four fields of at most 8 hexadecimal digits
     // (either case) into machine id, user id, seconds and index. The first
     // field that does not start with a digit leaves itself and every later
@@ -43,8 +43,13 @@ public:
     // read; any other length gives the all-zero serial.
     explicit qarserial(const std::string& text);
 
-    bool operator==(const qarserial& other) const;
-    bool operator!=(const qarserial& other) const;
+    // Inline, with reversed: every look-up by serial compares and converts
+    // serials several times.
+    bool operator==(const qarserial& other) const {
+        return machineId_ == other.machineId_ && userId_ == other.userId_ && seconds_ == other.seconds_ &&
+               index_ == other.index_;
+    }
+    bool operator!=(const qarserial& other) const { return !(*this == other); }
     // Lexicographic on the stored order, words compared unsigned.
     bool operator<(const qarserial& other) const;
 
@@ -61,7 +66,7 @@ public:
     bool toString(std::string& out) const;
 
     // A copy with the word order reversed (stored to exchange order and back).
-    qarserial reversed() const;
+    qarserial reversed() const { return qarserial(machineId_, userId_, seconds_, index_); }
     // Writes this serial's words into the target in reverse order.
     qarserial& copyReversed(qarserial& target) const;
 
@@ -105,7 +110,14 @@ std::uint32_t hashString(const char* text);
 // Spreads the four words over the hash, so that serials that differ only in
 // their index word (those of one session) fall into different buckets.
 struct SerialKeyHash {
-    std::size_t operator()(const qarserial& s) const;
+    std::size_t operator()(const qarserial& s) const {
+        std::uint64_t h = (static_cast<std::uint64_t>(s.index()) << 32 | s.seconds()) * 0x9E3779B97F4A7C15ull;
+        h ^= (static_cast<std::uint64_t>(s.userId()) << 32 | s.machineId()) + (h << 6) + (h >> 2);
+        h ^= h >> 29;
+        h *= 0xBF58476D1CE4E5B9ull;
+        h ^= h >> 32;
+        return static_cast<std::size_t>(h);
+    }
 };
 
 namespace qarcore::testing {

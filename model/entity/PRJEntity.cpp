@@ -4,6 +4,7 @@
 #include <functional>
 #include <ostream>
 
+#include "core/SerialWriteCount.h"
 #include "model/entity/PRJNotes.h"
 #include "model/entity/QARVisitor.h"
 
@@ -43,6 +44,7 @@ PRJEntity::PRJEntity(const PRJEntity& other)
 PRJEntity& PRJEntity::operator=(const PRJEntity& other) {
     if (this == &other) return *this;
     notes_.reset();
+    noteSerialWrite();
     serial_ = other.serial_;
     char previous[sizeof name_];
     std::memcpy(previous, name_, sizeof name_);
@@ -111,7 +113,12 @@ qarserial& PRJEntity::getSerial(qarserial& out) const {
     return out;
 }
 
-qarserial& PRJEntity::serial() { return serial_; }
+// Whoever takes the writable reference may give the entity a new identity
+// through it: those who trust what they saw of the serial look again.
+qarserial& PRJEntity::serial() {
+    noteSerialWrite();
+    return serial_;
+}
 
 bool PRJEntity::hasName(const char* name) const {
     if (!name) return false;
@@ -126,7 +133,10 @@ void PRJEntity::accept(QARVisitor& visitor) { visitor.visit(this); }
 
 std::int32_t PRJEntity::getStatus() const { return status_; }
 
-void PRJEntity::renewSerial() { serial_.generate(); }
+void PRJEntity::renewSerial() {
+    noteSerialWrite();
+    serial_.generate();
+}
 
 PRJNotes* PRJEntity::getNotes() const { return notes_.get(); }
 

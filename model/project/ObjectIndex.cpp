@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <tuple>
 
+#include "core/SerialWriteCount.h"
 #include "model/entity/PRJEntity.h"
 
 bool SerialKeyOrder::operator()(const qarserial& a, const qarserial& b) const {
@@ -51,33 +52,43 @@ void ObjectIndex::freeSlot(std::size_t slot) {
     --used_;
 }
 
-bool ObjectIndex::insert(PRJEntity* entity) {
-    if (!entity) return false;
-    const qarserial& key = entity->serial();
-    growIfFull();
-    Slot& slot = slots_[probe(key)];
-    if (slot.entity) return false;
-    slot.serial = key;
-    slot.entity = entity;
-    ++used_;
-    map_.emplace(key, entity);
-    return true;
+qarserial storedSerialOf(const PRJEntity& entity) {
+    qarserial exchange;
+    return entity.getSerial(exchange).reversed();
 }
 
-void ObjectIndex::assign(PRJEntity* entity) {
-    if (!entity) return;
-    const qarserial& key = entity->serial();
+bool ObjectIndex::store(PRJEntity* entity, bool replace) {
+    if (!entity) return false;
+    const qarserial key = storedSerialOf(*entity);
     growIfFull();
     Slot& slot = slots_[probe(key)];
+    if (slot.entity && !replace) return false;
     if (!slot.entity) ++used_;
     slot.serial = key;
     slot.entity = entity;
+    slot.seenAt = serialWriteCount();
     map_[key] = entity;
+    return true;
 }
+
+bool ObjectIndex::insert(PRJEntity* entity) { return store(entity, false); }
+
+void ObjectIndex::assign(PRJEntity* entity) { store(entity, true); }
 
 PRJEntity* ObjectIndex::find(const qarserial& serial) const {
     if (slots_.empty()) return nullptr;
     return slots_[probe(serial)].entity;
+}
+
+PRJEntity* ObjectIndex::findBearer(const qarserial& serial) {
+    if (slots_.empty()) return nullptr;
+    Slot& slot = slots_[probe(serial)];
+    if (!slot.entity) return nullptr;
+    const std::uint64_t now = serialWriteCount();
+    if (slot.seenAt == now) return slot.entity;
+    if (storedSerialOf(*slot.entity) != serial) return nullptr;
+    slot.seenAt = now;
+    return slot.entity;
 }
 
 void ObjectIndex::erase(const qarserial& serial) {

@@ -2,12 +2,17 @@
 #define QARCORE_MODEL_PROJECT_OBJECTINDEX_H
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <vector>
 
 #include "core/qarserial.h"
 
 class PRJEntity;
+
+// The entity's serial in stored order, read without taking the writable
+// reference (taking it counts as a chance of change, see serialWriteCount).
+qarserial storedSerialOf(const PRJEntity& entity);
 
 // The order of the project's maps by serial: the index word first, then the
 // seconds, the user id and the machine id. Serials made in one session
@@ -35,6 +40,8 @@ public:
     void assign(PRJEntity* entity);
     // The entity registered under the serial, or null.
     PRJEntity* find(const qarserial& serial) const;
+    // As find, but null when the entity no longer bears the serial.
+    PRJEntity* findBearer(const qarserial& serial);
     // Removes the entry; an absent serial changes nothing. Nothing is deleted.
     void erase(const qarserial& serial);
     // Removes the entry only while it still names the entity.
@@ -49,9 +56,14 @@ private:
     struct Slot {
         qarserial serial{0, 0, 0, 0};
         PRJEntity* entity = nullptr;  // null marks a free slot
+        // serialWriteCount when the entity was last seen to bear the serial.
+        std::uint64_t seenAt = 0;
     };
     // The slot holding the serial, or the free slot where it would go.
     std::size_t probe(const qarserial& serial) const;
+    // Stores the entity under its serial; false when the serial is taken
+    // and replace is not asked for.
+    bool store(PRJEntity* entity, bool replace);
     void growIfFull();
     // Frees the slot and moves later entries of its run back, so that every
     // entry stays reachable from its home slot without tombstones.

@@ -247,8 +247,9 @@ void Project::indexTree(PRJTransfObj* object) const {
 
 void Project::unindexTree(PRJTransfObj* object) {
     forEachInObjectTree(object, [this](PRJTransfObj* o) {
-        if (serialIndex_.find(o->serial()) == o) noteWireNumbers(o, -1);
-        serialIndex_.erase(o->serial(), o);
+        const qarserial key = storedSerialOf(*o);
+        if (serialIndex_.find(key) == o) noteWireNumbers(o, -1);
+        serialIndex_.erase(key, o);
     });
 }
 
@@ -328,12 +329,9 @@ std::int32_t Project::insertObject(PRJComposite* container, PRJTransfObj* object
     return 1;
 }
 
-PRJEntity* Project::findIndexed(const qarserial& serial) const {
-    PRJEntity* found = serialIndex_.find(serial.reversed());
-    // An entity that took a new serial since it was indexed no longer
-    // answers to the old one.
-    return found && found->hasSerial(serial) ? found : nullptr;
-}
+// An entity that took a new serial since it was indexed no longer answers
+// to the old one; the index asks it only when serials may have changed.
+PRJEntity* Project::findIndexed(const qarserial& serial) const { return serialIndex_.findBearer(serial.reversed()); }
 
 // ---------------------------------------------------------------------------
 // Look-up by serial

@@ -88,7 +88,7 @@ std::int32_t Project::deleteAttribute(const ReferenceIdentity& identity, std::in
     }
     // The observer hears only of an attribute that really goes.
     if (changeObserver_) changeObserver_->attributeRemoving(it->get());
-    serialIndex_.erase((*it)->serial(), it->get());
+    serialIndex_.erase(storedSerialOf(**it), it->get());
     list->erase(it);
     return 1;
 }
@@ -99,7 +99,7 @@ std::int32_t Project::purgeUnusedAttributesInList(std::deque<std::unique_ptr<PRJ
     bool removed = false;
     for (auto it = list.begin(); it != list.end(); ++it) {
         if (*it && (*it)->getUseCount() == 0) {
-            serialIndex_.erase((*it)->serial(), it->get());
+            serialIndex_.erase(storedSerialOf(**it), it->get());
             it->reset();
             removed = true;
             continue;

@@ -70,7 +70,7 @@ struct GroupKind {
     static void dropIfUnused(Project& p, Collection& c, PRJEntity* group) {
         if (!group || group->getUseCount() != 0) return;
         std::unique_ptr<T> taken = takeSameSerial(c, *group);
-        if (taken) p.serialIndex_.erase(taken->serial());
+        if (taken) p.serialIndex_.erase(storedSerialOf(*taken));
     }
 
     static T* create(Project& p, Collection& c, const ReferenceIdentity& identity, std::int32_t number) {
@@ -125,7 +125,7 @@ struct GroupKind {
         if (!group || group->getUseCount() != 0) return 0;
         std::unique_ptr<T> taken = takeSameSerial(c, *group);
         if (!taken) return 0;
-        p.serialIndex_.erase(taken->serial());
+        p.serialIndex_.erase(storedSerialOf(*taken));
         return 1;
     }
 
@@ -133,7 +133,7 @@ struct GroupKind {
         for (std::size_t i = 0; i < c.size();) {
             p.editFlag_ = 1;
             if (c[i]->getUseCount() == 0) {
-                p.serialIndex_.erase(c[i]->serial());
+                p.serialIndex_.erase(storedSerialOf(*c[i]));
                 c.erase(c.begin() + static_cast<std::ptrdiff_t>(i));
             } else {
                 ++i;

@@ -132,7 +132,7 @@ std::int32_t Project::destroyDetachedObject(PRJTransfObj* object) {
     }
     detachedObjects_.erase(std::remove(detachedObjects_.begin(), detachedObjects_.end(), object),
                            detachedObjects_.end());
-    forEachInObjectTree(object, [this](PRJTransfObj* o) { serialIndex_.erase(o->serial(), o); });
+    forEachInObjectTree(object, [this](PRJTransfObj* o) { serialIndex_.erase(storedSerialOf(*o), o); });
     if (lastCreated_ && isInObjectTree(object, lastCreated_)) lastCreated_ = nullptr;
     if (lastEnclosure_ && isInObjectTree(object, lastEnclosure_)) lastEnclosure_ = nullptr;
     lastFound_ = nullptr;
