@@ -11,9 +11,6 @@
 namespace {
 const char* const unsetName = "unset";
 
-// From this many shared serials on, they are looked up in their sorted copy.
-constexpr std::size_t sortedFrom = 16;
-
 // The order of the sorted copy: any strict order serves, the words read
 // inline.
 bool serialBefore(const qarserial& a, const qarserial& b) {
@@ -21,6 +18,25 @@ bool serialBefore(const qarserial& a, const qarserial& b) {
     if (a.seconds() != b.seconds()) return a.seconds() < b.seconds();
     if (a.userId() != b.userId()) return a.userId() < b.userId();
     return a.machineId() < b.machineId();
+}
+
+// The first serial not before the one sought. Objects come mostly in the
+// order they were made, so the one sought mostly belongs near the end: the
+// search steps back from the end in doubling strides and bisects only the
+// last stride, touching the tail of a long list and little else.
+std::vector<qarserial>::const_iterator placeOf(const std::vector<qarserial>& held, const qarserial& serial) {
+    std::size_t high = held.size();
+    std::size_t low = 0;
+    for (std::size_t stride = 1; stride <= high; stride *= 2) {
+        const std::size_t probe = high - stride;
+        if (serialBefore(held[probe], serial)) {
+            low = probe + 1;
+            break;
+        }
+        high = probe;
+    }
+    return std::lower_bound(held.begin() + static_cast<std::ptrdiff_t>(low),
+                            held.begin() + static_cast<std::ptrdiff_t>(high), serial, serialBefore);
 }
 
 bool sameSerial(const qarserial& a, const qarserial& b) {
@@ -133,16 +149,25 @@ const std::vector<qarserial>& PRJBasePoint::sharedSerials() const
 
 void PRJBasePoint::addSharedSerial(const qarserial& serial)
 {
-    if (hasSharedSerial(serial))
+    if (!shared_ || (shared_->rising && (shared_->inOrder.empty() || serialBefore(shared_->inOrder.back(), serial)))) {
+        // Above every serial held: new, and the list still rises.
+        ownShared().inOrder.push_back(serial);
         return;
-    SharedSerials& own = ownShared();
-    own.inOrder.push_back(serial);
-    if (!own.sorted.empty()) {
-        own.sorted.insert(std::lower_bound(own.sorted.begin(), own.sorted.end(), serial, serialBefore), serial);
-    } else if (own.inOrder.size() >= sortedFrom) {
-        own.sorted = own.inOrder;
-        std::sort(own.sorted.begin(), own.sorted.end(), serialBefore);
     }
+    const std::vector<qarserial>& held = shared_->lookUp();
+    const auto at = placeOf(held, serial);
+    if (at != held.end() && sameSerial(*at, serial))
+        return;
+    const auto place = at - held.begin();
+    SharedSerials& own = ownShared();
+    if (own.rising) {
+        // The first serial out of order: from now on a sorted copy serves
+        // the look-up.
+        own.sorted = own.inOrder;
+        own.rising = false;
+    }
+    own.sorted.insert(own.sorted.begin() + place, serial);
+    own.inOrder.push_back(serial);
 }
 
 void PRJBasePoint::removeSharedSerial(const qarserial& serial)
@@ -150,24 +175,21 @@ void PRJBasePoint::removeSharedSerial(const qarserial& serial)
     if (!hasSharedSerial(serial))
         return;
     SharedSerials& own = ownShared();
-    own.inOrder.erase(std::find(own.inOrder.begin(), own.inOrder.end(), serial));
-    if (own.inOrder.size() < sortedFrom) {
-        own.sorted.clear();
+    own.inOrder.erase(std::find_if(own.inOrder.begin(), own.inOrder.end(),
+                                   [&](const qarserial& s) { return sameSerial(s, serial); }));
+    // A rising list stays rising without one of its serials.
+    if (own.rising)
         return;
-    }
-    const auto sorted = std::lower_bound(own.sorted.begin(), own.sorted.end(), serial, serialBefore);
-    if (sorted != own.sorted.end() && sameSerial(*sorted, serial))
-        own.sorted.erase(sorted);
+    own.sorted.erase(placeOf(own.sorted, serial));
 }
 
 bool PRJBasePoint::hasSharedSerial(const qarserial& serial) const
 {
     if (!shared_)
         return false;
-    if (!shared_->sorted.empty())
-        return std::binary_search(shared_->sorted.begin(), shared_->sorted.end(), serial, serialBefore);
-    const std::vector<qarserial>& all = shared_->inOrder;
-    return std::find(all.begin(), all.end(), serial) != all.end();
+    const std::vector<qarserial>& held = shared_->lookUp();
+    const auto at = placeOf(held, serial);
+    return at != held.end() && sameSerial(*at, serial);
 }
 
 bool PRJBasePoint::operator==(const PRJBasePoint& other) const

@@ -92,12 +92,16 @@ private:
     // The shared serials, held by the copies of a point together until one
     // of them changes its own: the key points of objects lined up on one
     // plane gather thousands, and each grid over them copies its lines.
-    // Once there are many, a sorted copy serves the look-up that precedes
-    // each addition; serials are made with rising indices, so a new one
-    // mostly goes to the end of it.
+    // Serials are made with rising indices and objects are mostly visited
+    // in the order they were made, so the list in the order added is
+    // usually sorted already: while it is, it serves the look-up itself and
+    // a serial above its last one goes to the end without a search. Only a
+    // list that stopped rising keeps a sorted copy beside it.
     struct SharedSerials {
         std::vector<qarserial> inOrder;
         std::vector<qarserial> sorted;
+        bool rising = true;
+        const std::vector<qarserial>& lookUp() const { return rising ? inOrder : sorted; }
     };
     std::shared_ptr<SharedSerials> shared_;
     SharedSerials& ownShared();
