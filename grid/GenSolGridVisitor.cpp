@@ -57,6 +57,13 @@ bool finiteBox(const QARBox<double>& b) {
            std::isfinite(b.zmin) && std::isfinite(b.zmax);
 }
 
+// Without a grid constraint nothing inflates an object, and its box, whose
+// making walks every child of a composite, is not needed.
+bool anyGridConstraint(const PRJTransfObj& object) {
+    const int mask = analysisMask();
+    return object.getGridConstraint(1, mask) || object.getGridConstraint(2, mask) || object.getGridConstraint(3, mask);
+}
+
 } // namespace
 
 GenSolGridVisitor::GenSolGridVisitor(GridSpace* root, PRJKeyPointList* points, bool twoDim, bool modelLocalized,
@@ -157,7 +164,7 @@ void GenSolGridVisitor::makeInflationGridSpace(PRJTransfObj* object) {
     if (!object) return;
     object->setSubGridSpace(nullptr);
     if (!keyPoints || !rootSpace) return;
-    if (!inflates(*object, object->getAngledGlobalBox())) return;
+    if (!anyGridConstraint(*object) || !inflates(*object, object->getAngledGlobalBox())) return;
     const QARDoubleBox inflated = object->getHaloBox();
     QARDoubleBox clipped;
     if (!inflated.valid || !clipToDomain(domainBox, inflated, clipped)) return;
@@ -203,7 +210,7 @@ void GenSolGridVisitor::visit(PRJComposite* composite) {
     const bool constrained = composite->getGridConstraint(1, mask) || composite->getGridConstraint(2, mask) ||
                              composite->getGridConstraint(3, mask);
     if (composite->getLocalizedGrid() || (constrained && modelHasLocalizedGrid) ||
-        inflates(*composite, composite->getAngledGlobalBox())) {
+        (constrained && inflates(*composite, composite->getAngledGlobalBox()))) {
         composite->setGridReset(1);
         genericVisit(composite);
     } else if (constrained) {

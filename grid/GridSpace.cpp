@@ -224,7 +224,7 @@ int GridSpace::boxTouchesBoundary(const QARBox<double>& b, const QARBox<double>&
 
 void GridSpace::appendChild(PRJTransfObj* object) {
     childObjects_.push_back(object);
-    if (childIndex_ && object) childIndex_->places[object].push_back(childObjects_.size() - 1);
+    if (childIndex_ && object) childIndex_->add(object, childObjects_.size() - 1);
 }
 
 void GridSpace::addChildObject(PRJTransfObj* object, int kind) {
@@ -412,15 +412,20 @@ void GridSpace::removeChild(PRJTransfObj* object) {
     if (!object) return;
     if (!childIndex_) {
         childIndex_ = std::make_unique<ChildIndex>();
+        childIndex_->places.reserve(childObjects_.size());
         for (std::size_t i = 0; i < childObjects_.size(); ++i)
-            if (childObjects_[i]) childIndex_->places[childObjects_[i]].push_back(i);
+            if (childObjects_[i]) childIndex_->add(childObjects_[i], i);
     }
     const auto found = childIndex_->places.find(object);
     if (found == childIndex_->places.end()) return;
-    std::vector<std::size_t>& places = found->second;
-    childObjects_[places.front()] = nullptr;
-    places.erase(places.begin());
-    if (places.empty()) childIndex_->places.erase(found);
+    ChildIndex::Places& places = found->second;
+    childObjects_[places.first] = nullptr;
+    if (places.more.empty()) {
+        childIndex_->places.erase(found);
+    } else {
+        places.first = places.more.front();
+        places.more.erase(places.more.begin());
+    }
     // Compacting costs a pass over the vector, paid for by the removals
     // that made half of it holes.
     if (++childHoles_ * 2 <= childObjects_.size()) return;

@@ -63,6 +63,9 @@ bool placeByBoxRelations(GridSpaceOverlappable& self, GridSpace* space, bool ove
     for (; i < n && !moved; ++i) {
         GridSpace* s = self.subspaceAt(i);
         if (skipped(s, space)) continue;
+        // A sibling clearly apart along x is apart as a box, which changes
+        // nothing here; the test is far cheaper than the relation.
+        if (clearlyApartAlongX(s->getSingleBox(), space->getSingleBox())) continue;
         switch (relation(s, space, overlappableForm)) {
             case gridoverlap::apart:
             case gridoverlap::faceContact:
@@ -90,6 +93,7 @@ bool placeByBoxRelations(GridSpaceOverlappable& self, GridSpace* space, bool ove
     for (; i < n; ++i) {
         GridSpace* t = self.subspaceAt(i);
         if (skipped(t, space)) continue;
+        if (clearlyApartAlongX(space->getSingleBox(), t->getSingleBox())) continue;
         const int r = relation(space, t, overlappableForm);
         if (r == gridoverlap::boxContains) {
             if (space->isFlat()) continue;

@@ -38,8 +38,20 @@ struct GridSpace::SiblingPass {
 };
 
 struct GridSpace::ChildIndex {
-    // The places of each object's entries in the child vector, ascending.
-    std::unordered_map<const PRJTransfObj*, std::vector<std::size_t>> places;
+    // The places of each object's entries in the child vector, ascending:
+    // the first apart, the rest, which few objects have, after it.
+    struct Places {
+        std::size_t first = 0;
+        std::vector<std::size_t> more;
+    };
+    std::unordered_map<const PRJTransfObj*, Places> places;
+    void add(const PRJTransfObj* object, std::size_t place) {
+        const auto inserted = places.try_emplace(object);
+        if (inserted.second)
+            inserted.first->second.first = place;
+        else
+            inserted.first->second.more.push_back(place);
+    }
 };
 
 // Pre-order over a subtree, null entries passed over.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <ostream>
+#include <utility>
 
 #include "grid/LineParser.h"
 #include "io/SysFile.h"
@@ -11,10 +12,7 @@
 namespace {
 const char* const unsetName = "unset";
 
-// From this many shared serials on, they are looked up in their sorted copy.
-constexpr std::size_t sortedFrom = 16;
-
-// The order of the sorted copy: any strict order serves, the words read
+// The order of the sorted runs: any strict order serves, the words read
 // inline.
 bool serialBefore(const qarserial& a, const qarserial& b) {
     if (a.index() != b.index()) return a.index() < b.index();
@@ -23,9 +21,43 @@ bool serialBefore(const qarserial& a, const qarserial& b) {
     return a.machineId() < b.machineId();
 }
 
+// The most sorted runs the shared serials are kept in.
+constexpr std::size_t maxRuns = 4;
+
+// The first serial of a run not before the one sought. A new serial mostly
+// belongs near the end: the search steps back from the end in doubling
+// strides and bisects only the last stride.
+std::vector<qarserial>::const_iterator placeOf(const std::vector<qarserial>& run, const qarserial& serial) {
+    std::size_t high = run.size();
+    std::size_t low = 0;
+    for (std::size_t stride = 1; stride <= high; stride *= 2) {
+        const std::size_t probe = high - stride;
+        if (serialBefore(run[probe], serial)) {
+            low = probe + 1;
+            break;
+        }
+        high = probe;
+    }
+    return std::lower_bound(run.begin() + static_cast<std::ptrdiff_t>(low),
+                            run.begin() + static_cast<std::ptrdiff_t>(high), serial, serialBefore);
+}
+
 bool sameSerial(const qarserial& a, const qarserial& b) {
     return a.index() == b.index() && a.seconds() == b.seconds() && a.userId() == b.userId() &&
            a.machineId() == b.machineId();
+}
+
+// The run holding the serial and its place there; the count of runs when
+// none holds it.
+std::pair<std::size_t, std::vector<qarserial>::const_iterator> findInRuns(
+    const std::vector<std::vector<qarserial>>& runs, const qarserial& serial) {
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        const std::vector<qarserial>& run = runs[r];
+        if (run.empty() || serialBefore(run.back(), serial) || serialBefore(serial, run.front())) continue;
+        const auto at = placeOf(run, serial);
+        if (at != run.end() && sameSerial(*at, serial)) return {r, at};
+    }
+    return {runs.size(), {}};
 }
 }  // namespace
 
@@ -137,11 +169,20 @@ void PRJBasePoint::addSharedSerial(const qarserial& serial)
         return;
     SharedSerials& own = ownShared();
     own.inOrder.push_back(serial);
-    if (!own.sorted.empty()) {
-        own.sorted.insert(std::lower_bound(own.sorted.begin(), own.sorted.end(), serial, serialBefore), serial);
-    } else if (own.inOrder.size() >= sortedFrom) {
-        own.sorted = own.inOrder;
-        std::sort(own.sorted.begin(), own.sorted.end(), serialBefore);
+    // The run with the highest last serial below the new one takes it at
+    // its end; failing that a new run, and failing that the first run in
+    // its sorted place.
+    std::vector<qarserial>* best = nullptr;
+    for (std::vector<qarserial>& run : own.runs)
+        if (!run.empty() && serialBefore(run.back(), serial) && (!best || serialBefore(best->back(), run.back())))
+            best = &run;
+    if (best) {
+        best->push_back(serial);
+    } else if (own.runs.size() < maxRuns) {
+        own.runs.emplace_back(1, serial);
+    } else {
+        std::vector<qarserial>& first = own.runs.front();
+        first.insert(placeOf(first, serial), serial);
     }
 }
 
@@ -150,24 +191,19 @@ void PRJBasePoint::removeSharedSerial(const qarserial& serial)
     if (!hasSharedSerial(serial))
         return;
     SharedSerials& own = ownShared();
-    own.inOrder.erase(std::find(own.inOrder.begin(), own.inOrder.end(), serial));
-    if (own.inOrder.size() < sortedFrom) {
-        own.sorted.clear();
-        return;
-    }
-    const auto sorted = std::lower_bound(own.sorted.begin(), own.sorted.end(), serial, serialBefore);
-    if (sorted != own.sorted.end() && sameSerial(*sorted, serial))
-        own.sorted.erase(sorted);
+    own.inOrder.erase(std::find_if(own.inOrder.begin(), own.inOrder.end(),
+                                   [&](const qarserial& s) { return sameSerial(s, serial); }));
+    const auto found = findInRuns(own.runs, serial);
+    std::vector<qarserial>& run = own.runs[found.first];
+    run.erase(found.second);
+    // An empty run would never take a serial again.
+    if (run.empty())
+        own.runs.erase(own.runs.begin() + static_cast<std::ptrdiff_t>(found.first));
 }
 
 bool PRJBasePoint::hasSharedSerial(const qarserial& serial) const
 {
-    if (!shared_)
-        return false;
-    if (!shared_->sorted.empty())
-        return std::binary_search(shared_->sorted.begin(), shared_->sorted.end(), serial, serialBefore);
-    const std::vector<qarserial>& all = shared_->inOrder;
-    return std::find(all.begin(), all.end(), serial) != all.end();
+    return shared_ && findInRuns(shared_->runs, serial).first < shared_->runs.size();
 }
 
 bool PRJBasePoint::operator==(const PRJBasePoint& other) const

@@ -92,12 +92,16 @@ private:
     // The shared serials, held by the copies of a point together until one
     // of them changes its own: the key points of objects lined up on one
     // plane gather thousands, and each grid over them copies its lines.
-    // Once there are many, a sorted copy serves the look-up that precedes
-    // each addition; serials are made with rising indices, so a new one
-    // mostly goes to the end of it.
+    // For the look-up that precedes each addition they are also kept in a
+    // few sorted runs. Serials are made with rising indices and objects
+    // mostly come in the order they were made, while the grid spaces made
+    // later share the same points with serials above them all: each such
+    // stream rises on its own, so a new serial mostly goes to the end of
+    // its run, and a run it lies outside of is passed over at a glance.
+    // The first run takes whatever fits no other in its sorted place.
     struct SharedSerials {
         std::vector<qarserial> inOrder;
-        std::vector<qarserial> sorted;
+        std::vector<std::vector<qarserial>> runs;
     };
     std::shared_ptr<SharedSerials> shared_;
     SharedSerials& ownShared();

@@ -221,6 +221,11 @@ private:
         float distance = 0.0f;
     };
     Placement placementOf(float q) const;
+    // The insertion rule for a point at p, made by `make` only when it is
+    // taken: most key points of a large model are refused in favour of a
+    // line already there, and need no point of their own.
+    template <class MakePoint>
+    bool insertMadePoint(float p, const MakePoint& make, PRJTransfObj* owner, int hasSide, int side);
     // The flags, count, spacing, start and end lines of the section.
     std::string sectionHead() const;
     struct WidestCell {

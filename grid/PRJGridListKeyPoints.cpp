@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -62,11 +63,11 @@ PRJGridList::Placement PRJGridList::placementOf(float q) const
     return at;
 }
 
-bool PRJGridList::insertBasePoint(const PRJBasePoint& point, PRJTransfObj* owner, int hasSide, int side)
+template <class MakePoint>
+bool PRJGridList::insertMadePoint(float p, const MakePoint& make, PRJTransfObj* owner, int hasSide, int side)
 {
     if (entries_.size() < 2)
         return false;
-    const float p = point.position();
     // Both ends belong to the list; anything outside, or no number at all,
     // is refused: a NaN would pass a range test written the other way and
     // land anywhere in the order.
@@ -76,6 +77,7 @@ bool PRJGridList::insertBasePoint(const PRJBasePoint& point, PRJTransfObj* owner
     const Placement at = placementOf(q);
     const float s = currentSpacing_;
     if (!(s > at.distance || nearlyZero(at.distance - s))) {
+        const PRJBasePoint& point = make();
         entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(at.index), point);
         if (owner)
             owner->snapToGridLine(point, static_cast<int>(axis_), hasSide != 0, side, true);
@@ -93,24 +95,48 @@ bool PRJGridList::insertBasePoint(const PRJBasePoint& point, PRJTransfObj* owner
     return false;
 }
 
+bool PRJGridList::insertBasePoint(const PRJBasePoint& point, PRJTransfObj* owner, int hasSide, int side)
+{
+    return insertMadePoint(point.position(), [&point]() -> const PRJBasePoint& { return point; }, owner, hasSide,
+                           side);
+}
+
+namespace {
+// Makes the key point of an owner when the list takes it.
+class OwnedKeyPoint {
+public:
+    OwnedKeyPoint(PRJTransfObj* owner, float pos) : owner_(owner), pos_(pos) {}
+    const PRJBasePoint& operator()() const
+    {
+        point_.emplace(ownedKeyPoint(owner_, pos_));
+        return *point_;
+    }
+
+private:
+    PRJTransfObj* owner_;
+    float pos_;
+    mutable std::optional<PRJBasePoint> point_;
+};
+} // namespace
+
 void PRJGridList::insertKeyPoint(PRJTransfObj* owner, float pos, float spacing, int side)
 {
     currentSpacing_ = spacing;
-    insertBasePoint(ownedKeyPoint(owner, pos), owner, 1, side);
+    insertMadePoint(pos, OwnedKeyPoint(owner, pos), owner, 1, side);
     currentSpacing_ = defaultSpacing_;
 }
 
 void PRJGridList::insertKeyPoint(PRJTransfObj* owner, float pos, float spacing)
 {
     currentSpacing_ = spacing;
-    insertBasePoint(ownedKeyPoint(owner, pos), owner, 0, 0);
+    insertMadePoint(pos, OwnedKeyPoint(owner, pos), owner, 0, 0);
     currentSpacing_ = defaultSpacing_;
 }
 
 void PRJGridList::insertKeyPoint(PRJTransfObj* owner, float pos)
 {
     currentSpacing_ = defaultSpacing_;
-    insertBasePoint(ownedKeyPoint(owner, pos), owner, 0, 0);
+    insertMadePoint(pos, OwnedKeyPoint(owner, pos), owner, 0, 0);
 }
 
 void PRJGridList::insertInnerGridPoint(float pos, float spacing)

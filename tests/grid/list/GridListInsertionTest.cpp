@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -219,6 +220,61 @@ TEST(GridListKeyPoints, ManySharedSerialsKeepTheirOrderWithoutRepeats)
     for (const qarserial& s : reference)
         EXPECT_TRUE(copy.hasSharedSerial(s));
     EXPECT_FALSE(copy.hasSharedSerial(qarserial(99, 0, 0, 0)));
+}
+
+// The orders objects come in when a grid gathers them: rising serials, a
+// rising run broken by the high serials of grid spaces made later, a run
+// that falls, and repeats of recent ones. Each order keeps the serials as
+// added, none twice, and a copy taken half-way keeps what it had while the
+// original goes on.
+TEST(GridListKeyPoints, SharedSerialsKeepTheirOrderWhateverOrderTheyComeIn)
+{
+    struct Order {
+        const char* name;
+        std::uint32_t (*index)(std::uint32_t step);
+    };
+    const Order orders[] = {
+        {"rising", [](std::uint32_t k) { return 10 + k; }},
+        {"rising with late high ones", [](std::uint32_t k) { return k % 9 == 4 ? 5000 + k : 10 + k; }},
+        {"falling", [](std::uint32_t k) { return 900 - k; }},
+        {"rising with repeats", [](std::uint32_t k) { return 10 + k - (k % 4 == 3 ? 2 : 0); }},
+        {"high one first", [](std::uint32_t k) { return k == 0 ? 99999 : k; }},
+    };
+    for (const Order& order : orders) {
+        PRJBasePoint point(1, 0.5f, qarserial(1, 2, 3, 4), "owner");
+        std::vector<qarserial> reference;
+        std::vector<qarserial> atHalf;
+        std::unique_ptr<PRJBasePoint> half;
+        for (std::uint32_t k = 0; k < 200; ++k) {
+            const qarserial s(7, 8, 9, order.index(k));
+            point.addSharedSerial(s);
+            if (std::find(reference.begin(), reference.end(), s) == reference.end())
+                reference.push_back(s);
+            if (k == 100) {
+                half.reset(point.clone());
+                atHalf = reference;
+            }
+            // Remove one now and then and add it back at once: it goes to
+            // the end of the order.
+            if (k % 37 == 36) {
+                const qarserial early = reference[reference.size() / 3];
+                point.removeSharedSerial(early);
+                reference.erase(std::find(reference.begin(), reference.end(), early));
+                EXPECT_FALSE(point.hasSharedSerial(early)) << order.name;
+                point.addSharedSerial(early);
+                reference.push_back(early);
+            }
+        }
+        EXPECT_EQ(point.sharedSerials(), reference) << order.name;
+        for (const qarserial& s : reference)
+            EXPECT_TRUE(point.hasSharedSerial(s)) << order.name;
+        EXPECT_FALSE(point.hasSharedSerial(qarserial(7, 8, 9, 4999))) << order.name;
+        EXPECT_FALSE(point.hasSharedSerial(qarserial(7, 8, 8, 11))) << order.name;
+        ASSERT_TRUE(half);
+        EXPECT_EQ(half->sharedSerials(), atHalf) << order.name;
+        for (const qarserial& s : atHalf)
+            EXPECT_TRUE(half->hasSharedSerial(s)) << order.name;
+    }
 }
 
 } // namespace
