@@ -20,12 +20,8 @@ double midPlane(double lo, double hi) { return (lo + hi) * 0.5; }
 // Cell indices take the mid-plane truncated towards zero.
 int midPlane(int lo, int hi) { return static_cast<int>((static_cast<double>(lo) + hi) * 0.5); }
 
-// Integer tolerances are summed and compared in 64 bits: bounds near the
-// limits of int must not overflow.
-std::int64_t wide(int v) { return v; }
-double wide(double v) { return v; }
-
-int clampToInt(std::int64_t v) { return static_cast<int>(std::min<std::int64_t>(std::max<std::int64_t>(v, INT_MIN), INT_MAX)); }
+using qarbox_detail::clampToInt;
+using qarbox_detail::wide;
 
 // The bounds of one axis of both boxes, read before anything is written so
 // that out may be one of the two boxes.
@@ -185,29 +181,6 @@ T QARBoxBase<T>::getTolerance() const
 }
 
 template <typename T>
-std::array<T, 3> QARBoxBase<T>::absoluteTolerances() const
-{
-    const T rel = getTolerance();
-    std::array<T, 3> r{};
-    for (int i = 0; i < 3; ++i) {
-        if constexpr (std::is_floating_point<T>::value) {
-            r[i] = std::max(std::fabs(low(i)), std::fabs(high(i))) * rel;
-        } else {
-            const std::int64_t mag = std::max(std::llabs(wide(low(i))), std::llabs(wide(high(i))));
-            r[i] = clampToInt(mag * wide(rel));
-        }
-    }
-    if constexpr (std::is_floating_point<T>::value) {
-        // An axis at exactly zero has no magnitude of its own; it borrows the
-        // larger tolerance of the other two, as they stand at that moment.
-        for (int i = 0; i < 3; ++i)
-            if (low(i) == 0.0 && high(i) == 0.0)
-                r[i] = std::max(r[(i + 1) % 3], r[(i + 2) % 3]);
-    }
-    return r;
-}
-
-template <typename T>
 std::vector<T> QARBoxBase<T>::getAbsoluteTolerances() const
 {
     const std::array<T, 3> a = absoluteTolerances();
@@ -218,21 +191,6 @@ template <typename T>
 bool QARBoxBase<T>::containsWithinTolerance(const QARBox<T>& other) const
 {
     return containsWithinTolerance(other, absoluteTolerances());
-}
-
-template <typename T>
-bool QARBoxBase<T>::containsWithinTolerance(const QARBox<T>& other, const std::array<T, 3>& ta) const
-{
-    const QARBoxBase<T>& b = other;
-    const std::array<T, 3> tb = b.absoluteTolerances();
-    for (int i = 0; i < 3; ++i) {
-        const auto t = wide(std::max(ta[i], tb[i]));
-        // Written as the failing test so that a NaN bound lets its
-        // comparison pass.
-        if (wide(low(i)) > wide(b.low(i)) + t || wide(b.high(i)) - t > wide(high(i)))
-            return false;
-    }
-    return true;
 }
 
 template class QARBoxBase<double>;
@@ -431,12 +389,6 @@ void QARBox<double>::uniteInPlace(const QARBox<double>& other)
 bool QARBox<double>::isFlat() const
 {
     return nearlyEqual(xmin, xmax) || nearlyEqual(ymin, ymax) || nearlyEqual(zmin, zmax);
-}
-
-bool QARBox<double>::operator==(const QARBox<double>& b) const
-{
-    return nearlyEqualSoon(xmin, b.xmin) && nearlyEqualSoon(xmax, b.xmax) && nearlyEqualSoon(ymin, b.ymin) &&
-           nearlyEqualSoon(ymax, b.ymax) && nearlyEqualSoon(zmin, b.zmin) && nearlyEqualSoon(zmax, b.zmax);
 }
 
 bool QARBox<double>::containsPoint(const CGVector& p) const

@@ -4,9 +4,14 @@
 #include "core/CGVector.h"
 #include "core/NearlyEqual.h"
 
+#include <algorithm>
 #include <array>
+#include <climits>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <iosfwd>
+#include <type_traits>
 #include <vector>
 
 class CGTransform;
@@ -204,6 +209,63 @@ class QARBox<int> : public QARBoxBase<int> {
 public:
     QARBox() = default;
 };
+
+namespace qarbox_detail {
+// Integer tolerances are summed and compared in 64 bits: bounds near the
+// limits of int must not overflow.
+inline std::int64_t wide(int v) { return v; }
+inline double wide(double v) { return v; }
+
+inline int clampToInt(std::int64_t v) { return static_cast<int>(std::min<std::int64_t>(std::max<std::int64_t>(v, INT_MIN), INT_MAX)); }
+} // namespace qarbox_detail
+
+// Inline: a box is tested against many others in the inner loops of the
+// decomposition.
+template <typename T>
+inline std::array<T, 3> QARBoxBase<T>::absoluteTolerances() const
+{
+    using qarbox_detail::wide;
+    const T rel = getTolerance();
+    std::array<T, 3> r{};
+    for (int i = 0; i < 3; ++i) {
+        if constexpr (std::is_floating_point<T>::value) {
+            r[i] = std::max(std::fabs(low(i)), std::fabs(high(i))) * rel;
+        } else {
+            const std::int64_t mag = std::max(std::llabs(wide(low(i))), std::llabs(wide(high(i))));
+            r[i] = qarbox_detail::clampToInt(mag * wide(rel));
+        }
+    }
+    if constexpr (std::is_floating_point<T>::value) {
+        // An axis at exactly zero has no magnitude of its own; it borrows the
+        // larger tolerance of the other two, as they stand at that moment.
+        for (int i = 0; i < 3; ++i)
+            if (low(i) == 0.0 && high(i) == 0.0)
+                r[i] = std::max(r[(i + 1) % 3], r[(i + 2) % 3]);
+    }
+    return r;
+}
+
+template <typename T>
+inline bool QARBoxBase<T>::containsWithinTolerance(const QARBox<T>& other, const std::array<T, 3>& ta) const
+{
+    using qarbox_detail::wide;
+    const QARBoxBase<T>& b = other;
+    const std::array<T, 3> tb = b.absoluteTolerances();
+    for (int i = 0; i < 3; ++i) {
+        const auto t = wide(std::max(ta[i], tb[i]));
+        // Written as the failing test so that a NaN bound lets its
+        // comparison pass.
+        if (wide(low(i)) > wide(b.low(i)) + t || wide(b.high(i)) - t > wide(high(i)))
+            return false;
+    }
+    return true;
+}
+
+inline bool QARBox<double>::operator==(const QARBox<double>& b) const
+{
+    return nearlyEqualSoon(xmin, b.xmin) && nearlyEqualSoon(xmax, b.xmax) && nearlyEqualSoon(ymin, b.ymin) &&
+           nearlyEqualSoon(ymax, b.ymax) && nearlyEqualSoon(zmin, b.zmin) && nearlyEqualSoon(zmax, b.zmax);
+}
 
 extern template class QARBoxBase<double>;
 extern template class QARBoxBase<int>;
