@@ -61,17 +61,31 @@ public:
     // silently shortened text.
     bool getString(char* buffer, std::size_t size, const char* name);
 
+    // A new composite (kind 0) or attribute (kind 1), which the caller owns
+    // and deletes. Any other kind hands back the shared null item, which
+    // must never be deleted: ask isNull first, or discard through
+    // deleteItem, which knows it.
     static COItem* create(int kind);
     // Reads the first item tree of the file at path. The result is true only
     // when the whole item was read without a read or grammar error; after an
     // error item holds what was read so far, so that a caller can inspect
     // it, but it must not be taken for the file's content.
+    //
+    // Ownership: when item is not the null item afterwards, the caller owns
+    // the tree it points to (true or false) and deletes it once, top item
+    // only (deleteItem). A missing or unreadable file, and a stream whose
+    // first token starts no item, hand back the shared null item: never
+    // delete it, ask isNull first. A format other than TextForm and
+    // BinaryForm is refused with a message and leaves item as the caller
+    // set it, so start from a pointer you can tell apart (nullptr).
     static bool read(COItem*& item, const char* path, int format);
     // Writes the tree to path. A tree that the form cannot carry exactly is
     // refused with a message before the file is touched.
     static bool write(COItem*& item, const char* path, int format);
     // The same two operations over a reader or writer already made (memory
     // buffers, or files opened by the caller).
+    // Ownership as for the path form; a reader that is not good hands back
+    // the null item.
     static bool read(COItem*& item, COReader& reader);
     static bool write(COItem* item, COWriter& writer);
     // Checks that the tree can be written in the form and read back equal:

@@ -58,6 +58,15 @@ class PRJTransfObj : public PRJEntity {
 public:
     PRJTransfObj();
     explicit PRJTransfObj(const qarserial& serial);
+    // Builds the object from a geometry record as it stands, without
+    // checking it: the identity (a null serial gets a new one), the state
+    // words (bytes 68 to 84), the placement transform (matrix at 192, scale
+    // at 264, translation at 272) and the status (320). The position and
+    // size fields (88 and 112) are not read here: they are what
+    // Project::applyGeometryRecord places and sizes an object by, so an
+    // object whose record carries its place only there sits at the origin
+    // until that call. Kinds read their own further fields (a cuboid its
+    // collapse, a fan its rotation).
     explicit PRJTransfObj(const PRJTransfObjRecord& record);
     PRJTransfObj(const PRJTransfObj& other);
     PRJTransfObj& operator=(const PRJTransfObj& other);
@@ -162,6 +171,10 @@ public:
     virtual int getGlobalCollapseDirection() const;
     virtual std::ostream& dump(std::ostream& out) const;
     virtual bool isComposite() const;
+    // Appends every descendant, not only the direct children: each child
+    // followed by its own tree (a smart part gives its primitives, expanding
+    // it first, then its members and theirs). The direct children of a
+    // container are PRJComposite::getChildren. A leaf appends nothing.
     virtual void collectChildren(std::vector<PRJTransfObj*>& children) const;
     virtual void copyDataFilesToTemp(const char* projectDir);
     virtual void reservedHook113();
