@@ -27,7 +27,10 @@ public:
     // A new grid built from the file, or null (no file, status 0, or the
     // file could not be opened). The point selection and the has-flags-line
     // setting go to the grid's file constructor: 0 for the system grid and
-    // part 0, 1 for localized parts.
+    // part 0, 1 for localized parts. A file that ends inside one of its
+    // axis sections or holds a line that cannot be read still gives the
+    // grid the readers make of it, and a warning is posted first
+    // (GridFileDamage).
     std::unique_ptr<PRJGrid> read(const unsigned& pointSelection, int hasFlagsLine);
     // Writes the grid; the answer is the grid writer's, 0 when refused.
     int write(PRJGrid* grid);

@@ -132,9 +132,23 @@ public:
     int storeGridTree(PRJGrid* grid);
     PRJGrid* storedGrid();
     void reloadStoredGrid();
-    // A new tree (id < 0) or the grid of part id, owned by the caller.
+    // A damaged grid file is read all the same: lines missing at its end
+    // and values that cannot be read count as 0, and point lines that
+    // cannot be read are left out, so a file cut short or garbled still
+    // gives a grid (a top grid cut to a third may read as 27 x 1 x 1
+    // cells, garbage as 1 x 1 x 1). What tells the host is the messenger:
+    // for every grid file read that ends inside one of its three axis
+    // sections or holds a line that cannot be read, one warning 4000/2/999
+    // names the file, the line and the section. An empty grid file (made
+    // but not yet written) reads as two key points at 0 on each axis with
+    // no warning.
+    //
+    // A new tree (id < 0) or the grid of part id, owned by the caller;
+    // null while the solution is locked or when the part is missing. A
+    // tree warns once for each of its parts' files that is damaged.
     std::unique_ptr<PRJGrid> readGridTree(int id, unsigned option);
-    // The grid of the top solution's "grid" file, owned by the caller.
+    // The grid of the top solution's "grid" file, owned by the caller;
+    // null without the file. Damage is warned of as for readGridTree.
     std::unique_ptr<PRJGrid> readGrid(unsigned option);
     int writeGrid(PRJGrid* grid);
     // The top solution's connectivity file opened in the mode (0 read,

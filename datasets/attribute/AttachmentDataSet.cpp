@@ -224,10 +224,10 @@ void AttachmentDataSet::invalidateXYFaceAttachments()
 bool AttachmentDataSet::isFaceGroupFlagClear(unsigned kind) const
 {
     switch (kind) {
-    case Surface: return !surface.getFlag();
-    case Radiation: return !radiation.getFlag();
-    case Ambient: return !ambient.getFlag();
-    case SurfaceExchange: return !surfaceExchange.getFlag();
+    case Surface: return surface.isMixed();
+    case Radiation: return radiation.isMixed();
+    case Ambient: return ambient.isMixed();
+    case SurfaceExchange: return surfaceExchange.isMixed();
     default: return false;
     }
 }

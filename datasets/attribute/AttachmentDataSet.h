@@ -97,6 +97,9 @@ public:
     void setTetFaceAttachmentValidity();
     void validateSlopeFaceAttachments();
     void invalidateXYFaceAttachments();
+    // For a kind with a face group (surface, radiation, ambient, surface
+    // exchange): whether that group's faces carry different attachments,
+    // that is, the group is no longer uniform. False for any other kind.
     bool isFaceGroupFlagClear(unsigned kind) const;
 
     // Appends the attachment search criteria; the list owns them.

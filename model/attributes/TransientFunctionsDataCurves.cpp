@@ -41,6 +41,9 @@ void TransientFunctionsData::buildTimeCurves()
             continue;
         auto curve = std::make_unique<TransientTimeCurveDataSet>("UNSEEN_STRING", overall->getTimeUnitProxy(),
                                                                  &overall->timeUnit, curveDialogType);
+        // The attribute owns the curve, so that the host's refresh of the
+        // chart reaches the attribute it was drawn for.
+        curve->setOwner(attribute);
         attribute->fillWindowChart(*curve, start, end);
         timeCurves.emplace(key, std::move(curve));
     }

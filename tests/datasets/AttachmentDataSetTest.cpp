@@ -133,6 +133,55 @@ TEST(AttachmentDataSet, FaceValidityForShapes)
     EXPECT_FALSE(tec.isFaceGroupFlagClear(5));
 }
 
+// The answer follows whether the kind's face group shows faces that carry
+// different attributes, not the group's general property flag.
+TEST(AttachmentDataSet, FaceGroupFlagClearAnswersWhetherTheFacesDiffer)
+{
+    struct Row {
+        unsigned kind;
+        FaceAttachmentProperty* (AttachmentDataSet::*group)();
+    };
+    const Row rows[] = {{3, &AttachmentDataSet::getSurfaceAttachmentGroup},
+                        {8, &AttachmentDataSet::getRadiationAttachmentGroup},
+                        {9, &AttachmentDataSet::getAmbientAttachmentGroup},
+                        {10, &AttachmentDataSet::getSurfaceExchangeAttachmentGroup}};
+    for (const auto& r : rows) {
+        HostNotifier host;
+        AttachmentDataSet a(&host);
+        FaceAttachmentProperty* group = (a.*r.group)();
+        Attribute one(r.kind), other(r.kind);
+        EXPECT_FALSE(a.isFaceGroupFlagClear(r.kind)) << "fresh, kind " << r.kind;
+        group->setFlag(true);
+        EXPECT_FALSE(a.isFaceGroupFlagClear(r.kind)) << "flag set, kind " << r.kind;
+        group->setFlag(false);
+        EXPECT_FALSE(a.isFaceGroupFlagClear(r.kind)) << "flag clear, kind " << r.kind;
+
+        group->initialiseAll(&one, false);
+        group->initialisePartAttachment(1, &other, true);
+        group->updateMainAttachment(false);
+        ASSERT_TRUE(group->isMixed()) << r.kind;
+        EXPECT_TRUE(a.isFaceGroupFlagClear(r.kind)) << "mixed, kind " << r.kind;
+
+        group->initialisePartAttachment(1, &one, true);
+        group->updateMainAttachment(false);
+        ASSERT_FALSE(group->isMixed()) << r.kind;
+        EXPECT_FALSE(a.isFaceGroupFlagClear(r.kind)) << "uniform again, kind " << r.kind;
+    }
+    // Kinds without a face group never answer true, even while every face
+    // group is mixed.
+    HostNotifier host;
+    AttachmentDataSet a(&host);
+    Attribute one(3), other(3);
+    for (FaceAttachmentProperty* group : {a.getSurfaceAttachmentGroup(), a.getRadiationAttachmentGroup(),
+                                          a.getAmbientAttachmentGroup(), a.getSurfaceExchangeAttachmentGroup()}) {
+        group->initialiseAll(&one, false);
+        group->initialisePartAttachment(1, &other, true);
+        group->updateMainAttachment(false);
+    }
+    for (unsigned kind : {0u, 1u, 2u, 4u, 5u, 6u, 7u, 11u, 15u})
+        EXPECT_FALSE(a.isFaceGroupFlagClear(kind)) << kind;
+}
+
 TEST(AttachmentDataSet, FindCriteriaAskTheHostOnceWhetherOccupancyIsOffered)
 {
     qardata::testing::resetOccupancyCriterion();

@@ -1,3 +1,5 @@
+#include "datasets/curves/GraphCurve.h"
+#include "datasets/curves/GraphProperty.h"
 #include "datasets/curves/TransientTimeCurveDataSet.h"
 #include "datasets/transient/TransientAttributeList.h"
 #include "datasets/transient/TransientFunctionsData.h"
@@ -6,6 +8,7 @@
 #include "tests/model/transient/TransientFixtures.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace qardata;
 using transienttest::attributeWith;
@@ -108,6 +111,39 @@ TEST_F(TransientFunctions, CurvesOnlyForMarkedItemsOfListedAttributesOncePerKey)
     functions.getTimeCurves(curves);
     ASSERT_EQ(curves.size(), 1u);
     EXPECT_EQ(functions.findTransientAttribute(TransientAttributeList::keyOf(*second)), nullptr);
+}
+
+// The host's refresh of a function curve goes to the attribute the curve
+// was built for, which refills it with its own stored profile.
+TEST_F(TransientFunctions, EachCurveIsRefilledByItsOwnAttribute)
+{
+    ASSERT_TRUE(first->addTimePoint(5.0f, 0.25f));
+    ASSERT_TRUE(first->addTimePoint(7.0f, 0.75f));
+    ASSERT_TRUE(second->addTimePoint(6.0f, 0.5f));
+    list.add(first.get());
+    list.add(second.get());
+    list.copyToFunctionsData(functions);
+    markAll();
+    functions.buildTimeCurves();
+    std::vector<TransientTimeCurveDataSet*> curves;
+    functions.getTimeCurves(curves);
+    ASSERT_EQ(curves.size(), 2u);
+
+    const bool firstIsLower = TransientAttributeList::keyOf(*first) < TransientAttributeList::keyOf(*second);
+    const std::vector<std::pair<double, double>> firstProfile{{5.0, 0.25}, {7.0, 0.75}};
+    const std::vector<std::pair<double, double>> secondProfile{{6.0, 0.5}};
+    const std::vector<std::pair<double, double>>* expected[2] = {&firstProfile, &secondProfile};
+    if (!firstIsLower)
+        std::swap(expected[0], expected[1]);
+    for (std::size_t i = 0; i < curves.size(); ++i) {
+        EXPECT_TRUE(curves[i]->hasOwner()) << i;
+        curves[i]->notifyOwner();
+        std::vector<std::pair<double, double>> points;
+        GraphCurve* curve = curves[i]->getGraphProperty()->getActiveCurve();
+        ASSERT_NE(curve, nullptr) << i;
+        curve->getStoredPoints(points);
+        EXPECT_EQ(points, *expected[i]) << i;
+    }
 }
 
 TEST(TransientSubFunctionTable, StartsEmptyUnderItsName)
