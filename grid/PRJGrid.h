@@ -16,6 +16,7 @@
 
 class CGVector;
 class IntervalRatio;
+class GridFileDamage;
 class GridSpace;
 class PDSolution;
 class PRJTransfObj;
@@ -47,6 +48,9 @@ public:
     // The top grid of a grid file: its key points, child grids and
     // unlocalized grid; the first record's sections carry flags lines when
     // hasFlagsLine is set. The cell count of the tree is taken at the end.
+    // A file that ends inside a record's axis section or holds a section
+    // line that cannot be read is read all the same, and one warning names
+    // the file and its first damaged line (GridFileDamage).
     PRJGrid(SysFile& file, unsigned pointSelection, PRJGrid* parent, int hasFlagsLine = 0);
     // A grid nested in a grid file: point selection 1, flags lines.
     PRJGrid(SysFile& file, PRJGrid* parent);
@@ -242,8 +246,9 @@ private:
     int cellsOf(int axis, bool all) const;
     // Key points, child records and, for a top record, the unlocalized
     // grid, from the file's current line on; false when the file ends
-    // inside the record's three axis sections.
-    bool readTree(SysFile& file, int hasFlagsLine, bool top, int depth);
+    // inside the record's three axis sections. The lines taken and the
+    // first damaged one are noted in damage, for one warning per file.
+    bool readTree(SysFile& file, int hasFlagsLine, bool top, int depth, GridFileDamage& damage);
     void deleteChildren();
     // The grid's extent, its cell box and the cell box of the box.
     void cellBoxes(const QARDoubleBox& box, QARDoubleBox& extent, QARIntBox& own, QARIntBox& cells);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "grid/GridFileDamage.h"
 #include "grid/GridFileLines.h"
 #include "grid/GridSpace.h"
 #include "grid/LineParser.h"
@@ -15,12 +16,15 @@ namespace {
 // records stop being read rather than exhaust the stack.
 constexpr int maxFileDepth = 64;
 
-// A count or flag line; a missing or unreadable line reads as 0.
-int readCountLine(SysFile& file)
+// A count or flag line; a missing or unreadable line reads as 0. These
+// lines stand between the records and are no part of a section: only their
+// place is noted.
+int readCountLine(SysFile& file, GridFileDamage& damage)
 {
     GridFileLines lines(file);
     std::string line;
     lines.next(line);
+    damage.take(0, GridFileDamage::None);
     LineParser parser;
     int value = 0;
     parser.readInt(line, value);
@@ -40,39 +44,44 @@ int depthOf(const PRJGrid* grid)
 PRJGrid::PRJGrid(SysFile& file, unsigned pointSelection, PRJGrid* parent, int hasFlagsLine)
     : pointSelection_(pointSelection), parent_(parent)
 {
-    readTree(file, hasFlagsLine, true, depthOf(parent));
+    GridFileDamage damage;
+    readTree(file, hasFlagsLine, true, depthOf(parent), damage);
+    damage.warn(file);
     countCells();
 }
 
 PRJGrid::PRJGrid(SysFile& file, PRJGrid* parent) : pointSelection_(1), parent_(parent)
 {
-    readTree(file, 1, false, depthOf(parent));
+    GridFileDamage damage;
+    readTree(file, 1, false, depthOf(parent), damage);
+    damage.warn(file);
 }
 
-bool PRJGrid::readTree(SysFile& file, int hasFlagsLine, bool top, int depth)
+bool PRJGrid::readTree(SysFile& file, int hasFlagsLine, bool top, int depth, GridFileDamage& damage)
 {
     const unsigned long missingBefore = GridFileLines::linesPastEnd();
-    keyPoints_ = std::make_unique<PRJKeyPointList>(&file, hasFlagsLine != 0, static_cast<int>(pointSelection_));
+    keyPoints_ =
+        std::make_unique<PRJKeyPointList>(&file, hasFlagsLine != 0, static_cast<int>(pointSelection_), &damage);
     // A record cut short by the end of the file is no grid: its missing
     // lines would read as lists at 0, a grid the file never held.
     if (GridFileLines::linesPastEnd() != missingBefore)
         return false;
     // A count larger than the file stops at its end.
-    const int children = readCountLine(file);
+    const int children = readCountLine(file, damage);
     for (int i = 0; i < children && depth < maxFileDepth && !file.isEndOfFile(); ++i) {
         auto child = std::make_unique<PRJGrid>();
         child->pointSelection_ = 1;
         child->parent_ = this;
-        if (!child->readTree(file, 1, false, depth + 1))
+        if (!child->readTree(file, 1, false, depth + 1, damage))
             break;
         children_.push_back(child.release());
     }
     if (!top)
         return true;
-    if (readCountLine(file) != 0 && depth < maxFileDepth && !file.isEndOfFile()) {
+    if (readCountLine(file, damage) != 0 && depth < maxFileDepth && !file.isEndOfFile()) {
         auto unlocalized = std::make_unique<PRJGrid>();
         unlocalized->pointSelection_ = pointSelection_;
-        if (unlocalized->readTree(file, 0, true, depth + 1))
+        if (unlocalized->readTree(file, 0, true, depth + 1, damage))
             unlocalizedGrid_ = std::move(unlocalized);
     }
     return true;

@@ -11,6 +11,7 @@
 #include "grid/GridEntries.h"
 #include "grid/PRJBasePoint.h"
 
+class GridFileDamage;
 class GridLineSet;
 class PRJEntity;
 class PRJGridPatch;
@@ -46,8 +47,9 @@ public:
     // One axis section of a grid file. The filter keeps of the points
     // between the first and the last: 0 all, 1 active ones, 2 key points,
     // 3 none. Without a file the list stays empty; an empty file gives two
-    // key points at 0.
-    PRJGridList(SysFile* file, unsigned axis, int filter, bool hasFlagsLine);
+    // key points at 0. The lines taken, and the first that is missing or
+    // unreadable, are noted in damage when it is given.
+    PRJGridList(SysFile* file, unsigned axis, int filter, bool hasFlagsLine, GridFileDamage* damage = nullptr);
     PRJGridList(const PRJGridList& other);
     PRJGridList& operator=(const PRJGridList&) = delete;
     virtual ~PRJGridList() = default;
@@ -183,8 +185,8 @@ public:
     // low > high.
     std::int32_t nearestIndexInRange(float pos, int low, int high) const;
     // Reads an axis section into an empty list, keeping the list's
-    // has-flags-line setting.
-    void read(SysFile* file, int filter);
+    // has-flags-line setting; damage as for the file constructor.
+    void read(SysFile* file, int filter, GridFileDamage* damage = nullptr);
     bool hasFlagsLine() const { return hasFlagsLine_ != 0; }
     // Same count and the entries at each index equal by position.
     bool operator==(const PRJGridList& other) const;

@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 
+#include "grid/GridFileDamage.h"
 #include "grid/GridFileLines.h"
 #include "grid/LineParser.h"
 #include "io/SysFile.h"
@@ -34,13 +35,13 @@ bool filterTakes(int filter, const PRJBasePoint& point)
 
 } // namespace
 
-PRJGridList::PRJGridList(SysFile* file, unsigned axis, int filter, bool hasFlagsLine)
+PRJGridList::PRJGridList(SysFile* file, unsigned axis, int filter, bool hasFlagsLine, GridFileDamage* damage)
     : axis_(axis), hasFlagsLine_(hasFlagsLine ? 1 : 0)
 {
-    read(file, filter);
+    read(file, filter, damage);
 }
 
-void PRJGridList::read(SysFile* file, int filter)
+void PRJGridList::read(SysFile* file, int filter, GridFileDamage* damage)
 {
     if (!file)
         return;
@@ -52,29 +53,34 @@ void PRJGridList::read(SysFile* file, int filter)
     GridFileLines lines(*file);
     LineParser parser;
     std::string line;
+    // Each line is judged as it is taken: missing (the file ended inside
+    // the section) or not readable as what the section holds there.
+    const auto note = [damage, this](bool there, bool readable, GridFileDamage::Kind unreadable) {
+        if (damage)
+            damage->take(axis_, !there ? GridFileDamage::EndsInSection : readable ? GridFileDamage::None : unreadable);
+    };
+    const auto value = [&](auto read) {
+        const bool there = lines.next(line);
+        note(there, read(), GridFileDamage::UnreadableValue);
+    };
     if (hasFlagsLine_) {
         bool low = false;
         bool high = false;
-        lines.next(line);
-        parser.readFlagPair(line, low, high);
+        value([&] { return parser.readFlagPair(line, low, high); });
         lowExtended_ = low ? 1 : 0;
         highExtended_ = high ? 1 : 0;
     }
     int n = 0;
-    lines.next(line);
-    parser.readInt(line, n);
+    value([&] { return parser.readInt(line, n); });
     float spacing = 0.0f;
-    lines.next(line);
-    parser.readFloat(line, spacing);
+    value([&] { return parser.readFloat(line, spacing); });
     defaultSpacing_ = spacing;
     currentSpacing_ = 1e-9f;
     // An empty section is written without start and end lines: reading
     // them anyway would take the next section's lines.
     if (n != 0) {
-        lines.next(line);
-        parser.readFloat(line, start_);
-        lines.next(line);
-        parser.readFloat(line, end_);
+        value([&] { return parser.readFloat(line, start_); });
+        value([&] { return parser.readFloat(line, end_); });
     }
     entries_.clear();
     entries_.emplace_back(keyPointKind, start_);
@@ -84,10 +90,14 @@ void PRJGridList::read(SysFile* file, int filter)
     std::vector<PRJBasePoint> middle;
     for (int k = 0; k < n; ++k) {
         // A count larger than the file stops at its end.
-        if (!lines.next(line))
+        if (!lines.next(line)) {
+            note(false, false, GridFileDamage::EndsInSection);
             break;
+        }
         PRJBasePoint point(PRJBasePoint::gridPointKind, 0.0f);
-        if (!point.read(line) || !std::isfinite(point.position()))
+        const bool readable = point.read(line) && std::isfinite(point.position());
+        note(true, readable, GridFileDamage::UnreadablePoint);
+        if (!readable)
             continue;
         if (k == 0)
             entries_.front() = point;

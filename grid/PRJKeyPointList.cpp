@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "grid/GridFileDamage.h"
 #include "grid/GridSpace.h"
 #include "model/attributes/PRJGridConstraintP.h"
 #include "model/objects/PRJTransfObj.h"
@@ -52,7 +53,16 @@ void PRJKeyPointList::respaceAll() {
 }
 
 PRJKeyPointList::PRJKeyPointList(SysFile* file, bool hasFlagsLine, int filter)
-    : x_(file, 1, filter, hasFlagsLine), y_(file, 2, filter, hasFlagsLine), z_(file, 3, filter, hasFlagsLine) {}
+    : PRJKeyPointList(file, hasFlagsLine, filter, GridFileDamage()) {}
+
+PRJKeyPointList::PRJKeyPointList(SysFile* file, bool hasFlagsLine, int filter, GridFileDamage&& damage)
+    : PRJKeyPointList(file, hasFlagsLine, filter, &damage) {
+    if (file) damage.warn(*file);
+}
+
+PRJKeyPointList::PRJKeyPointList(SysFile* file, bool hasFlagsLine, int filter, GridFileDamage* damage)
+    : x_(file, 1, filter, hasFlagsLine, damage), y_(file, 2, filter, hasFlagsLine, damage),
+      z_(file, 3, filter, hasFlagsLine, damage) {}
 
 bool PRJKeyPointList::write(SysFile& file) const { return x_.write(file) && y_.write(file) && z_.write(file); }
 

@@ -7,6 +7,7 @@
 #include "model/objects/KeyListable.h"
 #include "grid/PRJGridList.h"
 
+class GridFileDamage;
 class GridSpace;
 class PRJGridConstraintP;
 class PRJGridPatch;
@@ -30,8 +31,13 @@ public:
     PRJKeyPointList(const float* x, int nx, const float* y, int ny, const float* z, int nz, bool hasFlagsLine);
     PRJKeyPointList(const PRJGridList& x, const PRJGridList& y, const PRJGridList& z);
     // The x, y and z sections of a grid file, read one after the other
-    // with the same filter and flags-line setting.
+    // with the same filter and flags-line setting. A file that ends inside
+    // a section or holds a line that cannot be read is read all the same
+    // (GridFileDamage) and draws one warning naming it.
     PRJKeyPointList(SysFile* file, bool hasFlagsLine, int filter);
+    // The same for a reader that reads more of the file: the damage is
+    // noted in damage, and the warning is the caller's.
+    PRJKeyPointList(SysFile* file, bool hasFlagsLine, int filter, GridFileDamage* damage);
     PRJKeyPointList(const PRJKeyPointList& other) = default;
     PRJKeyPointList& operator=(const PRJKeyPointList&) = delete;
     ~PRJKeyPointList() override = default;
@@ -81,6 +87,9 @@ public:
     void applyGridSmoothing(Project* project);
 
 private:
+    // The file form that warns: its damage record lives while the three
+    // sections are read.
+    PRJKeyPointList(SysFile* file, bool hasFlagsLine, int filter, GridFileDamage&& damage);
     void limitCellSize(PRJGridList& list, float percent, float spacing);
     void ensureCellCount(PRJGridList& list, unsigned cells, float spacing);
 

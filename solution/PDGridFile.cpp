@@ -4,7 +4,6 @@
 #include "grid/PRJGridList.h"
 #include "io/SysFile.h"
 #include "platform/System.h"
-#include "solution/GridFileDamage.h"
 #include "solution/PDDirectory.h"
 
 #include <cstring>
@@ -54,7 +53,6 @@ std::unique_ptr<PRJGrid> PDGridFile::read(const unsigned& pointSelection, int ha
     // A grid read from a file that never opened would be an empty grid
     // passed off as the stored one.
     if (!f->open(0, static_cast<int>(textFlag()))) return nullptr;
-    GridFileDamage::warnIfDamaged(*f, hasFlagsLine != 0);
     auto grid = std::make_unique<PRJGrid>(*f, pointSelection, nullptr, hasFlagsLine);
     f->close();
     return grid;

@@ -29,7 +29,7 @@ public:
     // setting go to the grid's file constructor: 0 for the system grid and
     // part 0, 1 for localized parts. A file that ends inside one of its
     // axis sections or holds a line that cannot be read still gives the
-    // grid the readers make of it, and a warning is posted first
+    // grid the readers make of it, with one warning naming the file
     // (GridFileDamage).
     std::unique_ptr<PRJGrid> read(const unsigned& pointSelection, int hasFlagsLine);
     // Writes the grid; the answer is the grid writer's, 0 when refused.

@@ -8,7 +8,6 @@
 #include "grid/PRJGridConnectivity.h"
 #include "grid/GridSpace.h"
 #include "io/SysFile.h"
-#include "solution/GridFileDamage.h"
 #include "solution/PDMsp.h"
 #include "solution/PDSolution.h"
 
@@ -42,7 +41,6 @@ std::unique_ptr<PRJKeyPointList> readPart(PDSolution* solution, int gridId, unsi
     if (!part) return nullptr;
     SysFile* file = part->openGrid(0);
     if (!file) return nullptr;
-    GridFileDamage::warnIfDamaged(*file, gridId != 0);
     auto keyPoints = std::make_unique<PRJKeyPointList>(file, gridId != 0, static_cast<int>(pointSelection));
     file->close();
     return keyPoints;

@@ -52,12 +52,13 @@ protected:
     }
 
     // The cell counts of the grid the grid's own file reader makes of the
-    // entry, with no solution around it.
-    std::vector<int> readDirectly(const std::string& entry, int hasFlagsLine) const {
+    // entry, with no solution around it; the warnings it draws are dropped.
+    std::vector<int> readDirectly(const std::string& entry, int hasFlagsLine) {
         SysFile file(at(entry).c_str());
         if (!file.open(0, 1)) return {};
         PRJGrid grid(file, 1, nullptr, hasFlagsLine);
         file.close();
+        takeWarnings();
         return cells(&grid);
     }
     static std::vector<int> cells(PRJGrid* grid) {
@@ -104,9 +105,10 @@ TEST_F(DamagedGridFileTest, ReadGridWarnsOnceOfACutOrUnreadableFileAndReadsItAsB
     };
     for (const Row& r : rows) {
         writeFile("grid", r.content);
+        const std::vector<int> direct = readDirectly("grid", 0);
         std::unique_ptr<PRJGrid> grid = s->readGrid(1);
         ASSERT_NE(nullptr, grid) << r.name;
-        EXPECT_EQ(readDirectly("grid", 0), cells(grid.get())) << r.name << ": the grid is read as before";
+        EXPECT_EQ(direct, cells(grid.get())) << r.name << ": the grid is read as before";
         const std::vector<std::string> warnings = takeWarnings();
         if (!r.where) {
             EXPECT_TRUE(warnings.empty()) << r.name << ": " << (warnings.empty() ? "" : warnings.front());
@@ -143,10 +145,39 @@ TEST_F(DamagedGridFileTest, ATreeWarnsOfEachDamagedPartFile) {
     EXPECT_NE(std::string::npos, warnings[0].find(at("msp_1/grid") + ", line 12 in its y section")) << warnings[0];
     EXPECT_NE(std::string::npos, warnings[1].find(at("msp_2/grid") + ", line 16 in its z section")) << warnings[1];
 
+    const std::vector<int> direct = readDirectly("msp_1/grid", 1);
     std::unique_ptr<PRJGrid> part = s->readGridTree(1, 1);
     ASSERT_NE(nullptr, part);
-    EXPECT_EQ(readDirectly("msp_1/grid", 1), cells(part.get()));
+    EXPECT_EQ(direct, cells(part.get()));
     EXPECT_EQ(1u, takeWarnings().size());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace solutiontest;
+
+// A grid file that holds child records after the top grid counts its lines
+// across the records, so the warning points at the line of the file.
+TEST_F(DamagedGridFileTest, ACutChildRecordIsNamedByItsLineInTheFile) {
+    auto s = build();
+    GridTree t;
+    ASSERT_EQ(1, s->storeGridTree(t.top.get()));
+    const std::vector<std::string> top = linesOf("grid");
+    const std::vector<std::string> child = linesOf("msp_1/grid");
+    ASSERT_EQ(22u, top.size());
+    ASSERT_EQ(22u, child.size());
+    // The top grid, a count of one child, then the child cut inside y.
+    writeFile("grid", join(top, 22) + "1\r\n" + join(child, 11));
+    takeWarnings();
+
+    std::unique_ptr<PRJGrid> grid = s->readGrid(1);
+    ASSERT_NE(nullptr, grid);
+    EXPECT_EQ(0, grid->numChildren()) << "a cut record is no grid";
+    const std::vector<std::string> warnings = takeWarnings();
+    ASSERT_EQ(1u, warnings.size());
+    EXPECT_NE(std::string::npos, warnings[0].find(at("grid") + ", line 35 in its y section")) << warnings[0];
 }
 
 }  // namespace
