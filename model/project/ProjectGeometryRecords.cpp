@@ -107,16 +107,18 @@ enum GroupRow { blockCorrectionRow, coldAisleRow, coldAisleSubRow, hotAisleRow, 
 } // namespace
 
 // The object of the identity's serial (status code 2 when none), when the
-// record given passes its check (status code 7 otherwise): a record from
-// outside with sizes or a transform that are no finite numbers, or an
-// unterminated name, would leave the object unplaceable.
+// record given carries finite numbers (status code 7 otherwise): a position,
+// size, transform or angle that is no number would leave the object
+// unplaceable. The other values are applied as they stand, so that a record
+// filled from any object goes back onto it; the import check is for records
+// that build new objects.
 PRJTransfObj* Project::findForRecord(const ReferenceIdentity& identity, const PRJTransfObjRecord* record) {
     auto* object = dynamic_cast<PRJTransfObj*>(findBySerial(identity.serial));
     if (!object) {
         statusCode_ = objectNotFound;
         return nullptr;
     }
-    if (record && !record->check()) {
+    if (record && !record->hasFiniteNumbers()) {
         statusCode_ = recordRefused;
         return nullptr;
     }
