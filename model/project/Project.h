@@ -1224,9 +1224,10 @@ private:
     void applyGroupsOfRecord(const PRJTransfObjRecord& record, PRJTransfObj* object, const int* kinds,
                              std::size_t count);
     void noteWireNumbers(const PRJTransfObj* object, int sign) const;
-    // The bookkeeping of every placement edit.
-    void notePlacementEdit(const PRJTransfObj* object);
-    // The bookkeeping of the interactive placement edits.
+    // The bookkeeping of the placement edits: the attribute-change flag,
+    // change flag A (cleared, whatever an earlier edit set, for a region
+    // rectangle, which only marks where flows are measured) and the level
+    // word (kept for a monitor point unless every type lowers it).
     void noteInteractiveEdit(const PRJTransfObj* object, bool lowerForEveryType);
     PRJTransfObj* keepDetached(PRJTransfObj* object);
     bool holeSerialInUse(const PRJHoleRecord& record);
