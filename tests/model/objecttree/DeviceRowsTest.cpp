@@ -165,17 +165,37 @@ TEST_F(DeviceRows, PlacingARegionRectangleThroughARecordClearsFlagA) {
     }
 }
 
-TEST_F(DeviceRows, AMaterialOnACompactNetworkIsTakenAsItsFillAndReportedSo) {
+// The network keeps the material in its own record, so the attachment
+// reports itself refused although the network has taken the material.
+TEST_F(DeviceRows, AMaterialOnACompactNetworkIsTakenAsItsFillButReportedRefused) {
     KindRecordBlock block = kindBlock(32);
     auto* network = dynamic_cast<GONetwork*>(make(32, "Network", nullptr, &block));
     ASSERT_NE(network, nullptr);
     PRJMaterialP material;
     project.setLevelWord(5);
-    EXPECT_EQ(project.attachAttribute(network, &material, 2, 0, 0), 1);
+    project.setChangeFlagB(0);
+    project.setStatusCode(0);
+    EXPECT_EQ(project.attachAttribute(network, &material, 2, 0, 0), 0);
+    EXPECT_EQ(project.getStatusCode(), 15);
     EXPECT_EQ(network->getFillMaterial(), &material);
     EXPECT_EQ(network->isValid(), 1u);
-    EXPECT_EQ(project.getLevelWord(), 1);
+    EXPECT_EQ(project.getLevelWord(), 5);
+    EXPECT_EQ(project.isGeometryModified(), 0);
     network->setFromRecord(block.record(), nullptr);  // the material is the test's
+
+    // By identity: the same answer, and the observer hears of no change.
+    auto owned = std::make_unique<PRJMaterialP>();
+    owned->setName("Filling");
+    PRJMaterialP* listed = owned.get();
+    project.getAttributeLists()->add(std::move(owned));
+    ::testing::StrictMock<MockObserver> observer;
+    project.setChangeObserver(&observer);
+    project.setStatusCode(0);
+    EXPECT_EQ(project.attachAttributeByIdentity(identityOf(*network), identityOf(*listed), 2, 0, 0), 0);
+    project.setChangeObserver(nullptr);
+    EXPECT_EQ(project.getStatusCode(), 15);
+    EXPECT_EQ(network->getFillMaterial(), listed);
+    network->setFromRecord(block.record(), nullptr);
 }
 
 } // namespace
