@@ -145,18 +145,12 @@ bool PRJTransfObjRecord::isNameTerminated(std::size_t offset) const
     return std::memchr(field, 0, nameField) != nullptr;
 }
 
-bool PRJTransfObjRecord::check(std::string* why) const
+bool PRJTransfObjRecord::hasFiniteNumbers(std::string* why) const
 {
-    for (const auto& block : namedBlocks)
-        if (!isNameTerminated(block.offset))
-            return fail(why, std::string("name of the ") + block.what + " is not terminated within 33 bytes");
     static const char* const axes[] = {"x", "y", "z"};
     for (std::size_t i = 0; i < 3; ++i) {
-        double s = getDouble(Size + 8 * i);
-        if (!std::isfinite(s))
+        if (!std::isfinite(getDouble(Size + 8 * i)))
             return fail(why, std::string("size along ") + axes[i] + " is not a finite number");
-        if (s < 0.0)
-            return fail(why, std::string("size along ") + axes[i] + " is negative");
         if (!std::isfinite(getDouble(Position + 8 * i)))
             return fail(why, std::string("position along ") + axes[i] + " is not a finite number");
         if (!std::isfinite(getDouble(Translation + 8 * i)))
@@ -165,19 +159,35 @@ bool PRJTransfObjRecord::check(std::string* why) const
     for (std::size_t i = 0; i < 9; ++i)
         if (!std::isfinite(getDouble(Matrix + 8 * i)))
             return fail(why, "transform matrix holds a value that is not a finite number");
-    double scale = getDouble(Scale);
-    if (!std::isfinite(scale) || scale == 0.0)
-        return fail(why, "transform scale is zero or not a finite number");
-    std::int32_t direction = getInt32(CollapseDirection);
-    if (direction < 1 || direction > 3)
-        return fail(why, "collapse direction " + std::to_string(direction) + " is not 1, 2 or 3");
-    std::int32_t collapsedTo = getInt32(CollapsedTo);
-    if (collapsedTo < 0 || collapsedTo > 3)
-        return fail(why, "collapse code " + std::to_string(collapsedTo) + " is not 0 to 3");
-    std::int32_t axis = getInt32(RotationAxis);
-    if (axis < 0 || axis > 3)
-        return fail(why, "rotation axis " + std::to_string(axis) + " is not 0 to 3");
+    if (!std::isfinite(getDouble(Scale)))
+        return fail(why, "transform scale is not a finite number");
     if (!std::isfinite(getDouble(RotationAngle)))
         return fail(why, "rotation angle is not a finite number");
+    return true;
+}
+
+bool PRJTransfObjRecord::check(std::string* why) const
+{
+    for (const auto& block : namedBlocks)
+        if (!isNameTerminated(block.offset))
+            return fail(why, std::string("name of the ") + block.what + " is not terminated within 33 bytes");
+    if (!hasFiniteNumbers(why))
+        return false;
+    static const char* const axes[] = {"x", "y", "z"};
+    for (std::size_t i = 0; i < 3; ++i)
+        if (getDouble(Size + 8 * i) < 0.0)
+            return fail(why, std::string("size along ") + axes[i] + " is negative");
+    if (getDouble(Scale) == 0.0)
+        return fail(why, "transform scale is zero");
+    const auto outsideCodes = [](std::int32_t code) { return code < 0 || code > 3; };
+    std::int32_t direction = getInt32(CollapseDirection);
+    if (outsideCodes(direction))
+        return fail(why, "collapse direction " + std::to_string(direction) + " is not 0 to 3");
+    std::int32_t collapsedTo = getInt32(CollapsedTo);
+    if (outsideCodes(collapsedTo))
+        return fail(why, "collapse code " + std::to_string(collapsedTo) + " is not 0 to 3");
+    std::int32_t axis = getInt32(RotationAxis);
+    if (outsideCodes(axis))
+        return fail(why, "rotation axis " + std::to_string(axis) + " is not 0 to 3");
     return true;
 }

@@ -19,7 +19,7 @@ public:
         Identity = 0,             // 52-byte identity block of the object
         Zero = 52,                // int32, always 0
         ObjectType = 56,          // int32
-        CollapseDirection = 60,   // int32, 1 to 3
+        CollapseDirection = 60,   // int32, 1 to 3, or 0 for no axis
         CollapsedTo = 64,         // int32, 0 to 3
         Deactivated = 68,         // int32, 1 when de-activated
         Hidden = 72,              // int32
@@ -83,10 +83,16 @@ public:
     bool isNameTerminated(std::size_t offset) const;
 
     // Checks what an imported record must satisfy before an object is built
-    // from it: finite, non-negative sizes; a finite transform with a non-zero
-    // scale; a collapse direction of 1 to 3 and a collapsed-to code of 0 to
-    // 3; every name field terminated. Returns false with the reason in `why`.
+    // from it: finite numbers (below); non-negative sizes; a non-zero
+    // transform scale; a collapse direction of 0 to 3 (the rectangles hold
+    // 0: they have no collapse axis of their own) and a collapsed-to code
+    // of 0 to 3; a rotation axis of 0 to 3; every name field terminated.
+    // Every record filled from an object passes. Returns false with the
+    // reason in `why`.
     bool check(std::string* why = nullptr) const;
+    // Whether the position, size, transform and rotation angle are finite
+    // numbers: what a record applied to an existing object must carry.
+    bool hasFiniteNumbers(std::string* why = nullptr) const;
 
 private:
     bool fits(std::size_t offset, std::size_t width) const { return offset <= size && width <= size - offset; }

@@ -192,7 +192,8 @@ public:
     PRJProperty* cloneAttribute(const PRJProperty* attribute) const;
     PRJProperty* cloneAttribute(const ReferenceIdentity& identity, std::int32_t kind);
     // Deletes an attribute no object uses; 0 with status code 2 (none), 3 (a
-    // default thermal) or 14 (in use).
+    // default thermal) or 14 (in use). The observer hears of the attribute
+    // before the use test, so also when it stays.
     std::int32_t deleteAttribute(const ReferenceIdentity& identity, std::int32_t kind);
     void purgeUnusedAttributes();
     std::int32_t purgeUnusedAttributesOfKind(std::int32_t kind);
@@ -395,8 +396,10 @@ public:
     PRJTransfObjRecord& fillGeometryRecord(PRJTransfObjRecord& record, const PRJTransfObj* object) const;
     bool getGeometryRecord(const ReferenceIdentity& identity, PRJTransfObjRecord& record);
     // Mode 0 places by position and size, any other mode by the record's
-    // transform. False with status code 2 (no object) or 7 (a record
-    // failing its check).
+    // transform. The record's values are applied as they stand (a record
+    // filled from the object gives it back unchanged); false with status
+    // code 2 (no object) or 7 (a position, size, transform or angle that is
+    // no finite number). The position and size appliers below answer alike.
     bool applyGeometryRecord(const ReferenceIdentity& identity, const PRJTransfObjRecord& record, int mode);
     void setObjectTransform(PRJTransfObj* object, const PRJTransfObjRecord& record);
     // Placement 0 moves the origin, any other the box minimum.
@@ -428,6 +431,8 @@ public:
     // Hangs the attribute of the type on the object, at the face or on
     // every face by the object's kind, and per axis for grid constraints
     // (axis 0: all three). 1 attached, 0 with status code 15 when refused.
+    // A material given to a compact network becomes the network's fill and
+    // still answers 0 with status code 15.
     std::int32_t attachAttribute(PRJTransfObj* object, PRJProperty* attribute, std::int32_t type, std::int32_t face,
                                  std::int32_t axis);
     void attachGridConstraint(PRJTransfObj* object, PRJGridConstraintP* constraint, std::int32_t axis);
@@ -1224,9 +1229,10 @@ private:
     void applyGroupsOfRecord(const PRJTransfObjRecord& record, PRJTransfObj* object, const int* kinds,
                              std::size_t count);
     void noteWireNumbers(const PRJTransfObj* object, int sign) const;
-    // The bookkeeping of every placement edit.
-    void notePlacementEdit(const PRJTransfObj* object);
-    // The bookkeeping of the interactive placement edits.
+    // The bookkeeping of the placement edits: the attribute-change flag,
+    // change flag A (cleared, whatever an earlier edit set, for a region
+    // rectangle, which only marks where flows are measured) and the level
+    // word (kept for a monitor point unless every type lowers it).
     void noteInteractiveEdit(const PRJTransfObj* object, bool lowerForEveryType);
     PRJTransfObj* keepDetached(PRJTransfObj* object);
     bool holeSerialInUse(const PRJHoleRecord& record);

@@ -49,20 +49,15 @@ std::int32_t Project::attachAttribute(PRJTransfObj* object, PRJProperty* attribu
     }
     if (type == projectattributes::materialKind)
         if (auto* network = dynamic_cast<GONetwork*>(object)) {
-            // The network takes the material as its fill with its own data
-            // block; the attachment is then the network's, and it is
-            // reported as done.
+            // The network keeps the material as the fill of its own record,
+            // not as an attachment: the call reports no attachment made
+            // (status 15, result 0, no bookkeeping by attribute type, no
+            // observer told), though the network now carries the material.
             KindRecord record;
             network->getRecord(record);
-            if (!network->setFromRecord(record, dynamic_cast<PRJMaterialP*>(attribute))) {
-                statusCode_ = refusedAttachment;
-                return 0;
-            }
-            if (object->isDeactivated() != 1) {
-                lowerLevelWord(1);
-                setChangeFlagB(1);
-            }
-            return 1;
+            network->setFromRecord(record, dynamic_cast<PRJMaterialP*>(attribute));
+            statusCode_ = refusedAttachment;
+            return 0;
         }
 
     bool attached = false;

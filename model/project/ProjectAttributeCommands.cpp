@@ -70,6 +70,14 @@ PRJProperty* Project::cloneAttribute(const ReferenceIdentity& identity, std::int
 
 std::int32_t Project::deleteAttribute(const ReferenceIdentity& identity, std::int32_t kind) {
     editFlag_ = 1;
+    // The observer hears of the deletion asked for before the use test, so
+    // also of attributes that then stay.
+    if (changeObserver_) {
+        if (PRJProperty* heard = attributeLists_->findBySerial(kind, identity.serial))
+            changeObserver_->attributeRemoving(heard);
+        else
+            statusCode_ = kindNotServed;
+    }
     PropertyHandler* handler = handlerOf(kind);
     ProjectAttributeLists::List* list = handler ? handler->getList() : nullptr;
     if (!list) {
@@ -86,8 +94,6 @@ std::int32_t Project::deleteAttribute(const ReferenceIdentity& identity, std::in
         statusCode_ = isDefaultThermalName(identity) ? defaultThermalFixed : attributeInUse;
         return 0;
     }
-    // The observer hears only of an attribute that really goes.
-    if (changeObserver_) changeObserver_->attributeRemoving(it->get());
     serialIndex_.erase(storedSerialOf(**it), it->get());
     list->erase(it);
     return 1;

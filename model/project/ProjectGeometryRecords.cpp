@@ -22,7 +22,6 @@ constexpr std::int32_t takesNoGroup = 27;
 constexpr int assemblyType = 5;
 constexpr int resistanceCuboidType = 3;
 constexpr int monitorPointType = 13;
-constexpr int regionRectangleType = 16;
 constexpr int fanType = 28;
 constexpr int compactNetworkType = 32;
 constexpr int hiddenStatus = 16;
@@ -107,16 +106,18 @@ enum GroupRow { blockCorrectionRow, coldAisleRow, coldAisleSubRow, hotAisleRow, 
 } // namespace
 
 // The object of the identity's serial (status code 2 when none), when the
-// record given passes its check (status code 7 otherwise): a record from
-// outside with sizes or a transform that are no finite numbers, or an
-// unterminated name, would leave the object unplaceable.
+// record given carries finite numbers (status code 7 otherwise): a position,
+// size, transform or angle that is no number would leave the object
+// unplaceable. The other values are applied as they stand, so that a record
+// filled from any object goes back onto it; the import check is for records
+// that build new objects.
 PRJTransfObj* Project::findForRecord(const ReferenceIdentity& identity, const PRJTransfObjRecord* record) {
     auto* object = dynamic_cast<PRJTransfObj*>(findBySerial(identity.serial));
     if (!object) {
         statusCode_ = objectNotFound;
         return nullptr;
     }
-    if (record && !record->check()) {
+    if (record && !record->hasFiniteNumbers()) {
         statusCode_ = recordRefused;
         return nullptr;
     }
@@ -149,16 +150,8 @@ bool Project::getGeometryRecord(const ReferenceIdentity& identity, PRJTransfObjR
     return true;
 }
 
-// Placing a region rectangle needs no new solution of its own, but it
-// must not clear what an earlier edit marked: flag A stays as it was.
-void Project::notePlacementEdit(const PRJTransfObj* object) {
-    editFlag_ = 1;
-    if (object->getObjectType() != regionRectangleType) setChangeFlagA(1);
-    if (object->getObjectType() != monitorPointType) lowerLevelWord(0);
-}
-
 void Project::setObjectTransform(PRJTransfObj* object, const PRJTransfObjRecord& record) {
-    notePlacementEdit(object);
+    noteInteractiveEdit(object, false);
     const CGTransform given = transformOf(record);
     object->resetTransform();
     if (modeFlag_ == 0) {
@@ -243,9 +236,9 @@ bool Project::applyGeometryRecord(const ReferenceIdentity& identity, const PRJTr
 
     const bool global = modeFlag_ != 0;
     if (mode == 0) {
-        notePlacementEdit(object);
+        noteInteractiveEdit(object, false);
         moveOrigin(object, record, global);
-        notePlacementEdit(object);
+        noteInteractiveEdit(object, false);
         applySize(object, record, global);
         object->setLengthUnit(record.getInt32(R::LengthUnit));
     } else {
@@ -259,7 +252,7 @@ bool Project::applyGeometryRecord(const ReferenceIdentity& identity, const PRJTr
 bool Project::setObjectPosition(const ReferenceIdentity& identity, const PRJTransfObjRecord& record, int placement) {
     PRJTransfObj* object = findForRecord(identity, &record);
     if (!object) return false;
-    notePlacementEdit(object);
+    noteInteractiveEdit(object, false);
     const bool global = modeFlag_ != 0;
     if (placement == 0) {
         moveOrigin(object, record, global);
@@ -276,7 +269,7 @@ bool Project::setObjectPosition(const ReferenceIdentity& identity, const PRJTran
 bool Project::setObjectSize(const ReferenceIdentity& identity, const PRJTransfObjRecord& record) {
     PRJTransfObj* object = findForRecord(identity, &record);
     if (!object) return false;
-    notePlacementEdit(object);
+    noteInteractiveEdit(object, false);
     applySize(object, record, modeFlag_ != 0);
     return true;
 }

@@ -27,6 +27,9 @@ public:
     virtual void networkLinksChanged(PRJTransfObj* network) = 0;
     virtual void dieSourcesRemoving(PRJTransfObj* die) = 0;
     virtual void attributeAdded(PRJProperty* attribute) = 0;
+    // A deletion of the attribute is asked for. It is told before the
+    // project tests whether the attribute is in use, so the attribute may
+    // stay: the result of the deletion says whether it went.
     virtual void attributeRemoving(PRJProperty* attribute) = 0;
     virtual void attributeChanged(PRJProperty* attribute, qardata::DataChangeRecord& record) = 0;
     virtual void objectAttributesChanged(PRJTransfObj* object, qardata::DataChangeRecord& record) = 0;

@@ -285,10 +285,14 @@ std::int32_t Project::getVariable(std::int32_t kind, bool next) const {
 
 void Project::initPropertyHandlers() { PropertyHandler::fill(*attributeLists_, handlers_); }
 
+// A variable without an entry, a new entry and a reset entry all read the
+// solver's default record of the variable, whose user false time step of
+// 1e14 leaves the variable unrelaxed when a host switches the type to user
+// without giving a value.
 PRJVarControl::Record Project::getVarControlRecord(std::int32_t id) const {
     if (const PRJVarControl* entry = findVariableEntry(varControls_, id, MatchVarControlVariable))
         return entry->record();
-    return PRJVarControl::defaultRecord(static_cast<std::uint32_t>(id));
+    return defaultVarControlRecord(id);
 }
 
 PRJSolControl::Record Project::getSolControlRecord(std::int32_t id) const {
@@ -324,7 +328,7 @@ void Project::setSolControl(const PRJSolControl::Record& record) {
 PRJVarControl* Project::findOrCreateVarControl(const std::int32_t* id) {
     if (!id) return nullptr;
     if (PRJVarControl* entry = findVariableEntry(varControls_, *id, MatchVarControlVariable)) return entry;
-    return appendEntry(varControls_, PRJVarControl::defaultRecord(static_cast<std::uint32_t>(*id)));
+    return appendEntry(varControls_, defaultVarControlRecord(*id));
 }
 
 PRJSolControl* Project::findOrCreateSolControl(const std::int32_t* id) {
@@ -376,7 +380,7 @@ void Project::resetSolverControls() {
     for (const auto& entry : solControls_)
         entry->setFromRecord(PRJSolControl::defaultRecord(entry->variable));
     for (const auto& entry : varControls_) {
-        PRJVarControl::Record record = PRJVarControl::defaultRecord(entry->variable);
+        PRJVarControl::Record record = defaultVarControlRecord(static_cast<std::int32_t>(entry->variable));
         // The temperature restarts from fewer inner iterations than a new
         // entry is given.
         if (entry->variable == temperatureVariable) record.setUInt32(PRJVarControl::InnerIterations, 25);

@@ -14,6 +14,7 @@
 
 using ::testing::_;
 using ::testing::NiceMock;
+using ::testing::StrictMock;
 
 namespace {
 
@@ -143,19 +144,26 @@ TEST(AttributeRecords, AGridConstraintChangeCarriesTheGridFlag) {
     p.setChangeObserver(nullptr);
 }
 
-TEST(AttributeCommands, DeleteRefusesWhatIsUsedAndTellsOnlyOfWhatGoes) {
+// The observer is told of a deletion before the use test, so it also hears
+// of attributes that then stay.
+TEST(AttributeCommands, DeleteTellsOfEveryAttributeAskedForAndRefusesWhatIsUsed) {
     Project p;
-    NiceMock<MockObserver> observer;
+    StrictMock<MockObserver> observer;
     p.setChangeObserver(&observer);
     PRJProperty* used = addFluid(p, "Used");
     PRJProperty* spare = addFluid(p, "Spare", 2.0f);
     used->addRef();
 
-    EXPECT_CALL(observer, attributeRemoving(used)).Times(0);
+    EXPECT_CALL(observer, attributeRemoving(used)).Times(1);
     EXPECT_EQ(p.deleteAttribute(identityOf(*used), 1), 0);
     EXPECT_EQ(p.getStatusCode(), 14);
+    EXPECT_CALL(observer, attributeRemoving(p.getDefaultNonConductingAttribute())).Times(1);
     EXPECT_EQ(p.deleteAttribute(identityOf(*p.getDefaultNonConductingAttribute()), 5), 0);
     EXPECT_EQ(p.getStatusCode(), 3);
+    ::testing::Mock::VerifyAndClearExpectations(&observer);
+
+    // Of the wrong kind: not found, and the observer hears nothing.
+    p.setStatusCode(0);
     EXPECT_EQ(p.deleteAttribute(identityOf(*spare), 2), 0);
     EXPECT_EQ(p.getStatusCode(), 2);
 

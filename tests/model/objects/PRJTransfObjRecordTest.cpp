@@ -114,22 +114,26 @@ TEST(PRJTransfObjRecord, CheckRefusesHostileRecords)
         const char* name;
         std::function<void(R&)> spoil;
         const char* reasonPart;
+        bool notANumber; // refused by the number test of an applied record as well
     };
     const Row rows[] = {
-        {"NaN size", [&](R& r) { r.setDouble(R::Size + 8, nan); }, "size along y"},
-        {"infinite size", [&](R& r) { r.setDouble(R::Size, inf); }, "size along x"},
-        {"negative size", [](R& r) { r.setDouble(R::Size + 16, -1.0); }, "negative"},
-        {"NaN matrix", [&](R& r) { r.setDouble(R::Matrix + 40, nan); }, "matrix"},
-        {"zero scale", [](R& r) { r.setDouble(R::Scale, 0.0); }, "scale"},
-        {"infinite translation", [&](R& r) { r.setDouble(R::Translation, -inf); }, "translation"},
-        {"collapse direction 0", [](R& r) { r.setInt32(R::CollapseDirection, 0); }, "collapse direction"},
-        {"collapse direction 4", [](R& r) { r.setInt32(R::CollapseDirection, 4); }, "collapse direction"},
-        {"collapse code 7", [](R& r) { r.setInt32(R::CollapsedTo, 7); }, "collapse code"},
-        {"collapse code -1", [](R& r) { r.setInt32(R::CollapsedTo, -1); }, "collapse code"},
-        {"rotation axis 9", [](R& r) { r.setInt32(R::RotationAxis, 9); }, "rotation axis"},
-        {"unterminated object name", [](R& r) { std::memset(r.data() + 16, 'a', 33); }, "object"},
+        {"NaN size", [&](R& r) { r.setDouble(R::Size + 8, nan); }, "size along y", true},
+        {"infinite size", [&](R& r) { r.setDouble(R::Size, inf); }, "size along x", true},
+        {"negative size", [](R& r) { r.setDouble(R::Size + 16, -1.0); }, "negative", false},
+        {"NaN position", [&](R& r) { r.setDouble(R::Position + 16, nan); }, "position along z", true},
+        {"NaN matrix", [&](R& r) { r.setDouble(R::Matrix + 40, nan); }, "matrix", true},
+        {"zero scale", [](R& r) { r.setDouble(R::Scale, 0.0); }, "scale", false},
+        {"infinite scale", [&](R& r) { r.setDouble(R::Scale, inf); }, "scale", true},
+        {"infinite translation", [&](R& r) { r.setDouble(R::Translation, -inf); }, "translation", true},
+        {"NaN rotation angle", [&](R& r) { r.setDouble(R::RotationAngle, nan); }, "rotation angle", true},
+        {"collapse direction -1", [](R& r) { r.setInt32(R::CollapseDirection, -1); }, "collapse direction", false},
+        {"collapse direction 4", [](R& r) { r.setInt32(R::CollapseDirection, 4); }, "collapse direction", false},
+        {"collapse code 7", [](R& r) { r.setInt32(R::CollapsedTo, 7); }, "collapse code", false},
+        {"collapse code -1", [](R& r) { r.setInt32(R::CollapsedTo, -1); }, "collapse code", false},
+        {"rotation axis 9", [](R& r) { r.setInt32(R::RotationAxis, 9); }, "rotation axis", false},
+        {"unterminated object name", [](R& r) { std::memset(r.data() + 16, 'a', 33); }, "object", false},
         {"unterminated group name", [](R& r) { std::memset(r.data() + R::CracGroup + 16, 'a', 33); },
-         "air-conditioning"},
+         "air-conditioning", false},
     };
     std::string why;
     ASSERT_TRUE(plausibleRecord().check(&why)) << why;
@@ -140,5 +144,19 @@ TEST(PRJTransfObjRecord, CheckRefusesHostileRecords)
         EXPECT_FALSE(r.check(&why)) << row.name;
         EXPECT_NE(why.find(row.reasonPart), std::string::npos) << row.name << ": " << why;
         EXPECT_FALSE(r.check()) << row.name; // no reason wanted
+        why.clear();
+        EXPECT_EQ(r.hasFiniteNumbers(&why), !row.notANumber) << row.name;
+        if (row.notANumber) {
+            EXPECT_NE(why.find(row.reasonPart), std::string::npos) << row.name << ": " << why;
+        }
     }
+}
+
+TEST(PRJTransfObjRecord, CheckTakesTheCollapseDirectionOfARectangle)
+{
+    // A rectangle has no collapse axis of its own and fills in 0.
+    R r = plausibleRecord();
+    r.setInt32(R::CollapseDirection, 0);
+    std::string why;
+    EXPECT_TRUE(r.check(&why)) << why;
 }

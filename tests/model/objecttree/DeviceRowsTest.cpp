@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "model/assemblies/PRJZRNet.h"
@@ -120,30 +122,80 @@ TEST_F(DeviceRows, ARackJoinsTheGroupsItsRecordNamesAndTakesItsOpenings) {
     EXPECT_EQ(opening->getParent(), rack);
 }
 
-TEST_F(DeviceRows, PlacingARegionRectangleLeavesFlagAAsItWas) {
-    auto* region = make(16, "Region");
+// A region rectangle only marks where flows are measured: placing it
+// through a record clears change flag A, also after an earlier edit set it,
+// while placing any other object sets the flag.
+TEST_F(DeviceRows, PlacingARegionRectangleThroughARecordClearsFlagA) {
+    using Apply = std::function<bool(Project&, const ReferenceIdentity&, const PRJTransfObjRecord&)>;
+    struct Row {
+        const char* name;
+        Apply apply;
+    };
+    const Row rows[] = {
+        {"position mode", [](Project& p, const ReferenceIdentity& i, const PRJTransfObjRecord& r) {
+             return p.applyGeometryRecord(i, r, 0);
+         }},
+        {"transform mode", [](Project& p, const ReferenceIdentity& i, const PRJTransfObjRecord& r) {
+             return p.applyGeometryRecord(i, r, 1);
+         }},
+        {"origin placement", [](Project& p, const ReferenceIdentity& i, const PRJTransfObjRecord& r) {
+             return p.setObjectPosition(i, r, 0);
+         }},
+        {"box placement", [](Project& p, const ReferenceIdentity& i, const PRJTransfObjRecord& r) {
+             return p.setObjectPosition(i, r, 1);
+         }},
+        {"size", [](Project& p, const ReferenceIdentity& i, const PRJTransfObjRecord& r) {
+             return p.setObjectSize(i, r);
+         }},
+    };
+    PRJTransfObj* region = make(16, "Region");
+    PRJTransfObj* block = make(1, "Block");
     ASSERT_NE(region, nullptr);
-    region->setCollapse(1, 3);  // a record names a collapse axis of 1 to 3
-    for (std::int32_t before : {1, 0}) {
-        project.setChangeFlagA(before);
-        PRJTransfObjRecord record;
-        project.fillGeometryRecord(record, region);
-        ASSERT_TRUE(project.applyGeometryRecord(identityOf(*region), record, 0)) << project.getStatusCode();
-        EXPECT_EQ(project.getChangeFlagA(), before);
+    ASSERT_NE(block, nullptr);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        for (PRJTransfObj* object : {region, block}) {
+            PRJTransfObjRecord record;
+            project.fillGeometryRecord(record, object);
+            record.setDouble(R::Position, 2.0);
+            project.setChangeFlagA(object == region ? 1 : 0);
+            ASSERT_TRUE(row.apply(project, identityOf(*object), record)) << project.getStatusCode();
+            EXPECT_EQ(project.getChangeFlagA(), object == region ? 0 : 1) << object->getName();
+        }
     }
 }
 
-TEST_F(DeviceRows, AMaterialOnACompactNetworkIsTakenAsItsFillAndReportedSo) {
+// The network keeps the material in its own record, so the attachment
+// reports itself refused although the network has taken the material.
+TEST_F(DeviceRows, AMaterialOnACompactNetworkIsTakenAsItsFillButReportedRefused) {
     KindRecordBlock block = kindBlock(32);
     auto* network = dynamic_cast<GONetwork*>(make(32, "Network", nullptr, &block));
     ASSERT_NE(network, nullptr);
     PRJMaterialP material;
     project.setLevelWord(5);
-    EXPECT_EQ(project.attachAttribute(network, &material, 2, 0, 0), 1);
+    project.setChangeFlagB(0);
+    project.setStatusCode(0);
+    EXPECT_EQ(project.attachAttribute(network, &material, 2, 0, 0), 0);
+    EXPECT_EQ(project.getStatusCode(), 15);
     EXPECT_EQ(network->getFillMaterial(), &material);
     EXPECT_EQ(network->isValid(), 1u);
-    EXPECT_EQ(project.getLevelWord(), 1);
+    EXPECT_EQ(project.getLevelWord(), 5);
+    EXPECT_EQ(project.isGeometryModified(), 0);
     network->setFromRecord(block.record(), nullptr);  // the material is the test's
+
+    // By identity: the same answer, and the observer hears of no change.
+    auto owned = std::make_unique<PRJMaterialP>();
+    owned->setName("Filling");
+    PRJMaterialP* listed = owned.get();
+    project.getAttributeLists()->add(std::move(owned));
+    ::testing::StrictMock<MockObserver> observer;
+    project.setChangeObserver(&observer);
+    project.setStatusCode(0);
+    EXPECT_EQ(project.attachAttributeByIdentity(identityOf(*network), identityOf(*listed), 2, 0, 0), 0);
+    project.setChangeObserver(nullptr);
+    EXPECT_EQ(project.getStatusCode(), 15);
+    EXPECT_EQ(network->getFillMaterial(), listed);
+    network->setFromRecord(block.record(), nullptr);
 }
 
 } // namespace

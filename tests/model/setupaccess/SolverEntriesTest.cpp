@@ -7,19 +7,61 @@
 
 using ::testing::_;
 
+namespace {
+
+struct DefaultRow {
+    std::int32_t variable;
+    std::uint32_t inner;
+};
+const DefaultRow defaultRows[] = {{1, 50},   {7, 100},    {9, 100}, {12, 100}, {84, 100},
+                                  {93, 100}, {104, 1000}, {13, 1},  {0, 1}};
+
+// Bytes 52 on of the project's default variable-control record: the
+// variable, an automatic false time step whose user value is 1e14 (so large
+// that choosing the user type alone does not slow the variable down), an
+// automatic residual whose user value is 1e-10, the variable's inner
+// iterations and nothing else.
+void expectDefaultFields(const PRJVarControl::Record& record, std::int32_t variable, std::uint32_t inner) {
+    SCOPED_TRACE(variable);
+    EXPECT_EQ(record.getInt32(PRJVarControl::VariableId), variable);
+    EXPECT_EQ(record.getUInt32(PRJVarControl::FTSTypeField), 0u);
+    EXPECT_FLOAT_EQ(record.getFloat(PRJVarControl::FTSValueField), 1e14f);
+    EXPECT_EQ(record.getUInt32(PRJVarControl::TermRField), 0u);
+    EXPECT_FLOAT_EQ(record.getFloat(PRJVarControl::TRuserValField), 1e-10f);
+    EXPECT_EQ(record.getUInt32(PRJVarControl::InnerIterations), inner);
+    for (std::size_t at = PRJVarControl::InnerIterations + 4; at < PRJVarControl::Record::size; ++at)
+        EXPECT_EQ(record.data()[at], 0) << "byte " << at;
+}
+
+}  // namespace
+
 TEST(SolverEntriesTest, VariableControlWithoutEntryIsTheVariablesDefault) {
-    struct Row {
-        std::int32_t variable;
-        std::uint32_t inner;
-    };
-    const Row rows[] = {{1, 50}, {7, 100}, {9, 100}, {12, 100}, {84, 100}, {93, 100}, {104, 1000}, {13, 1}, {0, 1}};
     Project project(0xFFFFFFFFu);
-    for (const Row& r : rows) {
+    for (const DefaultRow& r : defaultRows) {
         const PRJVarControl::Record record = project.getVarControlRecord(r.variable);
-        EXPECT_EQ(record.getInt32(PRJVarControl::VariableId), r.variable);
-        EXPECT_EQ(record.getUInt32(PRJVarControl::InnerIterations), r.inner) << r.variable;
+        for (std::size_t at = 0; at < PRJVarControl::VariableId; ++at) EXPECT_EQ(record.data()[at], 0) << at;
+        expectDefaultFields(record, r.variable, r.inner);
     }
     EXPECT_TRUE(project.getVarControls().empty());
+}
+
+TEST(SolverEntriesTest, NewAndResetEntriesTakeTheDefaultRecord) {
+    Project project(0xFFFFFFFFu);
+    for (const DefaultRow& r : defaultRows) {
+        const std::int32_t id = r.variable;
+        expectDefaultFields(project.findOrCreateVarControl(&id)->record(), r.variable, r.inner);
+    }
+    // Every field edited, then reset: the temperature restarts from 25
+    // inner iterations, the rest from the table.
+    for (const auto& entry : project.getVarControls()) {
+        PRJVarControl::Record edited = entry->record();
+        for (std::size_t at = PRJVarControl::VariableId + 4; at < PRJVarControl::Record::size; at += 4)
+            edited.setUInt32(at, 0x3F000000u + static_cast<std::uint32_t>(at));
+        project.setVarControl(edited);
+    }
+    project.resetSolverControls();
+    for (const DefaultRow& r : defaultRows)
+        expectDefaultFields(project.getVarControlRecord(r.variable), r.variable, r.variable == 7 ? 25u : r.inner);
 }
 
 TEST(SolverEntriesTest, SolverControlGivesTheEntrysSettingsWithoutItsIdentity) {
