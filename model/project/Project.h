@@ -435,6 +435,11 @@ public:
     // still answers 0 with status code 15.
     std::int32_t attachAttribute(PRJTransfObj* object, PRJProperty* attribute, std::int32_t type, std::int32_t face,
                                  std::int32_t axis);
+    // The constraint for one axis of the object, 1 x, 2 y or 3 z, in place
+    // of the one there; any other axis (0 included) attaches nothing. To
+    // cover all three axes in one call, use attachAttribute(object,
+    // constraint, 11, 0, 0). A localized grid whose object carries no grid
+    // constraint copies its parent's lines.
     void attachGridConstraint(PRJTransfObj* object, PRJGridConstraintP* constraint, std::int32_t axis);
     // 0 for the kinds that take an attribute as a whole, 1 for the others.
     std::int32_t attachesPerFace(const PRJTransfObj* object) const;
@@ -442,7 +447,9 @@ public:
     // Builds the object of the record's type code under the parent of the
     // serial, with the attributes and groups the records name, and writes
     // its identity back. 1 created (status 38 when a hole turned its cuboid
-    // into a block with holes), 0 refused with the status code.
+    // into a block with holes), 0 refused with the status code. Assemblies
+    // are not made here (status 24): they go through
+    // addContainerFromRecord.
     std::int32_t createObjectFromRecord(PRJTransfObj*& out, const qarserial& serial, const qarserial& parent,
                                         PRJTransfObjRecord& record, KindRecordBlock* block,
                                         const SerialMap* map = nullptr);

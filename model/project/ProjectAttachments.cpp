@@ -25,7 +25,10 @@ std::int32_t Project::attachesPerFace(const PRJTransfObj* object) const {
 }
 
 void Project::attachGridConstraint(PRJTransfObj* object, PRJGridConstraintP* constraint, std::int32_t axis) {
-    if (!object || !constraint) return;
+    // An axis outside 1 to 3 has no level of its own: the object would hold
+    // the constraint where no gridder reads it, and the counted reference
+    // would keep it in use.
+    if (!object || !constraint || axis < 1 || axis > 3) return;
     const std::int32_t level = constraint->getStatus();
     if (object->getGridConstraint(axis, level)) object->detachGridConstraint(axis, level);
     object->attachGridConstraint(constraint, axis);

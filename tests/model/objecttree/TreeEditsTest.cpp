@@ -266,6 +266,26 @@ TEST_F(Tree, GridConstraintsGoPerAxis) {
     for (int axis = 1; axis <= 3; ++axis) block->detachGridConstraint(axis, level);
 }
 
+// An axis outside 1 to 3 names no direction: the constraint is not held
+// by the object at all, so nothing keeps it in use.
+TEST_F(Tree, AGridConstraintForNoAxisIsNotAttached) {
+    PRJTransfObj* block = make(1, "Block");
+    PRJGridConstraintP constraint;
+    const int level = constraint.getStatus();
+    for (int axis : {-1, 4}) {
+        project.attachGridConstraint(block, &constraint, axis);
+        EXPECT_EQ(constraint.getUseCount(), 0) << axis;
+        for (int a = 1; a <= 3; ++a) EXPECT_EQ(block->getGridConstraint(a, level), nullptr) << axis;
+        EXPECT_EQ(project.attachAttribute(block, &constraint, 11, 0, axis), 1) << axis;
+        EXPECT_EQ(constraint.getUseCount(), 0) << axis;
+    }
+    // Axis 0 of the attachment means all three.
+    EXPECT_EQ(project.attachAttribute(block, &constraint, 11, 0, 0), 1);
+    EXPECT_EQ(constraint.getUseCount(), 3);
+    for (int a = 1; a <= 3; ++a) block->detachGridConstraint(a, level);
+    EXPECT_EQ(constraint.getUseCount(), 0);
+}
+
 // ---- removal, moves and conversion ----
 
 TEST_F(Tree, TheRootAssemblyCannotBeDeleted) {
