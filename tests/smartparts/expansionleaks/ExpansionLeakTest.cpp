@@ -188,6 +188,24 @@ void boardKind(Project& project, KindRecord& out) {
     identitybytes::write(out.data() + 112, copper);
     identitybytes::write(out.data() + 164, copper);
 }
+// A board that conducts nothing is a plate with a surface of its own.
+void plainBoardKind(Project& project, KindRecord& out) {
+    boardKind(project, out);
+    out.setInt32(80, 0);
+}
+// A solid component carries its heat and its junction surfaces itself.
+void solidComponentKind(Project& project, KindRecord& out) {
+    sized<size::component, &initComponentRecord>(project, out);
+    out.setInt32(108, 1);
+    for (std::size_t at : {112, 116, 120}) out.setFloat(at, 1.0f);
+    identitybytes::write(out.data() + 132, project.getCopperMaterial());
+    out.setFloat(184, 2.0f);
+}
+// A compact sink is a block with the fins' resistance and exchange.
+void compactSinkKind(Project& project, KindRecord& out) {
+    sized<size::heatSink, &initHeatSinkRecord>(project, out);
+    out.setInt32(188, 1);
+}
 // A thick plate is a staircase of blocks with grid constraints of its own.
 void thickPlateKind(Project& project, KindRecord& out) {
     sized<size::slopingPlate, &initSlopingPlateRecord>(project, out);
@@ -203,8 +221,12 @@ void emptyKind(Project&, KindRecord& out) { out.clear(); }
 const SmartKind smartKinds[] = {
     {22, "Cylinder", nullptr, &sized<size::cylinder, &initCylinderRecord>},
     {23, "HeatSink", nullptr, &sized<size::heatSink, &initHeatSinkRecord>},
+    {23, "CompactSink", nullptr, &compactSinkKind},
     {24, "Board", nullptr, &boardKind},
     {40, "Component", "Board", &sized<size::component, &initComponentRecord>},
+    {40, "SolidPart", "Board", &solidComponentKind},
+    {24, "PlainBoard", nullptr, &plainBoardKind},
+    {40, "PlainPart", "PlainBoard", &sized<size::component, &initComponentRecord>},
     {25, "Plate", nullptr, &sized<size::slopingPlate, &initSlopingPlateRecord>},
     {25, "ThickPlate", nullptr, &thickPlateKind},
     {26, "Enclosure", nullptr, &sized<size::enclosure, &initEnclosureRecord>},
