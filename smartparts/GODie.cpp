@@ -138,6 +138,8 @@ DieRecord& GODie::getRecord(DieRecord& record) const
 {
     record = kept_;
     storeFields(record);
+    // The die's own identity, also before it has taken a record.
+    identitybytes::write(record.data(), this);
     record.setText(DieRecord::Name, DieRecord::nameSize, getName());
     return record;
 }

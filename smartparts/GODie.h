@@ -106,7 +106,7 @@ public:
     // 1 for the body plus one per source cuboid built; 0 when not valid.
     std::uint32_t countPrimitives() const override;
 
-    // The record with the die's current name.
+    // The record with the die's own serial and current name.
     DieRecord& getRecord(DieRecord& record) const;
     // Takes the record (and the material, when given, as the die's own);
     // 1 when the die is then valid.

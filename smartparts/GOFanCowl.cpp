@@ -89,7 +89,7 @@ void GOFan::buildThreeDimensional()
     heat.setFloat(84, powerValue());
     auto thermal = std::make_unique<PRJThermalP>(heat);
     if (hub->attachAttribute(thermal.get(), 0))
-        thermal.release();
+        keepMadeThermal(thermal.release());
     if (addChild(hub.get()))
         hub.release();
 

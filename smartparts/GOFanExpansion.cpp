@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
-#include <string>
 
 #include "model/attributes/PRJMaterialP.h"
 #include "model/attributes/PRJResistanceP.h"
@@ -22,7 +21,6 @@
 namespace {
 
 using projectattributes::sourceKind;
-using projectattributes::thermalKind;
 
 bool threeDimensional(std::uint32_t model) { return model != GOFan::Simple2D && model != GOFan::Hub2D; }
 
@@ -75,14 +73,12 @@ std::uint32_t GOFan::countPrimitives() const
 
 void GOFan::clearPrimitives()
 {
-    // The power source and the hub's heat are the fan's own making: they go
-    // with the primitives that hold them, so that rebuilding does not pile
-    // them up.
-    for (PRJTransfObj* child : children()) {
+    // The power source is the fan's own making: it goes with the primitive
+    // that holds it, so that rebuilding does not pile sources up. The hub's
+    // heat is one of the part's made thermal attributes, which the base's
+    // clear step deletes once the hub and what it built are gone.
+    for (PRJTransfObj* child : children())
         dropMade(*child, sourceKind);
-        if (child->getName() && std::string(child->getName()) == "Hub")
-            dropMade(*child, thermalKind);
-    }
     powerSource = nullptr;
     GOGenericObject::clearPrimitives();
 }

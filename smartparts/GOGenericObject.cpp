@@ -53,6 +53,7 @@ GOGenericObject& GOGenericObject::operator=(const GOGenericObject& other) {
 GOGenericObject::~GOGenericObject() {
     GOGenericObject::releasePrimitiveThermals();
     clearChildren();
+    deleteUnheldThermals();
     expanded = 0;
     for (PRJTransfObj* member : members)
         delete member;
@@ -164,6 +165,8 @@ PRJAmbientP* GOGenericObject::getAmbient() const { return nullptr; }
 void GOGenericObject::clearPrimitives() {
     releasePrimitiveThermals();
     clearChildren();
+    // What a smart primitive still lent to its own primitives is free now.
+    deleteUnheldThermals();
     expanded = 0;
 }
 

@@ -249,9 +249,17 @@ public:
 protected:
     // Expansion of a const query: the primitives are a cache of the data.
     int expandForQuery() const { return const_cast<GOGenericObject*>(this)->expand(); }
+    // Takes a thermal attribute that the part made for one of its primitives
+    // (and attached to it): the clear step and the destructor delete it once
+    // nothing holds it any more.
+    void keepMadeThermal(PRJThermalP* thermal);
 
 private:
     void declareKinds();
+    // Deletes the made thermal attributes that nothing holds; a primitive
+    // that is itself a smart part lends them to its own primitives, which
+    // let go only when that part goes.
+    void deleteUnheldThermals();
     // Whether the entity may join the members (see addMember).
     bool mayAdopt(const PRJTransfObj* member) const;
     // Parent, transforms and numbering of a member that just joined.
@@ -271,8 +279,9 @@ private:
     std::uint32_t expanded = 0;
     ChildList members;
     std::unique_ptr<qarserial> ownerSerial;
-    // The thermal attributes that distributeThermalPower made and that the
-    // primitives hold now: only these are ever deleted on release.
+    // The thermal attributes that the part made for its primitives (those of
+    // distributeThermalPower among them): only these are ever deleted on
+    // release.
     std::vector<PRJThermalP*> madeThermals;
 };
 

@@ -272,9 +272,17 @@ void GOGenericObject::releasePrimitiveThermals() {
         if (!held) continue;
         primitive->detachAttribute(thermalType, 0);
     }
-    // Only what the power distribution made is deleted, once nothing holds
-    // it any more; an attribute of the project that a primitive held is
-    // merely let go, whatever its use count.
+    // Only what the part made is deleted, once nothing holds it any more;
+    // an attribute of the project that a primitive held is merely let go,
+    // whatever its use count.
+    deleteUnheldThermals();
+}
+
+void GOGenericObject::keepMadeThermal(PRJThermalP* thermal) {
+    if (thermal) madeThermals.push_back(thermal);
+}
+
+void GOGenericObject::deleteUnheldThermals() {
     std::vector<PRJThermalP*> stillHeld;
     for (PRJThermalP* made : madeThermals) {
         if (made->getUseCount() == 0)

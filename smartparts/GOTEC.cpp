@@ -111,6 +111,11 @@ int GOTEC::setFromRecord(const KindRecord& record, PRJProperty* ceramic) {
 }
 
 const TECRecord* GOTEC::getRecord() {
+    // The record carries the part's own identity, whatever identity the
+    // record it was last given bore (none, for a part that never took one).
+    ReferenceIdentity identity;
+    getIdentity(identity);
+    std::memcpy(record_.data() + tec::Serial, &identity.serial, sizeof identity.serial);
     record_.setText(tec::Name, tec::nameField, getName());
     return &record_;
 }

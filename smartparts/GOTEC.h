@@ -95,7 +95,7 @@ public:
     int setFromRecord(const TECRecord& record, PRJProperty* ceramic);
     // The project's form: the front of the kind record it was handed.
     int setFromRecord(const KindRecord& record, PRJProperty* ceramic);
-    // The record, its name refreshed from the part's.
+    // The record, its serial and name refreshed from the part's.
     const TECRecord* getRecord();
     // The same record copied into the front of a kind record.
     KindRecord& getRecord(KindRecord& out);

@@ -6,6 +6,7 @@
 #include "model/assemblies/PRJAssembly.h"
 #include "model/attributes/PRJProperty.h"
 #include "model/entity/QARVisitor.h"
+#include "model/objects/IdentityBytes.h"
 
 namespace {
 
@@ -135,6 +136,9 @@ int SmartAssembly::expand() {
 
 SmartAssembly::Record& SmartAssembly::getRecord(Record& record) const {
     record = record_;
+    // The stored bytes are handed back as taken, under the assembly's own
+    // identity: a record taken from outside may bear another, or none.
+    identitybytes::write(record.data(), this);
     return record;
 }
 

@@ -66,8 +66,10 @@ public:
     void applyRadiation() override {}
     void applyThermal() override {}
 
+    // The stored record under the assembly's own identity (serial and name).
     Record& getRecord(Record& record) const;
     int setFromRecord(const Record& record);
+    // The stored record as last taken, identity as given.
     const Record& getKindRecord() const { return record_; }
     std::uint32_t getAssemblyKind() const { return record_.getUInt32(objectTypeOffset); }
 

@@ -69,6 +69,10 @@ struct OpeningFields {
 
 // The front every opening shares: its name under the null serial, the
 // combined 52-55, its axis, position and the two sizes across the axis.
+// The axis turns the opening into its plane once, when the factory makes
+// it; the opening carries that turn in its transform, so its own record
+// says 3 (its own plane) from then on, and applying that record back does
+// not turn it again.
 void fillOpening(KindRecord& out, const KindRecord& combined, const OpeningFields& at, const char* name) {
     identitybytes::write(out.data(), openingIdentity(name));
     std::memcpy(out.data() + 52, combined.data() + 52, 4);

@@ -1,10 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "model/assemblies/PRJHeatPipe.h"
+#include "model/assemblies/PRJZRNet.h"
 #include "model/attributes/PRJMaterialP.h"
 #include "model/attributes/PRJThermalP.h"
 #include "smartparts/GOComponent.h"
+#include "smartparts/GODie.h"
 #include "smartparts/GOFan.h"
+#include "smartparts/GOTEC.h"
+#include "smartparts/SmartAssembly.h"
 #include "tests/model/objecttree/ObjectTreeSupport.h"
 
 namespace {
@@ -145,6 +154,105 @@ TEST_F(BoardKindRecords, TheObserverHearsOfTheChangeAfterARefusalToo) {
     EXPECT_CALL(observer, objectChanged(fan)).Times(1);
     EXPECT_FALSE(project.setKindRecord(idOf(*fan), block));
     project.setChangeObserver(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Every kind with a kind record, with the parent it needs (a row's name, or
+// null for the root) and what its kind record must hold to be made at all.
+struct KindCase {
+    int type;
+    const char* name;
+    const char* parent;
+    void (*fill)(KindRecord&);
+};
+
+// A net that reads no power map.
+void importedNet(KindRecord& record) {
+    PRJZRNetRecord net;
+    net.setDataFileName("XML_IMPORT");
+    std::memcpy(record.data(), net.data(), PRJZRNetRecord::size);
+}
+
+const KindCase kindsWithRecords[] = {
+    {22, "Cylinder", nullptr, nullptr},   {23, "HeatSink", nullptr, nullptr},  {24, "Board", nullptr, nullptr},
+    {40, "Component", "Board", nullptr},  {25, "Plate", nullptr, nullptr},     {26, "Enclosure", nullptr, nullptr},
+    {27, "Block", nullptr, nullptr},      {50, "Hole", "Block", nullptr},      {28, "Fan", nullptr, nullptr},
+    {29, "Device", nullptr, nullptr},     {35, "Supply", "Device", nullptr},   {36, "Extract", "Device", nullptr},
+    {30, "Flow", nullptr, nullptr},       {31, "Diffuser", nullptr, nullptr},  {32, "Network", nullptr, nullptr},
+    {34, "Perforated", nullptr, nullptr}, {41, "Monitors", nullptr, nullptr},  {42, "Wire", nullptr, nullptr},
+    {18, "Point", "Wire", nullptr},       {49, "Group", nullptr, nullptr},     {70, "Net", nullptr, &importedNet},
+    {75, "Die", nullptr, nullptr},        {76, "Cooler", nullptr, nullptr},    {77, "Unit", nullptr, nullptr},
+    {78, "Rack", nullptr, nullptr},
+};
+
+struct KindRecordIdentity : KindRecords {
+    std::vector<PRJTransfObj*> made;
+
+    PRJTransfObj* byName(const char* name) const {
+        for (std::size_t i = 0; i < made.size(); ++i)
+            if (std::strcmp(kindsWithRecords[i].name, name) == 0) return made[i];
+        return nullptr;
+    }
+    void makeEveryKind() {
+        for (const KindCase& c : kindsWithRecords) {
+            KindRecordBlock block = kindBlock(c.type);
+            if (c.fill) c.fill(block.record());
+            made.push_back(make(c.type, c.name, c.parent ? byName(c.parent) : nullptr, &block));
+        }
+    }
+    // The record begins with the object's identity (its serial in exchange
+    // order, as every identity block holds it), and the object takes it
+    // back without a change.
+    void expectIdentityRoundTrip(PRJTransfObj& object, const char* what) {
+        KindRecordBlock first = recordOf(object);
+        const ReferenceIdentity head = identitybytes::read(first.record().data());
+        EXPECT_EQ(head.serial, exchangeSerialOf(object)) << what;
+        EXPECT_STREQ(head.name, object.getName()) << what;
+        project.setKindRecord(idOf(object), first);
+        KindRecordBlock second = recordOf(object);
+        EXPECT_EQ(second.getTypeCode(), first.getTypeCode()) << what;
+        EXPECT_EQ(std::memcmp(first.record().data(), second.record().data(), KindRecord::size), 0) << what;
+        // A renamed object's record carries the new name.
+        const std::string renamed = std::string(object.getName()) + " renamed";
+        object.setName(renamed.c_str());
+        EXPECT_STREQ(identitybytes::read(recordOf(object).record().data()).name, renamed.c_str()) << what;
+    }
+};
+
+TEST_F(KindRecordIdentity, EveryKindRecordBeginsWithItsObjectsIdentityAndTravelsBackUnchanged) {
+    makeEveryKind();
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        const KindCase& c = kindsWithRecords[i];
+        ASSERT_NE(made[i], nullptr) << c.name;
+        ASSERT_EQ(recordOf(*made[i]).getTypeCode(), static_cast<std::uint32_t>(c.type)) << c.name;
+        expectIdentityRoundTrip(*made[i], c.name);
+    }
+}
+
+// A host may also build the parts itself and insert them: a part that has
+// never taken a record still hands out its identity.
+TEST_F(KindRecordIdentity, APartBuiltWithoutARecordHandsOutItsIdentity) {
+    struct Built {
+        const char* name;
+        PRJTransfObj* (*build)(const PRJTransfObjRecord&);
+    } const built[] = {
+        {"Group", [](const PRJTransfObjRecord& g) -> PRJTransfObj* { return new SmartAssembly(g); }},
+        {"Bare group", [](const PRJTransfObjRecord&) -> PRJTransfObj* { return new SmartAssembly(); }},
+        {"Die", [](const PRJTransfObjRecord& g) -> PRJTransfObj* { return new GODie(g); }},
+        {"Bare die", [](const PRJTransfObjRecord&) -> PRJTransfObj* { return new GODie(); }},
+        {"Cooler", [](const PRJTransfObjRecord& g) -> PRJTransfObj* { return new GOTEC(g); }},
+        {"Bare cooler", [](const PRJTransfObjRecord&) -> PRJTransfObj* { return new GOTEC(); }},
+    };
+    std::uint32_t number = 7;
+    for (const Built& b : built) {
+        std::unique_ptr<PRJTransfObj> object(b.build(geometryRecord(20, b.name, qarserial(number++, 6, 5, 4))));
+        object->setName(b.name);
+        ASSERT_EQ(project.insertObject(nullptr, object.get()), 1) << b.name;
+        expectIdentityRoundTrip(*object.release(), b.name);
+    }
 }
 
 }  // namespace
