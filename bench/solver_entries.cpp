@@ -30,7 +30,9 @@ struct Points : FakeNodeList {
         for (int i = 0; i < count; ++i) {
             points.push_back(std::make_unique<NamedNode>(("point" + std::to_string(i)).c_str()));
             store.offerNode(points.back().get());
-            bySerial[points.back()->serial()] = points.back().get();
+            // The host keys its nodes by the serials they hand out.
+            qarserial key;
+            bySerial[points.back()->getSerial(key)] = points.back().get();
         }
     }
     PRJTransfObj* findNodeBySerial(const qarserial& serial) override {

@@ -28,7 +28,9 @@ struct Model : FakeNodeList {
         for (int i = 0; i < 2 * stopCount; ++i) {
             points.push_back(std::make_unique<NamedNode>(("point" + std::to_string(i)).c_str()));
             store.offerNode(points.back().get());
-            bySerial[points.back()->serial()] = points.back().get();
+            // The host keys its nodes by the serials they hand out.
+            qarserial key;
+            bySerial[points.back()->getSerial(key)] = points.back().get();
         }
         for (int i = 0; i < stopCount; ++i) {
             stops.emplace_back(30.0f + static_cast<float>(i) / 100, points[i]->serial(), 7);

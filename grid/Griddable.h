@@ -143,7 +143,8 @@ public:
     virtual bool convertsSolverCells() const = 0;
     virtual void setKeepSolverCells(int keep) = 0;
     // The grid of the tree that holds a key point of the axis at the
-    // position, with the serials of the grid's creator and the point's owner.
+    // position, with the serials of the grid's creator and the point's owner,
+    // both in stored order (look them up with `reversed()`).
     virtual bool findKeyPointOwner(const int& axis, float position, qarserial& gridCreator, qarserial& pointOwner,
                                    int* gridId) = 0;
     // The positions of the inner lines of the axis.

@@ -60,6 +60,8 @@ public:
     // "GridPoint = " or "KeyPoint = ", the position, a blank and the name.
     virtual void print(std::ostream& out) const;
 
+    // The serial of the object the point was made for, in stored order, as
+    // the grid lists give it (PRJEntity::serial); null for no object.
     const qarserial& serial() const { return serial_; }
     // Takes the point line's values; false, with the point unchanged, when
     // the line is no point line. The shared serials stay.
@@ -68,7 +70,7 @@ public:
     std::string fileLine() const;
 
     // Serials of further objects whose key points were merged into this
-    // one, in the order added, none twice.
+    // one (stored order, as serial()), in the order added, none twice.
     void addSharedSerial(const qarserial& serial);
     void removeSharedSerial(const qarserial& serial);
     bool hasSharedSerials() const { return shared_ && !shared_->inOrder.empty(); }

@@ -45,10 +45,13 @@ void printNetwork(const PRJNetworkAssembly& assembly)
             std::printf(" power %.2f W", static_cast<double>(thermal->getTotalPower()));
         std::printf("\n");
     }
+    // A link names its ends by the serials the nodes hand out.
     auto nameOf = [&nodes](const qarserial& serial) -> const char* {
-        for (PRJTransfObj* node : nodes)
-            if (node->serial() == serial || node->serial().reversed() == serial)
+        for (PRJTransfObj* node : nodes) {
+            qarserial own;
+            if (node->getSerial(own) == serial)
                 return node->getName();
+        }
         return "?";
     };
     for (std::size_t i = 0; i < assembly.getLinkCount(); ++i) {

@@ -114,8 +114,9 @@ bool PRJAssembly::getPowerValue(double& power, std::map<qarserial, std::pair<dou
         std::printf("Assembly De-Activated or ignored <%s>\n", getName());
         return false;
     }
-    qarserial key;
-    getSerial(key);
+    // Keyed like every map of the model's serials, in stored order, as the
+    // smart parts key their entries in the same memo.
+    const qarserial key = serial();
     auto known = memo.find(key);
     if (known != memo.end()) {
         power = known->second.first;

@@ -80,6 +80,8 @@ public:
     bool adoptLink(qardata::NetworkLink* link);
     // Gives up, without destroying, the link joining the same ends.
     bool detachLink(const qardata::NetworkLink* link);
+    // The serials of the link's two ends in exchange order, as the nodes'
+    // getSerial gives them, and its value.
     bool getLinkAt(std::size_t position, qarserial& from, qarserial& to, double& value) const;
     // A copy of the link list; the links stay the assembly's.
     std::vector<qardata::NetworkLink*> getLinks() const { return links; }

@@ -489,17 +489,6 @@ PRJSolidCuboid* PRJZRNet::getBoardCuboid()
 
 void PRJZRNet::setKeyPointList(PRJKeyPointList* list) { keyPoints.reset(list); }
 
-bool PRJZRNet::childOwnsGridPoint(const std::vector<qarserial>& furtherCreators) const
-{
-    for (auto it = beginChildren(); it != endChildren(); ++it) {
-        qarserial serial;
-        (*it)->getSerial(serial);
-        if (std::find(furtherCreators.begin(), furtherCreators.end(), serial) != furtherCreators.end())
-            return true;
-    }
-    return false;
-}
-
 // ---------------------------------------------------------------------------
 // Data files
 

@@ -108,10 +108,14 @@ public:
     // Takes ownership; the list held so far is destroyed.
     void setKeyPointList(PRJKeyPointList* list);
     PRJKeyPointList* getKeyPointList() const { return keyPoints.get(); }
-    // Whether the point was made for the net or one of its children; the
-    // further creators of a point, when it has them, count too.
-    bool ownsGridPoint(const PRJBasePoint* point, const std::vector<qarserial>* furtherCreators = nullptr);
-    bool childOwnsGridPoint(const std::vector<qarserial>& furtherCreators) const;
+    // Whether the point was made for the net or one of its children. A
+    // point merged from several objects keeps the further creators' serials
+    // (its shared serials); the net or a direct child among them counts too.
+    // The grid gives its points their creators' stored serials.
+    bool ownsGridPoint(const PRJBasePoint* point);
+    // Whether a direct child's serial stands among the point's further
+    // creators.
+    bool childOwnsGridPoint(const PRJBasePoint* point) const;
 
     // ---- per-face attachments ----
     static void faceLevelName(std::string& out, int face);

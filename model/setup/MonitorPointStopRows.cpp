@@ -15,7 +15,9 @@ void MonitorPointStopDataSet::initialiseRow(TableRow& row, const PRJVarTerminato
         initialiseRow(row, nullptr, defaultTemperature);
         return;
     }
-    PRJTransfObj* monitor = entities_ ? entities_->findNodeBySerial(stop->monitorSerial) : nullptr;
+    // The stop keeps its monitor point's serial in stored order; the host
+    // finds nodes by the exchange order, as the transient sheet asks too.
+    PRJTransfObj* monitor = entities_ ? entities_->findNodeBySerial(stop->monitorSerial.reversed()) : nullptr;
     initialiseRow(row, monitor, stop->value);
 }
 

@@ -91,14 +91,14 @@ template class PRJVariableEntry<PRJInitVar, 76>;
 PRJVarTerminator::PRJVarTerminator(const Record& record)
     : PRJVisitedEntity<PRJVarTerminator>(recordidentity::read(record)),
       value(record.getFloat(Value)),
-      monitorSerial(recordidentity::readSerial(record, MonitoredSerial)),
+      monitorSerial(recordidentity::readStoredSerial(record, MonitoredSerial)),
       variableId(record.getInt32(Variable)) {}
 
 PRJVarTerminator::Record PRJVarTerminator::recordFor(PRJEntity& monitor, float value, std::int32_t variable) {
     Record record;
     recordidentity::write(record, monitor);
     record.setFloat(Value, value);
-    recordidentity::writeSerial(record, MonitoredSerial, monitor.serial());
+    recordidentity::writeStoredSerial(record, MonitoredSerial, monitor.serial());
     record.setInt32(Variable, variable);
     return record;
 }
@@ -194,7 +194,7 @@ std::size_t PRJVarControl::dropTerminators(const qarserial& monitorSerial) {
 }
 
 bool PRJVarControl::addTerminator(const PRJVarTerminator::Record& record, SolverControlChangeListener* listener) {
-    const qarserial key = recordidentity::readSerial(record, PRJVarTerminator::MonitoredSerial);
+    const qarserial key = recordidentity::readStoredSerial(record, PRJVarTerminator::MonitoredSerial);
     // A criterion must name its monitor point: one without could never be
     // matched, removed or shown.
     if (key.isNull()) return false;
@@ -210,9 +210,10 @@ bool PRJVarControl::addTerminator(const PRJVarTerminator::Record& record, Solver
 }
 
 bool PRJVarControl::removeTerminator(const PRJVarTerminator::Record& record, SolverControlChangeListener* listener) {
-    auto found = findTerminator(recordidentity::readSerial(record, PRJVarTerminator::MonitoredSerial));
+    auto found = findTerminator(recordidentity::readStoredSerial(record, PRJVarTerminator::MonitoredSerial));
     if (found == terminators_.end()) return false;
-    const qarserial removed = found->monitorSerial;
+    // The host knows its monitor points by their exchange-order serials.
+    const qarserial removed = found->monitorSerial.reversed();
     terminators_.erase(found);
     if (listener) listener->terminatorRemoved(variable, removed);
     return true;
@@ -244,10 +245,10 @@ bool PRJVarControl::getMonitorValue(PRJEntity& monitor, double& value) const {
 }
 
 bool PRJVarControl::removeTerminatorsFor(PRJEntity& monitor, SolverControlChangeListener* listener) {
-    const qarserial key = monitor.serial();
-    const std::size_t removed = dropTerminators(key);
+    const std::size_t removed = dropTerminators(monitor.serial());
     if (removed == 0) return false;
-    if (listener) listener->terminatorRemoved(variable, key);
+    qarserial told;
+    if (listener) listener->terminatorRemoved(variable, monitor.getSerial(told));
     for (std::size_t i = 0; i < removed; ++i)
         if (monitor.getUseCount() > 0) monitor.release();
     return true;
@@ -270,7 +271,8 @@ std::int32_t PRJVarControl::removeMonitorStop(PRJEntity& monitor, double& value,
     value = found->value;
     const std::int32_t removedVariable = found->variableId;
     terminators_.erase(found);
-    if (observer) observer(removedVariable, key);
+    qarserial told;
+    if (observer) observer(removedVariable, monitor.getSerial(told));
     return 1;
 }
 

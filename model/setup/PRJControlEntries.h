@@ -66,8 +66,8 @@ public:
         : value(value), monitorSerial(monitorSerial), variableId(variableId) {}
     PRJVarTerminator(const PRJVarTerminator&) = default;
 
-    // A criterion record for the monitor point (its identity and serial),
-    // the value and the variable.
+    // A criterion record for the monitor point (its identity, and its
+    // serial in stored order at MonitoredSerial), the value and the variable.
     static Record recordFor(PRJEntity& monitor, float value, std::int32_t variable);
 
     float value = 0.0f;
@@ -138,7 +138,8 @@ public:
     // The residual unit class of the variable, when the variable has one.
     void applyResidualUnitClass();
 
-    // Told of a removed stop: the variable and the monitor's serial.
+    // Told of a removed stop: the variable and the monitor's serial in
+    // exchange order, as the host knows it.
     using StopObserver = std::function<void(std::int32_t variableId, const qarserial& monitorSerial)>;
     // Removes the stop of the monitor, writes its value and tells the
     // observer when one is given; 1 when a stop went, 0 (value untouched)

@@ -31,6 +31,18 @@ void writeSerial(RecordBuffer<N>& record, std::size_t offset, const qarserial& s
     record.setUInt32(offset + 12, s.machineId());
 }
 
+// A serial that a record keeps word for word as the model stores it
+// (machine, user, seconds, index): the monitored serial of a stop record.
+template <std::size_t N>
+qarserial readStoredSerial(const RecordBuffer<N>& record, std::size_t offset) {
+    return readSerial(record, offset).reversed();
+}
+
+template <std::size_t N>
+void writeStoredSerial(RecordBuffer<N>& record, std::size_t offset, const qarserial& s) {
+    writeSerial(record, offset, s.reversed());
+}
+
 // The identity the record carries; the name is read no further than its
 // field, terminated or not.
 template <std::size_t N>

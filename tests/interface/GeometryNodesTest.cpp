@@ -86,9 +86,7 @@ TEST_F(Tree, NamesAndPositionsComeFromTheObjects) {
     EXPECT_EQ(firstNode->getPRJEntity(), first);
     qarserial serial;
     EXPECT_EQ(firstNode->getSerial(), first->getSerial(serial));
-    PRJTransfObj* removed = assembly->removeChild(first->serial());
-    if (!removed)
-        removed = assembly->removeChild(first->serial().reversed());
+    PRJTransfObj* removed = assembly->removeChild(serial);
     ASSERT_EQ(removed, first);
     EXPECT_EQ(firstNode->getPositionInParent(), -1);
     EXPECT_EQ(secondNode->getPositionInParent(), 0);

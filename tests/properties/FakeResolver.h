@@ -141,7 +141,15 @@ public:
                 out.push_back(n);
         out.insert(out.end(), extra.begin(), extra.end());
     }
-    PRJTransfObj* findNodeBySerial(const qarserial&) override { return nullptr; }
+    // The host knows its nodes by the serials they hand out (getSerial).
+    PRJTransfObj* findNodeBySerial(const qarserial& serial) override {
+        for (PRJTransfObj* n : resolver.nodes) {
+            qarserial own;
+            if (n->getSerial(own) == serial)
+                return n;
+        }
+        return nullptr;
+    }
     AttributeNotifierInterface* getResolver() override { return &resolver; }
     FakeResolver& resolver;
     // Listed after the resolver's nodes (a host may list nulls).

@@ -44,7 +44,8 @@ struct FakeStopEntry {
         const qarserial key = monitor->serial();
         const std::size_t before = stops.size();
         stops.remove_if([&](const PRJVarTerminator& t) { return t.monitorSerial == key; });
-        if (stops.size() != before && listener) listener->terminatorRemoved(variable, key);
+        qarserial told;
+        if (stops.size() != before && listener) listener->terminatorRemoved(variable, monitor->getSerial(told));
     }
 
     void apply(MonitorPointStopDataSet& edited, MonitorPointStopDataSet& former) {
@@ -239,7 +240,8 @@ TEST_F(StopSheet, AnAppliedRemovalIsToldAndShowsAsAddedInTheFormerSheet) {
     entry.apply(*edited, *former);
     ASSERT_EQ(entry.stops.size(), 1u);
     EXPECT_EQ(listener.notices, (std::vector<std::string>{"terminatorRemoved 7"}));
-    EXPECT_EQ(listener.removedSerials[0], inlet->serial());
+    qarserial exchange;
+    EXPECT_EQ(listener.removedSerials[0], inlet->getSerial(exchange));
     TableRow* row = nullptr;
     std::uint64_t index = 9;
     unsigned kind = 0;

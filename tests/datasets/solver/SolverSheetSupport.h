@@ -33,7 +33,7 @@ private:
     }
 };
 
-// The host's monitor points, found by serial as well.
+// The host's monitor points, which it also finds by serial.
 class MonitorPoints : public FakeNodeList {
 public:
     MonitorPoints() : FakeNodeList(store) {}
@@ -41,11 +41,6 @@ public:
         owned.push_back(std::make_unique<NamedNode>(name));
         store.offerNode(owned.back().get());
         return owned.back().get();
-    }
-    PRJTransfObj* findNodeBySerial(const qarserial& serial) override {
-        for (auto& node : owned)
-            if (node->serial() == serial) return node.get();
-        return nullptr;
     }
     FakeResolver store;
     std::vector<std::unique_ptr<NamedNode>> owned;

@@ -13,26 +13,10 @@ using namespace qardata;
 
 namespace {
 
-// Finds the resolver's nodes by serial, as the host's node list does.
-class SerialNodeList : public FakeNodeList {
-public:
-    using FakeNodeList::FakeNodeList;
-    PRJTransfObj* findNodeBySerial(const qarserial& key) override
-    {
-        for (PRJTransfObj* n : resolver.nodes) {
-            qarserial s{0, 0, 0, 0};
-            n->getSerial(s);
-            if (!(s < key) && !(key < s))
-                return n;
-        }
-        return nullptr;
-    }
-};
-
 class TransientAttributeSheet : public ::testing::Test {
 protected:
     FakeResolver resolver;
-    SerialNodeList nodes{resolver};
+    FakeNodeList nodes{resolver};
     TransientAttributeDataSet sheet{&resolver, &nodes, nullptr};
     TransientTimeFunctionProperties& time = *sheet.getTimeFunctionProperties();
     TransientActivationProperties& temperature = *sheet.getActivationProperties();

@@ -7,6 +7,7 @@
 #include "model/objects/DataChangeRecord.h"
 #include "model/objects/PRJInitialSubDomain.h"
 #include "tests/model/assemblies2/AssemblySupport.h"
+#include "tests/model/setup/DistinctSerials.h"
 
 namespace {
 
@@ -125,9 +126,11 @@ TEST(Assembly, AnIgnoredOrDeactivatedAssemblyAddsNothingAndSaysSo)
 }
 
 // The memo answers for an assembly it knows: its children are not asked
-// again, so a child added since does not count.
+// again, so a child added since does not count. It keys the assemblies by
+// their serials in stored order, as the model's maps and the smart parts do.
 TEST(Assembly, TheMemoAnswersForAnAssemblyItKnows)
 {
+    DistinctSerials serials;
     auto heat = thermal(1.0f);
     PRJAssembly a;
     auto* inner = new PRJAssembly();
@@ -141,6 +144,16 @@ TEST(Assembly, TheMemoAnswersForAnAssemblyItKnows)
     EXPECT_TRUE(a.getPowerValue(second, memo));
     EXPECT_DOUBLE_EQ(second, first);
     EXPECT_EQ(memo.size(), 2u);
+    EXPECT_EQ(memo.count(a.serial()), 1u);
+    EXPECT_EQ(memo.count(inner->serial()), 1u);
+
+    // An entry put there under the stored serial is taken as known.
+    PRJAssembly known;
+    known.addChild(block("unasked", heat.get()));
+    Memo given{{known.serial(), {7.0, true}}};
+    double power = 0.0;
+    EXPECT_TRUE(known.getPowerValue(power, given));
+    EXPECT_DOUBLE_EQ(power, 7.0);
 }
 
 TEST(Assembly, OnlyANestedAssemblyShowsItsIgnoreSetting)

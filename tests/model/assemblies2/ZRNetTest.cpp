@@ -18,6 +18,7 @@
 #include "pcbpowermap/Net.h"
 #include "pcbpowermap/ZRPMReadException.h"
 #include "tests/model/assemblies2/AssemblySupport.h"
+#include "tests/model/setup/DistinctSerials.h"
 
 namespace {
 
@@ -339,22 +340,42 @@ TEST_F(ZRNet, TheBoardCarriesTheNetsAttributesAndPower)
     EXPECT_DOUBLE_EQ(board->getGlobalBox().xmax, net->getNetGlobalBox().xmax);
 }
 
+// The gridder gives a key point its creator's stored serial, and a point
+// merged from several objects keeps the others' stored serials as shared
+// ones. Serials with distinct words tell the two orders apart.
 TEST_F(ZRNet, OwnsTheGridPointsOfItselfAndItsChildren)
 {
+    DistinctSerials serials;
     auto net = make("XML_IMPORT");
     auto* layer = new PRJZRNetLayer(PRJTransfObjRecord());
     ASSERT_TRUE(net->addChild(layer));
-    PRJBasePoint mine(1, 0.0f, exchangeSerial(*net), "p");
-    PRJBasePoint childs(1, 0.0f, exchangeSerial(*layer), "p");
     PRJSolidCuboid other;
-    PRJBasePoint foreign(1, 0.0f, exchangeSerial(other), "p");
-    EXPECT_TRUE(net->ownsGridPoint(&mine));
-    EXPECT_TRUE(net->ownsGridPoint(&childs));
-    EXPECT_FALSE(net->ownsGridPoint(&foreign));
-    const std::vector<qarserial> further{exchangeSerial(*layer)};
-    EXPECT_TRUE(net->ownsGridPoint(&foreign, &further));
-    const std::vector<qarserial> none;
-    EXPECT_FALSE(net->ownsGridPoint(&foreign, &none));
+    ASSERT_NE(net->serial(), exchangeSerial(*net));
+
+    const auto point = [](const qarserial& creator, std::vector<qarserial> shared) {
+        PRJBasePoint p(1, 0.0f, creator, "p");
+        for (const qarserial& s : shared)
+            p.addSharedSerial(s);
+        return p;
+    };
+    const struct {
+        const char* what;
+        PRJBasePoint point;
+        bool owned;
+    } rows[] = {
+        {"the net's", point(net->serial(), {}), true},
+        {"a child's", point(layer->serial(), {}), true},
+        {"a stranger's", point(other.serial(), {}), false},
+        {"the net's in exchange order", point(exchangeSerial(*net), {}), false},
+        {"a child's in exchange order", point(exchangeSerial(*layer), {}), false},
+        {"merged from the net", point(other.serial(), {net->serial()}), true},
+        {"merged from a child", point(other.serial(), {other.serial(), layer->serial()}), true},
+        {"merged from a child in exchange order", point(other.serial(), {exchangeSerial(*layer)}), false},
+        {"merged from strangers only", point(other.serial(), {other.serial()}), false},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(net->ownsGridPoint(&row.point), row.owned) << row.what;
+    EXPECT_FALSE(net->ownsGridPoint(nullptr));
 }
 
 TEST_F(ZRNet, ThePowerMapSheetShowsTheDataFile)

@@ -156,7 +156,8 @@ TEST(SetupRecords, AMonitorHoldsOneStopPerVariableUntilItIsRemoved) {
     EXPECT_DOUBLE_EQ(value, 45.0);
     ASSERT_EQ(told.size(), 1u);
     EXPECT_EQ(told[0].first, 7);
-    EXPECT_EQ(told[0].second, probe.serial());
+    qarserial exchange;
+    EXPECT_EQ(told[0].second, probe.getSerial(exchange));
 
     value = -1.0;
     EXPECT_EQ(control.removeMonitorStop(probe, value, observer), 0);
