@@ -17,11 +17,15 @@
 // Which order an entry point uses:
 // - stored order: PRJEntity::serial(), the PRJEntity(const qarserial&)
 //   constructor, getReferenceSerial and the referenced-serial maps, a
-//   grid's creatorSerial, the text form and the keys of the model's maps;
+//   grid's creatorSerial, the creator and shared serials of grid key
+//   points, the monitored serial of a stop record (bytes 56 to 71, word
+//   for word) and the project observer's stop key, the text form and the
+//   keys of the model's maps;
 // - exchange order: PRJEntity::getSerial, getIdentity and hasSerial, every
-//   ReferenceIdentity and exchange record, the host's nodes
-//   (GuiInterface::getSerial), and every serial the Project takes or gives
-//   (findBySerial, the records, notes, attribute and set-up commands).
+//   ReferenceIdentity and every other exchange record, the host's nodes
+//   (GuiInterface::getSerial, NodeListInterface::findNodeBySerial), and
+//   every other serial the Project takes or gives (findBySerial, the
+//   records, notes, attribute and set-up commands).
 //
 // A serial is null when its index word is 0, whatever the other words hold.
 class qarserial {

@@ -22,7 +22,8 @@ public:
     virtual void overallControlChanged(PRJOverallControl* record) = 0;
     // A monitor-point stop was added, or its temperature changed.
     virtual void terminatorChanged(PRJVarTerminator* stop) = 0;
-    // The stops of a monitor point were taken off a variable.
+    // The stops of a monitor point were taken off a variable; the serial is
+    // in exchange order, as the host's nodes carry it (getSerial).
     virtual void terminatorRemoved(unsigned variable, const qarserial& monitorSerial) = 0;
     virtual void variableControlChanged(PRJVarControl* record) = 0;
     virtual void solverControlChanged(PRJSolControl* record) = 0;

@@ -59,6 +59,13 @@ public:
 
     GOFan();
     explicit GOFan(const qarserial& storedSerial);
+    // The constructors given a geometry record take from it what every
+    // object takes (identity, state words, the placement transform at bytes
+    // 192 to 295, status) and the fan's rotation (axis at 324, angle at 328,
+    // its unit at 336). They do not read the position and size fields
+    // (bytes 88 and 112): a fan built from a record whose place is given
+    // only there sits at the origin until Project::applyGeometryRecord
+    // places it. The fan's sizes come from the fan record.
     explicit GOFan(const PRJTransfObjRecord& geometry);
     // Any material may be null.
     GOFan(const FanRecord& record, PRJMaterialP* base, PRJMaterialP* hub);
@@ -77,6 +84,12 @@ public:
     PRJTransfObj* clone() const override;
     int getObjectType() const override { return typeCode; }
     bool canResize() const override { return true; }
+    // setSize (the smart part's) and setSizeInGlobal take the absolute value
+    // of each size: a negative size sizes the fan as its magnitude and never
+    // mirrors it. A rectangular fan takes x and y as its two lengths; an
+    // axial fan takes z as its depth and x as its outer diameter (y when x
+    // is its outer diameter already). Sizes the fan cannot take are refused
+    // and the former ones kept.
     void setSizeInGlobal(double sx, double sy, double sz, int mode) override;
     void setGlobalSize(double sx, double sy, double sz, int mode) override;
     bool resizeFaces(const double deltas[3], int axisA, int sideA, int axisB, int sideB) override;

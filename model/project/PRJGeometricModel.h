@@ -97,7 +97,10 @@ public:
     static void collectActiveObjectsMatching(const PRJComposite* container, const ObjectPredicate& predicate,
                                              std::vector<PRJTransfObj*>& out);
     // The first object so named; a container bearing the name wins over
-    // its children. Null when none.
+    // its children. It descends into assemblies, heat pipes, network
+    // assemblies and their nodes, power-map nets and smart assemblies, but
+    // not into the members or primitives of any other smart part
+    // (findObjectsInSmartPart searches those). Null when none.
     static PRJTransfObj* findObjectByName(const PRJComposite* container, const char* name);
 
     // Appends, in child order, every object below the container that passes

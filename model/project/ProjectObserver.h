@@ -37,6 +37,9 @@ public:
     virtual void solverControlChanged() = 0;
     // 1 transient control, 2 time patches, 3 the transient save times.
     virtual void transientSetupChanged(std::int32_t part) = 0;
+    // The key of the stop as its record carries it (bytes 56 to 71 word for
+    // word: the monitor point's serial in stored order), also when no stop
+    // had that key.
     virtual void varTerminatorRemoved(const qarserial& keySerial) = 0;
     virtual void gridSmoothingChanged() = 0;
 };

@@ -371,7 +371,8 @@ std::int32_t Project::removeVarTerminator(const PRJVarTerminator::Record& record
     if (!entry) return 0;
     const bool removed = entry->removeTerminator(record);
     if (changeObserver_)
-        changeObserver_->varTerminatorRemoved(recordidentity::readSerial(record, PRJVarTerminator::MonitoredSerial));
+        changeObserver_->varTerminatorRemoved(
+            recordidentity::readStoredSerial(record, PRJVarTerminator::MonitoredSerial));
     return removed ? 1 : 0;
 }
 

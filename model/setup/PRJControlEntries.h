@@ -99,10 +99,12 @@ public:
     explicit PRJVarControl(const Record& record);
     ~PRJVarControl() override = default;
 
-    // The record a missing entry of the variable starts from: no identity,
-    // an automatic residual of 1e-10 and the variable's inner iterations
-    // (50 for pressure, 100 for temperature and the concentrations, 1000
-    // for the electric potential, 1 for any other).
+    // The variable's entry record: no identity, an automatic residual of
+    // 1e-10 and the variable's inner iterations (50 for pressure, 100 for
+    // temperature and the concentrations, 1000 for the electric potential,
+    // 1 for any other), every other field 0. The project gives new, reset
+    // and missing entries the solver's default record instead
+    // (defaultVarControlRecord), whose false time step is 1e14.
     static Record defaultRecord(std::uint32_t variable);
 
     void collectReferencedSerials(std::map<qarserial, bool>& serials) const override;

@@ -43,7 +43,8 @@ TEST_F(StopCriteriaSheet, ARemovedRowTellsTheListenerAndGivesTheUseBack) {
     EXPECT_EQ(inlet->getUseCount(), 0);
     EXPECT_EQ(listener.notices, (std::vector<std::string>{"terminatorRemoved 7"}));
     ASSERT_EQ(listener.removedSerials.size(), 1u);
-    EXPECT_EQ(listener.removedSerials[0], inlet->serial());
+    qarserial exchange;
+    EXPECT_EQ(listener.removedSerials[0], inlet->getSerial(exchange));
 }
 
 TEST_F(StopCriteriaSheet, AnEditedSwitchTellsTheListenerAndKeepsItsFormerStateInTheOldSheet) {

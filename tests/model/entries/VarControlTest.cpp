@@ -138,7 +138,9 @@ TEST(PRJVarControl, TerminatorsMatchByMonitoredSerial) {
 
     EXPECT_TRUE(control.removeTerminator(PRJVarTerminator::recordFor(probe, 0.0f, 7), &listener));
     EXPECT_EQ(listener.notices.back(), "removed 7");
-    EXPECT_EQ(listener.removed, probe.serial());
+    // The host is told the monitor point's serial as its nodes carry it.
+    qarserial exchange;
+    EXPECT_EQ(listener.removed, probe.getSerial(exchange));
     EXPECT_FALSE(control.removeTerminator(PRJVarTerminator::recordFor(probe, 0.0f, 7), &listener));
     EXPECT_FALSE(refersTo(control, probe));
 }
