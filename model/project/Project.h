@@ -439,7 +439,8 @@ public:
     // of the one there; any other axis (0 included) attaches nothing. To
     // cover all three axes in one call, use attachAttribute(object,
     // constraint, 11, 0, 0). A localized grid whose object carries no grid
-    // constraint copies its parent's lines.
+    // constraint is refined by nothing of its own: inside the object it
+    // holds just the lines its parent grid has there.
     void attachGridConstraint(PRJTransfObj* object, PRJGridConstraintP* constraint, std::int32_t axis);
     // 0 for the kinds that take an attribute as a whole, 1 for the others.
     std::int32_t attachesPerFace(const PRJTransfObj* object) const;
