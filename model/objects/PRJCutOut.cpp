@@ -11,7 +11,8 @@
 namespace {
 constexpr int ambientType = 9;
 
-// The serial at the head of a plain exchange record, exchange order.
+// The serial that the head of a plain exchange record carries in exchange
+// order, as the entity keeps it (stored order).
 qarserial plainRecordSerial(const unsigned char* bytes, std::size_t length)
 {
     std::uint32_t w[4];
