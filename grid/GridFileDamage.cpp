@@ -28,6 +28,8 @@ const char* consequence(GridFileDamage::Kind kind)
 void GridFileDamage::take(unsigned axis, Kind kind)
 {
     ++lines_;
+    if (kind == EndsInSection)
+        ++missing_;
     if (kind_ != None || kind == None || axis < 1 || axis > 3)
         return;
     kind_ = kind;

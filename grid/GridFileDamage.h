@@ -24,6 +24,10 @@ public:
     unsigned axis() const { return axis_; }
     // The damaged line, counted from 1 at the first line the reader took.
     unsigned line() const { return line_; }
+    // How many section lines were missing so far: a reader that compares
+    // the count before and after a record learns whether the file ended
+    // inside it.
+    unsigned missingLines() const { return missing_; }
 
     // Posts one warning (group 4000, level 2, number 999) naming the file,
     // the line, its section and what the readers made of it; nothing when
@@ -35,6 +39,7 @@ private:
     unsigned axis_ = 0;
     unsigned line_ = 0;
     unsigned lines_ = 0;
+    unsigned missing_ = 0;
 };
 
 #endif

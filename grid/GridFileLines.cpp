@@ -4,14 +4,6 @@
 
 #include "io/SysFile.h"
 
-namespace {
-
-thread_local unsigned long pastEnd = 0;
-
-} // namespace
-
-unsigned long GridFileLines::linesPastEnd() { return pastEnd; }
-
 bool GridFileLines::next(std::string& line)
 {
     line.clear();
@@ -33,7 +25,5 @@ bool GridFileLines::next(std::string& line)
         line.pop_back();
     if (tooLong)
         line.clear();
-    if (!any)
-        ++pastEnd;
     return any;
 }

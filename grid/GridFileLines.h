@@ -19,10 +19,6 @@ public:
     // False, with an empty line, at the end of the file.
     bool next(std::string& line);
 
-    // How many lines this thread has asked of grid files past their end. A
-    // reader that compares the count before and after a record learns
-    // whether the file ended inside it.
-    static unsigned long linesPastEnd();
 
 private:
     SysFile& file_;

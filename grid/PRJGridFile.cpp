@@ -59,12 +59,12 @@ PRJGrid::PRJGrid(SysFile& file, PRJGrid* parent) : pointSelection_(1), parent_(p
 
 bool PRJGrid::readTree(SysFile& file, int hasFlagsLine, bool top, int depth, GridFileDamage& damage)
 {
-    const unsigned long missingBefore = GridFileLines::linesPastEnd();
+    const unsigned missingBefore = damage.missingLines();
     keyPoints_ =
         std::make_unique<PRJKeyPointList>(&file, hasFlagsLine != 0, static_cast<int>(pointSelection_), &damage);
     // A record cut short by the end of the file is no grid: its missing
     // lines would read as lists at 0, a grid the file never held.
-    if (GridFileLines::linesPastEnd() != missingBefore)
+    if (damage.missingLines() != missingBefore)
         return false;
     // A count larger than the file stops at its end.
     const int children = readCountLine(file, damage);

@@ -97,9 +97,6 @@ int GOTEC::setFromRecord(const TECRecord& record, PRJProperty* ceramic) {
         // A name that fills its field is kept terminated.
         record_.data()[tec::CeramicName + tec::nameField - 1] = 0;
     }
-    qarserial own;
-    getSerial(own);
-    std::memcpy(record_.data() + tec::Serial, &own, sizeof own);
     setExpanded(0);
     return revalidate();
 }
@@ -113,9 +110,9 @@ int GOTEC::setFromRecord(const KindRecord& record, PRJProperty* ceramic) {
 const TECRecord* GOTEC::getRecord() {
     // The record carries the part's own identity, whatever identity the
     // record it was last given bore (none, for a part that never took one).
-    ReferenceIdentity identity;
-    getIdentity(identity);
-    std::memcpy(record_.data() + tec::Serial, &identity.serial, sizeof identity.serial);
+    qarserial own;
+    getSerial(own);
+    std::memcpy(record_.data() + tec::Serial, &own, sizeof own);
     record_.setText(tec::Name, tec::nameField, getName());
     return &record_;
 }
